@@ -1,0 +1,14 @@
+// Code page 437 on a Linux terminal: the box-drawing and other characters above 127 that the
+// programs write to the console and the text screen become their UTF-8 equivalents.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace bravelt {
+
+// Bytes below 128 stay as they are; each byte from 128 to 255 becomes the UTF-8 form of its
+// code-page 437 character.
+std::string Cp437ToUtf8(std::string_view text);
+
+}  // namespace bravelt

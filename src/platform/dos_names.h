@@ -1,0 +1,15 @@
+// DOS file names on the host: "\" separates directories; a name that does not exist as spelt
+// is matched against existing entries without regard to case; new files are created as spelt.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace bravelt {
+
+// The host path for a DOS name, relative to the current directory unless absolute.
+std::string HostPath(std::string_view dos_name);
+// Whether two DOS names name the same file (compared without regard to case, "\" as "/").
+bool SameDosName(std::string_view a, std::string_view b);
+
+}  // namespace bravelt

@@ -1,0 +1,20 @@
+// One key at a time from standard input, as the BIOS keyboard service gave it: the character
+// code and the scan code. On a terminal the keys are read without waiting for Enter (raw
+// mode, restored on every exit); the escape sequences of the arrow and function keys become
+// extended keys (character 0 and the PC scan code, e.g. 72 for up). End of input ends the
+// program as an end of file on the console does.
+#pragma once
+
+#include <cstdint>
+
+namespace bravelt {
+
+struct BiosKey {
+  std::uint8_t character;  // 0 for an extended key
+  std::uint8_t scan;       // the PC scan code
+};
+
+// Waits for one key.
+BiosKey BiosKeyWait();
+
+}  // namespace bravelt

@@ -1,0 +1,32 @@
+// Run-time stops. A failure that ends the program throws Stop; the program's main (RunMain)
+// catches it, closes the units, writes the message on standard error and returns the status.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace bravelt {
+
+struct Stop {
+  int status;           // the process exit status
+  std::string message;  // written to standard error as it stands ("" for none)
+};
+
+// Exit statuses of the run-time checks (an input or output error ends with 1).
+inline constexpr int ExitIoError = 1;
+inline constexpr int ExitCheckFailure = 2;
+
+// Error numbers of the run-time checks, shown as "run-time error R6nnn: <what>".
+inline constexpr int CheckSubscript = 6001;
+inline constexpr int CheckSubstring = 6002;
+inline constexpr int CheckOverflow = 6003;
+
+// Ends the program with a run-time check failure:
+// CR LF "run-time error R<number>: <what>" CR LF CR LF, exit status 2.
+[[noreturn]] void CheckStop(int number, std::string_view what);
+
+// Ends the program normally with the given status, closing its units (a normal end deep in a
+// phase, where a Part says "end").
+[[noreturn]] void EndProgram(int status);
+
+}  // namespace bravelt

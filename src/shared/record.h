@@ -1,0 +1,202 @@
+// The record facility: every work-file record and every console line of the suite is written
+// and read here, under a record format such as "(3I4,3E15.6)" or as a free list ("*").
+//
+//   Units io;                                          // one per program run
+//   if (io.open_status(39, "DOMAIN.AUX", FileStatus::Old) != 0) return 0;
+//   io.read(39, "(A30)", basin);                       // items by reference
+//   io.read(39, Free, nr, nc, cs, sn, scale);          // free list
+//   io.write(77, "(3I4,3E15.6)", nr, nc, iout, x0, x1, y0);
+//   io.write(Console, "(' Do you wish to omit \"Bi\"? (Y/N):',\\)");
+//
+// Items: int32_t, int16_t, int8_t, float, double, text (std::string: its size() is the fixed
+// length L of the text; std::string_view and string literals for output), and spans of them
+// (std::span, std::vector, CheckedArray::span) which contribute their elements in order.
+// A failure without a status asked for throws Stop (see platform/stop.h): the program's main
+// closes the units, writes the stop message and ends with status 1.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace bravelt {
+
+// The console as a unit ("*").
+inline constexpr int Console = -1;
+// The free-list (formatless) form of a read.
+inline constexpr std::string_view Free = "*";
+
+enum class FileStatus { Old, New, Unknown };
+enum class CloseStatus { Keep, Delete };
+
+// Status of an operation that asks for one: 0 success, -1 end of file, else 6000 + error code.
+inline constexpr int StatusOk = 0;
+inline constexpr int StatusEndOfFile = -1;
+
+// One value (or array of values) of a statement's list.
+enum class ItemKind : std::uint8_t { Int8, Int16, Int32, Real32, Real64, Text };
+struct Item {
+  ItemKind kind;
+  void* data;               // first element (never written through for output)
+  std::size_t count = 1;    // number of elements
+  std::size_t length = 0;   // characters of one text element
+  bool is_string = false;   // Text elements are std::string objects (else char arrays)
+};
+
+inline Item MakeItem(std::int32_t& v) { return {ItemKind::Int32, &v}; }
+inline Item MakeItem(const std::int32_t& v) {
+  return {ItemKind::Int32, const_cast<std::int32_t*>(&v)};
+}
+inline Item MakeItem(std::int16_t& v) { return {ItemKind::Int16, &v}; }
+inline Item MakeItem(const std::int16_t& v) {
+  return {ItemKind::Int16, const_cast<std::int16_t*>(&v)};
+}
+inline Item MakeItem(std::int8_t& v) { return {ItemKind::Int8, &v}; }
+inline Item MakeItem(const std::int8_t& v) {
+  return {ItemKind::Int8, const_cast<std::int8_t*>(&v)};
+}
+inline Item MakeItem(float& v) { return {ItemKind::Real32, &v}; }
+inline Item MakeItem(const float& v) { return {ItemKind::Real32, const_cast<float*>(&v)}; }
+inline Item MakeItem(double& v) { return {ItemKind::Real64, &v}; }
+inline Item MakeItem(const double& v) { return {ItemKind::Real64, const_cast<double*>(&v)}; }
+inline Item MakeItem(std::string& v) { return {ItemKind::Text, &v, 1, v.size(), true}; }
+inline Item MakeItem(const std::string& v) {
+  return {ItemKind::Text, const_cast<std::string*>(&v), 1, v.size(), true};
+}
+inline Item MakeItem(std::string_view v) {
+  return {ItemKind::Text, const_cast<char*>(v.data()), 1, v.size(), false};
+}
+inline Item MakeItem(const char* v) { return MakeItem(std::string_view(v)); }
+
+template <class T>
+struct ItemKindOf;
+template <>
+struct ItemKindOf<std::int32_t> : std::integral_constant<ItemKind, ItemKind::Int32> {};
+template <>
+struct ItemKindOf<std::int16_t> : std::integral_constant<ItemKind, ItemKind::Int16> {};
+template <>
+struct ItemKindOf<std::int8_t> : std::integral_constant<ItemKind, ItemKind::Int8> {};
+template <>
+struct ItemKindOf<float> : std::integral_constant<ItemKind, ItemKind::Real32> {};
+template <>
+struct ItemKindOf<double> : std::integral_constant<ItemKind, ItemKind::Real64> {};
+template <>
+struct ItemKindOf<std::string> : std::integral_constant<ItemKind, ItemKind::Text> {};
+
+template <class T>
+Item MakeItem(std::span<T> s) {
+  using U = std::remove_cv_t<T>;
+  Item item{ItemKindOf<U>::value, const_cast<U*>(s.data()), s.size()};
+  if constexpr (std::is_same_v<U, std::string>) {
+    item.length = s.empty() ? 0 : s[0].size();
+    item.is_string = true;
+  }
+  return item;
+}
+template <class T>
+Item MakeItem(std::vector<T>& v) {
+  return MakeItem(std::span<T>(v));
+}
+template <class T>
+Item MakeItem(const std::vector<T>& v) {
+  return MakeItem(std::span<const T>(v));
+}
+
+class UnitTable;  // the connected units, the console state
+
+// The unit table of one program run: files opened by unit number, the console, internal records.
+class Units {
+ public:
+  Units();
+  ~Units();  // closes every unit still open (the console gets its final CR LF)
+  Units(const Units&) = delete;
+  Units& operator=(const Units&) = delete;
+
+  // OPEN: a failure stops the program, or is returned as a status by open_status.
+  void open(int unit, std::string_view name, FileStatus status = FileStatus::Unknown);
+  int open_status(int unit, std::string_view name, FileStatus status = FileStatus::Unknown);
+  // CLOSE: keep or delete the file; closing the console after output writes CR LF.
+  void close(int unit, CloseStatus status = CloseStatus::Keep);
+  // INQUIRE (EXIST=): the file is tested without being opened.
+  bool exists(std::string_view name);
+  // Closes every unit still open; called at program end.
+  void close_all();
+
+  // WRITE: one or more records under the format.
+  template <class... T>
+  void write(int unit, std::string_view format, T&&... items) {
+    const Item list[] = {Item{}, MakeItem(items)...};
+    write_items(unit, format, std::span<const Item>(list + 1, sizeof...(T)), false);
+  }
+  template <class... T>
+  int write_status(int unit, std::string_view format, T&&... items) {
+    const Item list[] = {Item{}, MakeItem(items)...};
+    return write_items(unit, format, std::span<const Item>(list + 1, sizeof...(T)), true);
+  }
+
+  // READ under a format or Free: an error or an end of file stops the program.
+  template <class... T>
+  void read(int unit, std::string_view format, T&&... items) {
+    const Item list[] = {Item{}, MakeItem(items)...};
+    read_items(unit, format, std::span<const Item>(list + 1, sizeof...(T)), ReadMode::Stop);
+  }
+  // READ with an end-of-file branch: false at end of file; an error stops the program.
+  template <class... T>
+  [[nodiscard]] bool read_or_eof(int unit, std::string_view format, T&&... items) {
+    const Item list[] = {Item{}, MakeItem(items)...};
+    return read_items(unit, format, std::span<const Item>(list + 1, sizeof...(T)),
+                      ReadMode::EndBranch) == StatusOk;
+  }
+  // READ with a status: 0, -1 at end of file, else the error number.
+  template <class... T>
+  [[nodiscard]] int read_status(int unit, std::string_view format, T&&... items) {
+    const Item list[] = {Item{}, MakeItem(items)...};
+    return read_items(unit, format, std::span<const Item>(list + 1, sizeof...(T)),
+                      ReadMode::Status);
+  }
+
+  // ReadText: the text as one internal record under a format.
+  template <class... T>
+  void read_text(std::string_view text, std::string_view format, T&&... items) {
+    const Item list[] = {Item{}, MakeItem(items)...};
+    read_text_items(text, format, std::span<const Item>(list + 1, sizeof...(T)), ReadMode::Stop);
+  }
+  template <class... T>
+  [[nodiscard]] int read_text_status(std::string_view text, std::string_view format,
+                                     T&&... items) {
+    const Item list[] = {Item{}, MakeItem(items)...};
+    return read_text_items(text, format, std::span<const Item>(list + 1, sizeof...(T)),
+                           ReadMode::Status);
+  }
+
+  // The host name of the file connected to a unit ("" when none), for messages and tests.
+  std::string unit_name(int unit) const;
+
+  enum class ReadMode { Stop, EndBranch, Status };
+  int write_items(int unit, std::string_view format, std::span<const Item> items, bool status);
+  int read_items(int unit, std::string_view format, std::span<const Item> items, ReadMode mode);
+  int read_text_items(std::string_view text, std::string_view format, std::span<const Item> items,
+                      ReadMode mode);
+
+ private:
+  std::unique_ptr<UnitTable> table_;
+};
+
+// The records that a format gives for the items, without a unit: each string is one record's
+// characters (no line end, no carriage control interpreted). Used where a program shows
+// formatted text through the text screen, and by tests.
+template <class... T>
+std::vector<std::string> FormatRecords(std::string_view format, T&&... items);
+std::vector<std::string> FormatRecordItems(std::string_view format, std::span<const Item> items);
+template <class... T>
+std::vector<std::string> FormatRecords(std::string_view format, T&&... items) {
+  const Item list[] = {Item{}, MakeItem(items)...};
+  return FormatRecordItems(format, std::span<const Item>(list + 1, sizeof...(T)));
+}
+
+}  // namespace bravelt

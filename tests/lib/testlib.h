@@ -1,0 +1,61 @@
+// Test helpers: a fresh temporary work directory, running a built program in it with given
+// standard input, arguments and environment, and reading files byte for byte.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace bravelt::test {
+
+// A fresh temporary directory, removed afterwards (kept when BRAVELT_KEEP_TMP is set).
+class WorkDir {
+ public:
+  WorkDir();
+  ~WorkDir();
+  WorkDir(const WorkDir&) = delete;
+  WorkDir& operator=(const WorkDir&) = delete;
+
+  const std::string& path() const { return path_; }
+  std::string file(std::string_view name) const;  // path of a file in the directory
+  void write(std::string_view name, std::string_view bytes) const;  // creates sub-directories
+  std::string read(std::string_view name) const;  // the whole file; fails the test if missing
+  bool exists(std::string_view name) const;
+  void remove(std::string_view name) const;
+  // Copies a file or a whole directory from tests/<relative> into the work directory.
+  void copy_fixture(std::string_view relative, std::string_view name = {}) const;
+  // The names of the regular files directly in the directory, sorted.
+  std::vector<std::string> files() const;
+
+ private:
+  std::string path_;
+};
+
+struct RunResult {
+  int status = -1;  // exit status; 128 + signal when killed by a signal
+  std::string out;  // standard output
+  std::string err;  // standard error
+};
+
+// The path of a built program in build/bin ("trivo", "command.com", ...).
+std::string BinPath(std::string_view program);
+
+// Runs a program (a name in build/bin, or a path) in the directory with the given standard
+// input, arguments and extra environment (name, value; an empty value unsets the name). The
+// program is killed after timeout_seconds.
+RunResult Run(std::string_view program, const WorkDir& dir, std::string_view input = {},
+              const std::vector<std::string>& args = {},
+              const std::vector<std::pair<std::string, std::string>>& env = {},
+              int timeout_seconds = 60);
+
+// Lines joined with CR LF after each: Crlf({"a", "b"}) == "a\r\nb\r\n".
+std::string Crlf(const std::vector<std::string>& lines);
+
+// A file of the tests' fixture tree (tests/<relative>), whole.
+std::string ReadFixture(std::string_view relative);
+
+// Writes an executable shell script (for stand-in programs in a test's directory).
+void WriteScript(const std::string& path, std::string_view body);
+
+}  // namespace bravelt::test
