@@ -10,5 +10,9 @@ namespace bravelt {
 // Bytes below 128 stay as they are; each byte from 128 to 255 becomes the UTF-8 form of its
 // code-page 437 character.
 std::string Cp437ToUtf8(std::string_view text);
+// The Unicode character of one code-page 437 byte (bytes below 128 are themselves).
+char32_t Cp437ToUnicode(unsigned char byte);
+// Appends the UTF-8 form of a Unicode character.
+void AppendUtf8(std::string& out, char32_t ch);
 
 }  // namespace bravelt

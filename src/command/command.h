@@ -1,0 +1,69 @@
+// command.com: runs one DOS command line ("command.com /c COMMAND") with the meaning of the DOS
+// commands that the suite uses (IF EXIST, DEL, REN, DIR with its output sent to a file) and
+// starts programs by their program files. No command line is ever handed to a shell.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/command_line.h"
+#include "shared/record.h"
+
+namespace bravelt::command {
+
+int CommandMain(Units& io, const CommandLine& args);
+
+// One command line: its status (0 after success, 1 after a failure of the command processor,
+// else the status of the program started).
+int RunLine(std::string_view line);
+
+// The words of a command line, split at blanks and tabs.
+std::vector<std::string> SplitWords(std::string_view line);
+// Tells a failure of a command on standard error, as one line.
+void Tell(std::string_view message);
+// "Bad command or file name": status 1.
+int BadCommand();
+
+// --- Names and wildcards -------------------------------------------------------------------
+
+// A file that a DOS name or pattern such as "DOC\*.BAY" matches.
+struct MatchedFile {
+  std::string dir;   // host path of its directory ("." for the current one)
+  std::string name;  // its name in that directory, as on disk
+  std::string path() const { return dir + "/" + name; }
+};
+
+// Whether a name matches a DOS 8.3 pattern, without regard to case: base name and extension
+// (split at the last ".") are matched separately; "?" matches one character or none at the
+// end, "*" the rest of the part, so "*.AUX" is every name with the extension AUX.
+bool MatchesDosPattern(std::string_view pattern, std::string_view name);
+// The directory part (up to the last "\" or "/", without it) and the name part of a pattern.
+void SplitDosPath(std::string_view dos_path, std::string& dir, std::string& name);
+// The host directory of a pattern's directory part ("." when there is none).
+std::string HostDirectory(std::string_view dos_dir);
+// The entries of a directory that match the name pattern, in name order (regular files, and
+// directories too when asked); names that begin with "." are hidden.
+std::vector<MatchedFile> MatchingEntries(const std::string& host_dir, std::string_view pattern,
+                                         bool with_directories);
+// The regular files that a DOS pattern with an optional directory matches.
+std::vector<MatchedFile> MatchingFiles(std::string_view dos_pattern);
+// The new name of a file under a REN template ("*" and "?" take the old name's characters).
+std::string RenamedName(std::string_view name_template, std::string_view old_name);
+// The name in the upper case in which DOS shows it.
+std::string UpperName(std::string_view name);
+
+// --- Commands ------------------------------------------------------------------------------
+
+int DeleteCommand(const std::vector<std::string>& words);
+int RenameCommand(const std::vector<std::string>& words);
+int DirCommand(const std::vector<std::string>& words);
+// The listing of DIR for a pattern, CR LF lines; found tells whether any entry matched.
+std::string DirectoryListing(std::string_view dos_pattern, bool* found = nullptr);
+// Starts the program that the first word names, with the other words as its arguments.
+int StartProgram(const std::vector<std::string>& words);
+// The program file that a command's first word names ("" when there is none).
+std::string FindProgramFile(std::string_view word);
+
+}  // namespace bravelt::command

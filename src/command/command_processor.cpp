@@ -1,0 +1,148 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "command/command.h"
+#include "platform/dos_names.h"
+
+namespace bravelt::command {
+
+namespace {
+
+constexpr int kFailure = 1;
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+bool SameWord(std::string_view word, std::string_view verb) {
+  return UpperName(word) == verb;
+}
+
+// Where the command's standard output goes: ">" creates or replaces the file, ">>" appends.
+struct Redirection {
+  bool present = false;
+  bool append = false;
+  std::string target;
+};
+
+// Takes every ">name" or ">>name" out of the line (a blank takes its place); the last one
+// counts. False when a ">" names no file.
+bool TakeRedirection(std::string& line, Redirection& redirection) {
+  std::size_t at;
+  while ((at = line.find('>')) != std::string::npos) {
+    std::size_t i = at + 1;
+    bool append = i < line.size() && line[i] == '>';
+    if (append)
+      ++i;
+    while (i < line.size() && IsBlank(line[i])) ++i;
+    std::size_t start = i;
+    while (i < line.size() && !IsBlank(line[i]) && line[i] != '>') ++i;
+    if (i == start)
+      return false;
+    redirection = Redirection{true, append, line.substr(start, i - start)};
+    line.replace(at, i - at, " ");
+  }
+  return true;
+}
+
+// Sends standard output to the file; false when it cannot be created.
+bool Redirect(const Redirection& redirection) {
+  int flags = O_WRONLY | O_CREAT | (redirection.append ? O_APPEND : O_TRUNC);
+  int fd = ::open(HostPath(redirection.target).c_str(), flags, 0666);
+  if (fd < 0)
+    return false;
+  bool ok = ::dup2(fd, 1) == 1;
+  ::close(fd);
+  return ok;
+}
+
+int RunWords(const std::vector<std::string>& words);
+
+// IF EXIST name command: the command runs when a file matches the name.
+int IfCommand(const std::vector<std::string>& words) {
+  if (words.size() < 4 || !SameWord(words[1], "EXIST"))
+    return BadCommand();
+  if (MatchingFiles(words[2]).empty())
+    return 0;
+  return RunWords(std::vector<std::string>(words.begin() + 3, words.end()));
+}
+
+int RunWords(const std::vector<std::string>& words) {
+  if (words.empty())
+    return 0;
+  const std::string& verb = words[0];
+  if (SameWord(verb, "IF"))
+    return IfCommand(words);
+  if (SameWord(verb, "DEL") || SameWord(verb, "ERASE"))
+    return DeleteCommand(words);
+  if (SameWord(verb, "REN") || SameWord(verb, "RENAME"))
+    return RenameCommand(words);
+  if (SameWord(verb, "DIR"))
+    return DirCommand(words);
+  return StartProgram(words);
+}
+
+}  // namespace
+
+void Tell(std::string_view message) {
+  std::string line(message);
+  line += "\r\n";
+  std::string_view rest = line;
+  while (!rest.empty()) {
+    ssize_t n = ::write(2, rest.data(), rest.size());
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0)
+      return;
+    rest.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+int BadCommand() {
+  Tell("Bad command or file name");
+  return kFailure;
+}
+
+std::vector<std::string> SplitWords(std::string_view line) {
+  std::vector<std::string> words;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && IsBlank(line[i])) ++i;
+    std::size_t start = i;
+    while (i < line.size() && !IsBlank(line[i])) ++i;
+    if (i > start)
+      words.emplace_back(line.substr(start, i - start));
+  }
+  return words;
+}
+
+int RunLine(std::string_view command_line) {
+  std::string line(command_line);
+  Redirection redirection;
+  if (!TakeRedirection(line, redirection))
+    return BadCommand();
+  if (redirection.present && !Redirect(redirection)) {
+    Tell("File creation error");
+    return kFailure;
+  }
+  return RunWords(SplitWords(line));
+}
+
+int CommandMain(Units&, const CommandLine& args) {
+  if (args.argc < 2 || !SameWord(args.argv[1], "/C")) {
+    Tell("Usage: command.com /c COMMAND");
+    return kFailure;
+  }
+  // The command normally comes as one argument; several are joined again by blanks.
+  std::string line = args.argc > 2 ? args.argv[2] : "";
+  for (int k = 3; k < args.argc; ++k) {
+    line += ' ';
+    line += args.argv[k];
+  }
+  return RunLine(line);
+}
+
+}  // namespace bravelt::command

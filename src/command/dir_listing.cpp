@@ -1,0 +1,137 @@
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "command/command.h"
+#include "platform/dos_names.h"
+
+namespace bravelt::command {
+
+namespace {
+
+constexpr int kFailure = 1;
+constexpr std::size_t kBaseWidth = 8;
+constexpr std::size_t kExtensionWidth = 3;
+
+std::string Padded(std::string text, std::size_t width) {
+  if (text.size() < width)
+    text.resize(width, ' ');
+  return text;
+}
+
+// The directory as the heading shows it: its absolute path.
+std::string ShownDirectory(const std::string& host_dir) {
+  char resolved[PATH_MAX];
+  if (::realpath(host_dir.c_str(), resolved) != nullptr)
+    return resolved;
+  return host_dir;
+}
+
+// One line of a file: base name (upper case) padded to 8, a blank, the extension padded to 3,
+// the size (or <DIR>), the date and the time of its last change.
+std::string EntryLine(const MatchedFile& entry, long long& bytes) {
+  struct stat st {};
+  ::stat(entry.path().c_str(), &st);
+  std::string name = UpperName(entry.name);
+  std::size_t dot = name.rfind('.');
+  std::string base = dot == std::string::npos ? name : name.substr(0, dot);
+  std::string ext = dot == std::string::npos ? std::string() : name.substr(dot + 1);
+  std::string line = Padded(base, kBaseWidth) + " " + Padded(ext, kExtensionWidth);
+  char field[64];
+  if (S_ISDIR(st.st_mode)) {
+    std::snprintf(field, sizeof field, "   <DIR>   ");
+  } else {
+    std::snprintf(field, sizeof field, " %9lld", static_cast<long long>(st.st_size));
+    bytes += st.st_size;
+  }
+  line += field;
+  std::tm when{};
+  std::time_t t = st.st_mtime;
+  ::localtime_r(&t, &when);
+  int hour = when.tm_hour % 12 == 0 ? 12 : when.tm_hour % 12;
+  std::snprintf(field, sizeof field, "  %2d-%02d-%02d  %2d:%02d%c", when.tm_mon + 1, when.tm_mday,
+                when.tm_year % 100, hour, when.tm_min, when.tm_hour < 12 ? 'a' : 'p');
+  line += field;
+  return line;
+}
+
+long long FreeBytes(const std::string& host_dir) {
+  struct statvfs fs {};
+  if (::statvfs(host_dir.c_str(), &fs) != 0)
+    return 0;
+  return static_cast<long long>(fs.f_bavail) * static_cast<long long>(fs.f_frsize);
+}
+
+bool IsDirectory(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+void WriteOut(std::string_view text) {
+  while (!text.empty()) {
+    ssize_t n = ::write(1, text.data(), text.size());
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0)
+      return;
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+}  // namespace
+
+std::string DirectoryListing(std::string_view dos_pattern, bool* found) {
+  std::string dir, pattern;
+  std::string host_dir;
+  // A directory named alone lists all its files; a name without extension lists NAME.*.
+  if (!dos_pattern.empty() && IsDirectory(HostPath(dos_pattern))) {
+    host_dir = HostPath(dos_pattern);
+    pattern = "*.*";
+  } else {
+    SplitDosPath(dos_pattern, dir, pattern);
+    host_dir = HostDirectory(dir);
+    if (pattern.empty())
+      pattern = "*";
+    if (pattern.find('.') == std::string::npos)
+      pattern += ".*";
+  }
+  std::string listing = "\r\n Volume in drive C has no label\r\n Directory of " +
+                        ShownDirectory(host_dir) + "\r\n\r\n";
+  std::vector<MatchedFile> entries = MatchingEntries(host_dir, pattern, true);
+  if (found != nullptr)
+    *found = !entries.empty();
+  if (entries.empty())
+    return listing + "File not found\r\n";
+  long long bytes = 0;
+  for (const MatchedFile& entry : entries) listing += EntryLine(entry, bytes) + "\r\n";
+  char summary[128];
+  std::snprintf(summary, sizeof summary, "%9zu File(s) %12lld bytes\r\n%22s%12lld bytes free\r\n",
+                entries.size(), bytes, "", FreeBytes(host_dir));
+  return listing + summary;
+}
+
+// DIR [pattern]: the listing on standard output (which a ">" has sent to its file).
+int DirCommand(const std::vector<std::string>& words) {
+  std::string pattern;
+  for (std::size_t k = 1; k < words.size(); ++k) {
+    if (words[k][0] == '/')
+      continue;  // display switches change nothing here
+    if (!pattern.empty()) {
+      Tell("Too many parameters");
+      return kFailure;
+    }
+    pattern = words[k];
+  }
+  bool found = false;
+  WriteOut(DirectoryListing(pattern, &found));
+  return found ? 0 : kFailure;
+}
+
+}  // namespace bravelt::command

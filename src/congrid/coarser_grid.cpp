@@ -1,0 +1,56 @@
+// The request for a coarser grid: "NOVI.AUX" gets the window of "DOMAIN.AUX" with a smaller NR
+// and NC, and "DOMAIN.AUX" and "IZVOR.AUX" are deleted so that the processing is repeated from
+// an earlier phase.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "congrid/congrid.h"
+
+namespace bravelt::congrid {
+
+namespace {
+
+// NINT: nearest integer, half away from zero; a value beyond the 32-bit range stops.
+std::int32_t Nint(float v) {
+  return Trunc32(std::round(static_cast<double>(v)));
+}
+
+}  // namespace
+
+void RequestCoarserGrid(Units& io, const CongridRun& run) {
+  std::string title(30, ' ');
+  float p1 = 0, p2 = 0, p3 = 0, p4 = 0, p5 = 0;
+  std::vector<float> ra(5, 0.0f);
+  io.open(UnitDomain, "DOMAIN.AUX", FileStatus::Old);
+  io.read(UnitDomain, "(A30)", title);
+  io.read(UnitDomain, Free, p1, p2, p3, p4, p5);
+  io.read(UnitDomain, Free, ra);
+
+  // The new size keeps the shape of the window: R compares the region's NR/NC with the window's.
+  const float r = (static_cast<float>(run.g.nr) * p2) / (static_cast<float>(run.g.nc) * p1);
+  std::int32_t new_nr = 0;
+  std::int32_t new_nc = 0;
+  if (r <= 1.0f) {
+    new_nr = Nint(static_cast<float>(run.n1max) / r);
+    new_nc = run.n2max;
+  } else {
+    new_nr = run.n1max;
+    new_nc = Nint(static_cast<float>(run.n2max) * r);
+  }
+
+  // "NOVI.AUX" is created before "DOMAIN.AUX" is deleted: a "NOVI.AUX" left from an earlier run
+  // stops the program while the window definition is still in place.
+  io.open(UnitNovi, "NOVI.AUX", FileStatus::New);
+  io.close(UnitDomain, CloseStatus::Delete);
+  io.write(UnitNovi, "(A30)", title);
+  io.write(UnitNovi, "(2I4,3E13.5)", new_nr, new_nc, p3, p4, p5);
+  io.write(UnitNovi, "(5E13.5)", ra);
+  io.close(UnitNovi);
+
+  if (io.open_status(UnitIzvor, "IZVOR.AUX", FileStatus::Old) == StatusOk) {
+    io.close(UnitIzvor, CloseStatus::Delete);
+  }
+}
+
+}  // namespace bravelt::congrid

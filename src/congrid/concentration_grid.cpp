@@ -1,0 +1,62 @@
+// The main flow of CONGRID: the mode from the command line, the region file, the open
+// boundaries, the closed region and the knot check.
+#include <memory>
+#include <string>
+
+#include "congrid/congrid.h"
+
+namespace bravelt::congrid {
+
+// The mode is the first argument, cut or padded to two characters, read under (I2); without an
+// argument the text is blank and reads as 0.
+std::int32_t ReadMode(Units& io, const CommandLine& args) {
+  const std::string text = args.first_argument2();
+  std::int32_t mode = 0;
+  io.read_text(text, "(I2)", mode);
+  return mode;
+}
+
+// The border ring of the window is cleared, which closes the region for the concentration field.
+void ClearBorderRing(CongridRun& run) {
+  const std::int32_t nr = run.g.nr;
+  const std::int32_t nc = run.g.nc;
+  for (std::int32_t i = 1; i <= nr; ++i) {
+    run.code(i, 1) = CodeOutside;
+    run.code(i, nc) = CodeOutside;
+  }
+  for (std::int32_t j = 1; j <= nc; ++j) {
+    run.code(1, j) = CodeOutside;
+    run.code(nr, j) = CodeOutside;
+  }
+}
+
+int CongridMain(Units& io, const CommandLine& args) {
+  auto run = std::make_unique<CongridRun>();
+  run->mode = ReadMode(io, args);
+
+  if (io.open_status(UnitRegionIn, "POMOC.AUX", FileStatus::Old) != StatusOk) {
+    // Without "POMOC.AUX" the mesh of "IZVOR.AUX" is checked as it stands, whatever the mode.
+    if (io.open_status(UnitRegionIn, "IZVOR.AUX", FileStatus::Old) != StatusOk)
+      return 0;
+    ReadRegionFile(io, *run, true);
+    return KnotCheck(io, *run);
+  }
+
+  ReadRegionFile(io, *run, false);
+  run->segments.clear();
+  if (run->mode == 0)
+    io.open(UnitOpboun, "OPBOUN.AUX", FileStatus::New);
+  FindOpenBoundaries(io, *run);
+  if (run->mode == 0)
+    io.close(UnitOpboun);
+
+  ClearBorderRing(*run);
+  WriteClosedRegion(io, *run);
+
+  // A mode above 0 only turns "POMOC.AUX" into "IZVOR.AUX".
+  if (run->mode > 0)
+    return 0;
+  return KnotCheck(io, *run);
+}
+
+}  // namespace bravelt::congrid

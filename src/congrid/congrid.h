@@ -1,0 +1,98 @@
+// CONGRID, the concentration grid: from the region file of the region definition it marks the
+// open boundaries along the window's edge, writes the closed region as "IZVOR.AUX" and checks
+// the numerical mesh against the capacities of the concentration computation, handing back a
+// coarser window in "NOVI.AUX" when the mesh is too large.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/checked.h"
+#include "platform/command_line.h"
+#include "shared/grid.h"
+#include "shared/record.h"
+
+namespace bravelt::congrid {
+
+// Capacities.
+inline constexpr std::int32_t GridCapacity = 10000;        // two layers of NR*NC cells
+inline constexpr std::int32_t MaxKnots = 1500;             // mesh knots of the concentration field
+inline constexpr std::int32_t BandCapacity = 100000;       // band width times mesh knots
+inline constexpr std::int32_t MinSegmentKnots = 4;         // shortest run that is an open boundary
+inline constexpr std::int32_t IslandValuesPerRecord = 20;  // values of one (20I4) record
+
+// Units.
+inline constexpr int UnitRegionIn = 10;
+inline constexpr int UnitOpboun = 11;
+inline constexpr int UnitIzvor = 12;
+inline constexpr int UnitDomain = 39;
+inline constexpr int UnitNovi = 40;
+
+// Cell codes in layer 1.
+inline constexpr std::int32_t CodeOutside = 0;
+inline constexpr std::int32_t CodeRegion = 1;
+inline constexpr std::int32_t CodeBoundaryKnot = 2;
+inline constexpr std::int32_t CodeOpenKnot = 3;
+
+// One open-boundary segment, as its "OPBOUN.AUX" record holds it.
+struct OpenBoundarySegment {
+  std::int32_t i0 = 0, j0 = 0;  // first knot
+  std::int32_t row_step = 0, column_step = 0;
+  std::int32_t step_sign = 1;
+  std::int32_t length_less_one = 0;
+  float flow = 0.0f;
+  std::int8_t flow_sign = 1;
+  std::int8_t boundary_type = 1;
+  std::int8_t spare = 1;
+};
+
+struct CongridRun {
+  std::int32_t mode = 0;
+
+  // Region file.
+  GridDims g;
+  std::int32_t iout = 0;
+  float x0 = 0, x1 = 0, y0 = 0;
+  std::int32_t n_islands = 0;
+  std::vector<std::int32_t> island_cells;  // I1, J1, I2, J2, ... as read
+  // Layer 1: cell codes at GridIndex; layer 2: interior flags, then knot numbers, at GridIndex2.
+  CheckedArray<std::int32_t, GridCapacity> cells;
+
+  // Open boundaries.
+  std::vector<OpenBoundarySegment> segments;
+
+  // Knot check.
+  std::int32_t nk = 0;
+  std::int32_t n1max = 0, n2max = 0;
+  std::int32_t up = 0, dn = 0, band = 0;
+
+  std::int32_t& code(std::int32_t i, std::int32_t j) { return cells[GridIndex(g, i, j)]; }
+  std::int32_t& work(std::int32_t i, std::int32_t j) { return cells[GridIndex2(g, i, j)]; }
+};
+
+// The program body.
+int CongridMain(Units& io, const CommandLine& args);
+
+// Main flow and closed region.
+std::int32_t ReadMode(Units& io, const CommandLine& args);
+void ReadRegionFile(Units& io, CongridRun& run, bool free_list_header);
+void ClearBorderRing(CongridRun& run);
+void WriteClosedRegion(Units& io, CongridRun& run);
+
+// Open-boundary segments: marks their knots with code 3; writes their records when MODE = 0
+// ("OPBOUN.AUX" open on UnitOpboun).
+void FindOpenBoundaries(Units& io, CongridRun& run);
+
+// Knot check and coarser-grid request: the last phase; returns the exit status of a normal end.
+int KnotCheck(Units& io, CongridRun& run);
+void MarkInteriorKnots(CongridRun& run);
+void ClassifyKnots(CongridRun& run);
+void NumberKnots(CongridRun& run);
+void CheckKnotLimit(Units& io, CongridRun& run);
+void MeasureBandWidth(CongridRun& run);
+void CheckConsistency(Units& io, const CongridRun& run);
+void CheckBandLimit(Units& io, CongridRun& run);
+void RequestCoarserGrid(Units& io, const CongridRun& run);
+
+}  // namespace bravelt::congrid

@@ -1,0 +1,176 @@
+// The knot check: the knots of the closed region are classified and the mesh knots numbered,
+// and the mesh is tested against the knot limit and the band limit of the concentration
+// computation. A failed test is told to the user and asks for a coarser grid.
+#include <algorithm>
+#include <cmath>
+
+#include "congrid/congrid.h"
+#include "shared/pause.h"
+
+namespace bravelt::congrid {
+
+namespace {
+
+void WriteAbortHead(Units& io) {
+  io.write(Console, "(' Your processing of the CONCENTRATION field will be ')");
+}
+
+void WriteAbortTail(Units& io) {
+  io.write(Console,
+           "(' A coarser grid will be tried from an earlier phase of th e processing.',/)");
+}
+
+// N1MAX and N2MAX shrink to the share S of NR and NC, S*NR and S*NC computed in single precision
+// and truncated.
+void ShrinkLimits(CongridRun& run, float s) {
+  run.n1max = std::min(run.n1max, Trunc32(static_cast<float>(run.g.nr) * s));
+  run.n2max = std::min(run.n2max, Trunc32(static_cast<float>(run.g.nc) * s));
+}
+
+bool Interior(CongridRun& run, std::int32_t i, std::int32_t j) {
+  return run.work(i, j) == 1;
+}
+
+}  // namespace
+
+// Layer 2 gets the interior flag: 1 where the knot and its eight neighbours are region knots.
+// Border knots keep 0.
+void MarkInteriorKnots(CongridRun& run) {
+  for (std::int32_t i = 2; i <= run.g.nr - 1; ++i) {
+    for (std::int32_t j = 2; j <= run.g.nc - 1; ++j) {
+      std::int32_t flag = 1;
+      for (std::int32_t a = -1; a <= 1; ++a) {
+        for (std::int32_t b = -1; b <= 1; ++b) {
+          if (run.code(i + a, j + b) == CodeOutside)
+            flag = 0;
+        }
+      }
+      run.work(i, j) = flag;
+    }
+  }
+}
+
+// Interior knots and open-boundary knots keep their codes; any other region knot becomes a
+// boundary knot (2) when it touches an interior knot, else it leaves the region.
+void ClassifyKnots(CongridRun& run) {
+  const std::int32_t nr = run.g.nr;
+  const std::int32_t nc = run.g.nc;
+  for (std::int32_t i = 1; i <= nr; ++i) {
+    for (std::int32_t j = 1; j <= nc; ++j) {
+      const std::int32_t c = run.code(i, j);
+      if (c == CodeOutside)
+        continue;
+      if (Interior(run, i, j) && c > 0)
+        continue;
+      if (c >= CodeOpenKnot)
+        continue;
+      bool touches = false;
+      for (std::int32_t a = -1; a <= 1; ++a) {
+        for (std::int32_t b = -1; b <= 1; ++b) {
+          if (a == 0 && b == 0)
+            continue;
+          const std::int32_t ii = i + a;
+          const std::int32_t jj = j + b;
+          if (ii < 1 || ii > nr || jj < 1 || jj > nc)
+            continue;
+          if (Interior(run, ii, jj))
+            touches = true;
+        }
+      }
+      run.code(i, j) = touches ? CodeBoundaryKnot : CodeOutside;
+    }
+  }
+}
+
+// The mesh knots are the knots of code 1, numbered row by row in layer 2 (0 for no mesh knot).
+void NumberKnots(CongridRun& run) {
+  run.nk = 0;
+  for (std::int32_t i = 1; i <= run.g.nr; ++i) {
+    for (std::int32_t j = 1; j <= run.g.nc; ++j) {
+      run.work(i, j) = 0;
+      if (run.code(i, j) == CodeRegion) {
+        ++run.nk;
+        run.work(i, j) = run.nk;
+      }
+    }
+  }
+}
+
+void CheckKnotLimit(Units& io, CongridRun& run) {
+  if (run.nk <= MaxKnots)
+    return;
+  WriteAbortHead(io);
+  io.write(Console, "(' aborted due to a greater number of knots than allowed.',/)");
+  WriteAbortTail(io);
+  PauseForEnter(io);
+  const float s = std::sqrt(1500.0f / static_cast<float>(run.nk));
+  ShrinkLimits(run, s);
+}
+
+// UP and DN: the largest and smallest difference between the number of a mesh knot and the
+// number of a mesh knot next to it.
+void MeasureBandWidth(CongridRun& run) {
+  run.up = 0;
+  run.dn = 0;
+  for (std::int32_t i = 2; i <= run.g.nr - 1; ++i) {
+    for (std::int32_t j = 2; j <= run.g.nc - 1; ++j) {
+      const std::int32_t k = run.work(i, j);
+      if (k == 0)
+        continue;
+      const std::int32_t next[4][2] = {{i - 1, j}, {i, j - 1}, {i, j + 1}, {i + 1, j}};
+      for (const auto& n : next) {
+        const std::int32_t k2 = run.work(n[0], n[1]);
+        if (k2 == 0)
+          continue;
+        const std::int32_t d = k2 - k;
+        run.up = std::max(run.up, d);
+        run.dn = std::min(run.dn, d);
+      }
+    }
+  }
+}
+
+// Every neighbour relation is counted from both of its knots, so UP = -DN; anything else means
+// the numbering is broken and the program stops.
+void CheckConsistency(Units& io, const CongridRun& run) {
+  if (run.up + run.dn == 0)
+    return;
+  io.write(Console, "(' Return code ',A)", "1");
+  EndProgram(1);
+}
+
+void CheckBandLimit(Units& io, CongridRun& run) {
+  run.band = run.up - run.dn + 1;
+  // Without a mesh knot there is no band width to test.
+  if (run.nk == 0)
+    return;
+  if (run.band <= BandCapacity / run.nk)
+    return;
+  WriteAbortHead(io);
+  io.write(Console, "(' aborted due to na insufficient size of arrays.',/)");
+  WriteAbortTail(io);
+  PauseForEnter(io);
+  const float q = 100000.0f / static_cast<float>(run.band * run.nk);
+  const float l = static_cast<float>(std::log(static_cast<double>(q)));
+  const float e = l * 0.333333f;
+  const float s = static_cast<float>(std::exp(static_cast<double>(e)));
+  ShrinkLimits(run, s);
+}
+
+int KnotCheck(Units& io, CongridRun& run) {
+  run.n1max = run.g.nr;
+  run.n2max = run.g.nc;
+  MarkInteriorKnots(run);
+  ClassifyKnots(run);
+  NumberKnots(run);
+  CheckKnotLimit(io, run);
+  MeasureBandWidth(run);
+  CheckConsistency(io, run);
+  CheckBandLimit(io, run);
+  if (run.g.nr <= run.n1max && run.g.nc <= run.n2max)
+    return 0;
+  RequestCoarserGrid(io, run);
+  return 0;
+}
+
+}  // namespace bravelt::congrid

@@ -1,0 +1,6 @@
+#include "congrid/congrid.h"
+#include "shared/program.h"
+
+int main(int argc, char** argv) {
+  return bravelt::RunMain(argc, argv, bravelt::congrid::CongridMain);
+}

@@ -1,0 +1,72 @@
+// The region file: "POMOC.AUX" or "IZVOR.AUX" read into the run, the closed region written as
+// "IZVOR.AUX" in the same layout.
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include "congrid/congrid.h"
+
+namespace bravelt::congrid {
+
+namespace {
+
+// The island list: the count N, then N cell pairs, twenty values to a (20I4) record. The first
+// record gives N; the pairs that do not fit on it follow on further records, as many as needed,
+// so any number of islands is taken and every value is kept as it was read.
+void ReadIslandList(Units& io, CongridRun& run) {
+  std::vector<std::int32_t> first(IslandValuesPerRecord, 0);
+  io.read(UnitRegionIn, "(20I4)", first);
+  run.n_islands = first[0];
+
+  const std::size_t wanted = run.n_islands > 0 ? 2 * static_cast<std::size_t>(run.n_islands) : 0;
+  const std::size_t on_first = std::min<std::size_t>(wanted, IslandValuesPerRecord - 1);
+  run.island_cells.assign(first.begin() + 1, first.begin() + 1 + on_first);
+
+  // Further records are read one at a time, so the list grows only as its values are found.
+  while (run.island_cells.size() < wanted) {
+    const std::size_t count =
+        std::min<std::size_t>(wanted - run.island_cells.size(), IslandValuesPerRecord);
+    std::vector<std::int32_t> more(count, 0);
+    io.read(UnitRegionIn, "(20I4)", more);
+    run.island_cells.insert(run.island_cells.end(), more.begin(), more.end());
+  }
+}
+
+}  // namespace
+
+// Reads the whole region file open on UnitRegionIn and closes it. The header is read under its
+// format, or as a free list where the file is "IZVOR.AUX" read directly.
+void ReadRegionFile(Units& io, CongridRun& run, bool free_list_header) {
+  std::int32_t nr = 0;
+  std::int32_t nc = 0;
+  if (free_list_header) {
+    io.read(UnitRegionIn, Free, nr, nc, run.iout, run.x0, run.x1, run.y0);
+  } else {
+    io.read(UnitRegionIn, "(3I4,3E15.6)", nr, nc, run.iout, run.x0, run.x1, run.y0);
+  }
+  run.g.set(nr, nc);
+
+  ReadIslandList(io, run);
+
+  for (std::int32_t i = 1; i <= nr; ++i) {
+    io.read(UnitRegionIn, "(80I1)", run.cells.span(GridIndex(run.g, i, 1), nc));
+  }
+  io.close(UnitRegionIn);
+}
+
+// "IZVOR.AUX" with the closed region: the header with IOUT 0, the island list as it was read,
+// and the modified cell codes.
+void WriteClosedRegion(Units& io, CongridRun& run) {
+  const std::int32_t nr = run.g.nr;
+  const std::int32_t nc = run.g.nc;
+  const std::int32_t iout = 0;
+  io.open(UnitIzvor, "IZVOR.AUX", FileStatus::New);
+  io.write(UnitIzvor, "(3I4,3E15.6)", nr, nc, iout, run.x0, run.x1, run.y0);
+  io.write(UnitIzvor, "(20I4)", run.n_islands, run.island_cells);
+  for (std::int32_t i = 1; i <= nr; ++i) {
+    io.write(UnitIzvor, "(80I1)", run.cells.span(GridIndex(run.g, i, 1), nc));
+  }
+  io.close(UnitIzvor);
+}
+
+}  // namespace bravelt::congrid

@@ -1,0 +1,95 @@
+// EDDY, the eddy computation: the weight field of an eddy and the numbered mesh for the eddy
+// solver, and the dialog that asks for one more iteration of that solver.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/checked.h"
+#include "platform/command_line.h"
+#include "shared/grid.h"
+#include "shared/record.h"
+
+namespace bravelt::eddy {
+
+// Two layers of knots (cell codes, then eddy marks and later knot numbers).
+inline constexpr std::int32_t KnotCapacity = 10000;
+// One weight per knot of a layer.
+inline constexpr std::int32_t WeightCapacity = 5000;
+// The point classes counted on record 2 of ADJUST.AUX.
+inline constexpr std::int32_t PointClassCount = 11;
+// The solver's arrays: at most this many mesh knots, and band width times knots at most this.
+inline constexpr std::int32_t MaxMeshKnots = 2500;
+inline constexpr std::int32_t MaxBandStorage = 300000;
+// The dots of the progress line cycle through this many steps.
+inline constexpr std::int32_t ProgressSteps = 6;
+inline constexpr std::size_t ProgressLength = 34;
+
+// The code of an eddy mark in CENTRE.AUX.
+inline constexpr std::int32_t EddyMark = 4;
+
+// Units of the work files.
+inline constexpr int AdjustUnit = 50;
+inline constexpr int CentreUnit = 51;
+inline constexpr int PierUnit = 56;
+inline constexpr int RightHandSideUnit = 60;
+inline constexpr int ParameterUnit = 61;
+inline constexpr int ColourUnit = 17;
+
+// The progress line: "progressing" and 0 to 5 dots, rewritten in place.
+struct Progress {
+  std::int32_t counter = 0;
+  std::string line = std::string(ProgressLength, ' ');
+};
+
+// The run state of one EDDY run.
+struct EddyRun {
+  std::int32_t mode = 0;
+  GridDims grid;  // N1 rows, N2 columns
+  float x1 = 0.0f;
+  float x2 = 0.0f;
+  float cellSize = 0.0f;  // (X2 - X1)/(N1 - 1), kept but not used
+  CheckedArray<std::int32_t, PointClassCount> classCounts;
+  // Layer 1: the cell codes of ADJUST.AUX; layer 2: the marks of CENTRE.AUX, later the knot
+  // numbers of the mesh.
+  CheckedArray<std::int32_t, KnotCapacity> knots;
+  CheckedArray<float, WeightCapacity> weights;
+  // Set when OPIER.AUX exists: mesh knots need eight neighbours of code 1.
+  std::int32_t stricterTest = 0;
+  std::int32_t numk = 0;
+  std::int32_t bandWidth = 0;
+  CheckedArray<float, MaxMeshKnots> rightHandSide;
+  std::int32_t nstep = ProgressSteps;
+  Progress progress;
+};
+
+int EddyMain(Units& io, const CommandLine& args);
+
+// Eddy weights (eddy_weights.cpp).
+void ReadAdjust(Units& io, EddyRun& run);
+void ReadCentre(Units& io, EddyRun& run);
+// Sets the weights of the eddy knots; false when there is none.
+bool MarkEddyKnots(EddyRun& run);
+void SpreadWeights(Units& io, EddyRun& run);
+// The weight at city-block distance d from the nearest eddy knot: 1/(d^3 + 1).
+float EddyWeight(std::int32_t d);
+// The progress line on the console; nstep 0 blanks it.
+void ShowProgress(Units& io, Progress& progress, std::int32_t nstep);
+
+// Mesh numbering and the solver's input files (mesh.cpp).
+void NumberMesh(Units& io, EddyRun& run);
+// False (after its messages) when the mesh does not fit the solver's arrays or has no knot.
+bool CheckMesh(Units& io, EddyRun& run);
+void FillRightHandSide(Units& io, EddyRun& run);
+void WriteSolverFiles(Units& io, EddyRun& run);
+
+// The iteration dialog (iteration_dialog.cpp).
+void IterationDialog(Units& io);
+// One key: its character code, or minus its scan code for an extended key.
+std::int32_t ReadKey();
+// Waits until the given hundredths of a second have passed on the clock, polling it at most
+// TimedWaitPolls times; gives the number of polls made.
+inline constexpr std::int32_t TimedWaitPolls = 20000;
+std::int32_t TimedWait(std::int32_t hundredths);
+
+}  // namespace bravelt::eddy

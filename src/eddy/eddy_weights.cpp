@@ -1,0 +1,104 @@
+// The grid of ADJUST.AUX, the eddy marks of CENTRE.AUX and the eddy weight of every knot by its
+// city-block distance from the nearest eddy knot.
+#include <cmath>
+#include <cstdlib>
+
+#include "eddy/eddy.h"
+
+namespace bravelt::eddy {
+
+void ReadAdjust(Units& io, EddyRun& run) {
+  run.classCounts.fill(0);
+  io.open(AdjustUnit, "ADJUST.AUX", FileStatus::Old);
+  std::int32_t n1 = 0, n2 = 0;
+  io.read(AdjustUnit, Free, n1, n2, run.x1, run.x2);
+  run.grid.set(n1, n2);
+  run.cellSize = static_cast<float>((double(run.x2) - run.x1) / (double(n1) - 1.0));
+  io.read(AdjustUnit, Free, run.classCounts.span(1, PointClassCount));
+  for (std::int32_t i = 1; i <= run.grid.nr; ++i)
+    io.read(AdjustUnit, "(80I1)", run.knots.span(GridIndex(run.grid, i, 1), run.grid.nc));
+  io.close(AdjustUnit);
+}
+
+void ReadCentre(Units& io, EddyRun& run) {
+  io.open(CentreUnit, "CENTRE.AUX", FileStatus::Old);
+  std::int32_t first = 0, second = 0, third = 0;
+  io.read(CentreUnit, Free, first, second);
+  io.read(CentreUnit, Free, third);
+  for (std::int32_t i = 1; i <= run.grid.nr; ++i)
+    io.read(CentreUnit, "(80I1)", run.knots.span(GridIndex2(run.grid, i, 1), run.grid.nc));
+  io.close(CentreUnit);
+}
+
+bool MarkEddyKnots(EddyRun& run) {
+  bool found = false;
+  for (std::int32_t i = 1; i <= run.grid.nr; ++i) {
+    for (std::int32_t j = 1; j <= run.grid.nc; ++j) {
+      const std::int32_t k = GridIndex(run.grid, i, j);
+      run.weights(k) = 0.0f;
+      if (run.knots(k) == 1 && run.knots(GridIndex2(run.grid, i, j)) == EddyMark) {
+        run.weights(k) = 1.0f;
+        found = true;
+      }
+    }
+  }
+  return found;
+}
+
+float EddyWeight(std::int32_t d) {
+  const double cube = std::pow(double(static_cast<float>(d)), 3.0);
+  return static_cast<float>(1.0 / (cube + 1.0));
+}
+
+namespace {
+
+// The city-block distance from knot (i, j) to the nearest eddy mark inside the outermost rows
+// and columns; N1 + N2 when there is none.
+std::int32_t NearestEddyDistance(const EddyRun& run, std::int32_t i, std::int32_t j) {
+  std::int32_t d = run.grid.nr + run.grid.nc;
+  for (std::int32_t i2 = 2; i2 <= run.grid.nr - 1; ++i2) {
+    for (std::int32_t j2 = 2; j2 <= run.grid.nc - 1; ++j2) {
+      if (run.knots(GridIndex2(run.grid, i2, j2)) != EddyMark)
+        continue;
+      const std::int32_t distance = std::abs(i - i2) + std::abs(j - j2);
+      if (distance < d)
+        d = distance;
+    }
+  }
+  return d;
+}
+
+}  // namespace
+
+void SpreadWeights(Units& io, EddyRun& run) {
+  const std::int32_t lim = run.grid.nr / 5;
+  for (std::int32_t i = 1; i <= run.grid.nr; ++i) {
+    for (std::int32_t j = 1; j <= run.grid.nc; ++j) {
+      if (run.knots(GridIndex(run.grid, i, j)) < 1)
+        continue;
+      if (run.knots(GridIndex2(run.grid, i, j)) == EddyMark)
+        continue;
+      ShowProgress(io, run.progress, run.nstep);
+      const std::int32_t d = NearestEddyDistance(run, i, j);
+      if (d <= lim)
+        run.weights(GridIndex(run.grid, i, j)) = EddyWeight(d);
+    }
+  }
+}
+
+void ShowProgress(Units& io, Progress& progress, std::int32_t nstep) {
+  if (nstep == 0) {
+    io.write(Console, "('+',A34)", std::string(ProgressLength, ' '));
+    return;
+  }
+  const std::int32_t r = progress.counter % nstep;
+  progress.counter += 1;
+  if (r == 0) {
+    progress.line = "progressing";
+    progress.line.resize(ProgressLength, ' ');
+  }
+  for (std::int32_t k = 13; k <= 12 + r; ++k) progress.line[static_cast<std::size_t>(k - 1)] = '.';
+  io.write(Console, "('+',A34)", progress.line);
+}
+
+}  // namespace bravelt::eddy

@@ -1,0 +1,124 @@
+// The question whether the eddy is smeared out by one more iteration of the solver, drawn as a
+// box on the text screen, and the commands that prepare the work files for that pass.
+#include <chrono>
+#include <string>
+#include <string_view>
+
+#include "eddy/eddy.h"
+#include "platform/keyboard.h"
+#include "platform/run_command.h"
+#include "platform/stop.h"
+#include "platform/text_screen.h"
+
+namespace bravelt::eddy {
+
+namespace {
+
+inline constexpr std::size_t BoxLength = 71;
+inline constexpr std::size_t BoxInnerLength = 67;
+inline constexpr std::size_t QuestionLength = 66;
+inline constexpr std::size_t CommandLength = 46;
+
+std::string Padded(std::string_view text, std::size_t length) {
+  std::string padded(text);
+  padded.resize(length, ' ');
+  return padded;
+}
+
+// A line of the box: a blank, the left character, 67 fill characters, the right one, a blank.
+std::string BoxLine(char left, char fill, char right) {
+  return std::string(1, ' ') + left + std::string(BoxInnerLength, fill) + right + ' ';
+}
+
+void DrawBox() {
+  TextScreen::SetTextPosition(4, 3);
+  TextScreen::OutText(BoxLine('\xC9', '\xCD', '\xBB'));
+  for (std::int32_t row = 5; row <= 9; ++row) {
+    TextScreen::SetTextPosition(row, 3);
+    TextScreen::OutText(BoxLine('\xBA', ' ', '\xBA'));
+  }
+  TextScreen::SetTextPosition(9, 3);
+  TextScreen::OutText(BoxLine('\xC8', '\xCD', '\xBC'));
+}
+
+void ShowQuestion() {
+  TextScreen::SetTextPosition(6, 5);
+  TextScreen::OutText(
+      Padded(" This eddy can be smeared out by accomplishing one itteration more", QuestionLength));
+  TextScreen::SetTextPosition(7, 5);
+  TextScreen::OutText(Padded(std::string(11, ' ') + "Would you like such new itteration ? (Y/N): ",
+                             QuestionLength));
+}
+
+// Keys until one is Y, y, N or n; gives 'Y' or 'N'.
+char WaitForAnswer() {
+  for (;;) {
+    const std::int32_t key = ReadKey();
+    if (key == 'Y' || key == 'y')
+      return 'Y';
+    if (key == 'N' || key == 'n')
+      return 'N';
+  }
+}
+
+void RunCommand(std::string_view command) {
+  RunCommandLine(Padded(command, CommandLength));
+}
+
+}  // namespace
+
+std::int32_t ReadKey() {
+  const BiosKey key = BiosKeyWait();
+  if (key.character != 0)
+    return key.character;
+  return -static_cast<std::int32_t>(key.scan);
+}
+
+std::int32_t TimedWait(std::int32_t hundredths) {
+  const auto start = std::chrono::steady_clock::now();
+  const auto wait = std::chrono::milliseconds(std::int64_t{hundredths} * 10);
+  std::int32_t polls = 0;
+  while (polls < TimedWaitPolls) {
+    ++polls;
+    if (std::chrono::steady_clock::now() - start >= wait)
+      break;
+  }
+  return polls;
+}
+
+void IterationDialog(Units& io) {
+  if (!io.exists("DRAGA.AUX") || !io.exists("RJESE.AUX"))
+    return;
+
+  TextScreen::ClearScreen();
+  TextScreen::DisplayCursor(false);
+
+  if (io.open_status(ColourUnit, "INDCOL.DAT", FileStatus::Old) != 0) {
+    // The cursor is not left hidden after the program.
+    TextScreen::DisplayCursor(true);
+    return;
+  }
+  std::int32_t background = 0, text = 0;
+  io.read(ColourUnit, Free, background, text);
+  io.close(ColourUnit);
+  TextScreen::SetBackColor(background);
+  TextScreen::SetTextColor(static_cast<std::int16_t>(text));
+
+  DrawBox();
+  ShowQuestion();
+
+  const char answer = WaitForAnswer();
+  TextScreen::SetTextPosition(7, 60);
+  TextScreen::OutText(std::string(1, answer));
+
+  TextScreen::SetTextPosition(10, 1);
+  TextScreen::DisplayCursor(true);
+
+  RunCommand("IF EXIST DESNA.AUX DEL DESNA.AUX");
+  if (answer == 'Y') {
+    RunCommand("IF EXIST DRAGA.AUX DEL DRAGA.AUX");
+    RunCommand("         REN RJESE.AUX DESNA.AUX");
+  }
+}
+
+}  // namespace bravelt::eddy

@@ -1,0 +1,73 @@
+// The main flow of EDDY: the tests for OTOK.AUX and CENTRE.AUX, the mode, the grid, and then
+// either the iteration dialog or the eddy weights with the mesh and the solver's files.
+#include <memory>
+
+#include "eddy/eddy.h"
+#include "platform/text_screen.h"
+
+namespace bravelt::eddy {
+
+namespace {
+
+// The mode from the first argument under (I2); no argument reads as 0.
+std::int32_t ReadMode(Units& io, const CommandLine& args) {
+  std::int32_t mode = 0;
+  io.read_text(args.first_argument2(), "(I2)", mode);
+  return mode;
+}
+
+}  // namespace
+
+int EddyMain(Units& io, const CommandLine& args) {
+  auto run = std::make_unique<EddyRun>();
+
+  if (io.exists("OTOK.AUX"))
+    return 0;
+  if (!io.exists("CENTRE.AUX"))
+    return 0;
+
+  run->mode = ReadMode(io, args);
+  if (run->mode == 0)
+    return 0;
+  if (run->mode >= 2) {
+    IterationDialog(io);
+    return 0;
+  }
+
+  ReadAdjust(io, *run);
+  if (io.exists("RJESE.AUX")) {
+    IterationDialog(io);
+    return 0;
+  }
+  ReadCentre(io, *run);
+
+  if (!MarkEddyKnots(*run)) {
+    io.write(Console, "(' There is no accettible eddy.')");
+    return 0;
+  }
+
+  io.write(Console, "(/)");
+  std::string preparing(" Preparing data for computing the eddy");
+  preparing.resize(71, ' ');
+  io.write(Console, "(A71)", preparing);
+  io.write(Console, "(/)");
+  TextScreen::DisplayCursor(false);
+
+  SpreadWeights(io, *run);
+
+  NumberMesh(io, *run);
+  if (!CheckMesh(io, *run)) {
+    // The cursor is not left hidden after the program.
+    TextScreen::DisplayCursor(true);
+    return 0;
+  }
+  FillRightHandSide(io, *run);
+  WriteSolverFiles(io, *run);
+
+  run->nstep = 0;
+  ShowProgress(io, run->progress, run->nstep);
+  TextScreen::DisplayCursor(true);
+  return 0;
+}
+
+}  // namespace bravelt::eddy

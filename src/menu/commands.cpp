@@ -1,0 +1,34 @@
+#include "menu/commands.h"
+
+namespace bravelt::menu {
+
+namespace {
+
+// A fixed-length text: blank-padded or cut to the length.
+std::string Fixed(std::string_view text, std::size_t length) {
+  std::string field(text.substr(0, length));
+  field.resize(length, ' ');
+  return field;
+}
+
+}  // namespace
+
+float DeleteIfPresent(std::string_view name, std::string& work) {
+  const std::string fixed_name = Fixed(name, kProgramTextLength);
+  work = "IF EXIST " + fixed_name + " DEL " + fixed_name;
+  return static_cast<float>(RunCommandLine(work));
+}
+
+float RunProgram(std::string_view program, std::string& work, std::string_view argument) {
+  work.assign(kRunCommandLength, ' ');
+  work.replace(0, kProgramTextLength, Fixed(program, kProgramTextLength));
+  const std::string fixed_argument = Fixed(argument, kArgumentTextLength);
+  if (fixed_argument != std::string(kArgumentTextLength, ' ')) {
+    work[12] = ' ';
+    work.replace(13, kArgumentTextLength, fixed_argument);
+    work[15] = ' ';
+  }
+  return static_cast<float>(RunCommandLine(work));
+}
+
+}  // namespace bravelt::menu

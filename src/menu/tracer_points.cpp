@@ -1,0 +1,188 @@
+#include "menu/tracer_points.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "menu/menu.h"
+#include "shared/parse_numbers.h"
+
+namespace bravelt::menu {
+
+namespace {
+
+constexpr int kDomainUnit = 39;
+constexpr int kBasinUnit = 8;
+constexpr int kRegionUnit = 77;
+constexpr int kTraconUnit = 78;
+constexpr std::size_t kLineLength = 80;
+constexpr std::size_t kNoticeLength = 42;
+constexpr float kScaleLow = 0.99f;
+constexpr float kScaleHigh = 1.01f;
+
+// The path of record 1 without its trailing blanks.
+std::string BasinPath(const std::string& basin) {
+  std::size_t end = basin.find_last_not_of(' ');
+  return end == std::string::npos ? std::string() : basin.substr(0, end + 1);
+}
+
+// The three numbers of a measurement record: the text from the given character on, filled up
+// to 80 characters with the record's last characters.
+bool ReadThreeNumbers(Units& io, std::string_view line, std::size_t from, TracerPoint& point) {
+  std::string text(line.substr(from));
+  text += line.substr(line.size() - from);
+  float vals[3] = {0.0f, 0.0f, 0.0f};
+  std::int32_t ierr = 0;
+  ParseNumbers(io, text, static_cast<std::int32_t>(kLineLength), 3, vals, ierr);
+  if (ierr != 0)
+    return false;
+  point = {vals[0], vals[1], vals[2]};
+  return true;
+}
+
+void ReportIncorrectRow(Units& io, std::int32_t line_number) {
+  io.write(Console, "(/)");
+  io.write(Console, "(1X,'Incorrect data in the row: ',I4,'.')", line_number);
+}
+
+}  // namespace
+
+WindowValues ReadWindowValues(Units& io) {
+  WindowValues w;
+  float x1 = 0.0f;
+  io.open(kDomainUnit, "DOMAIN.AUX", FileStatus::Old);
+  io.read(kDomainUnit, "(A30)", w.basin);
+  io.read(kDomainUnit, Free, w.nr, w.nc, w.cos, w.sin, w.scale);
+  io.read(kDomainUnit, Free, w.x0, x1, w.y0);
+  io.close(kDomainUnit);
+  w.x1 = x1;
+  return w;
+}
+
+LineKind ReadMeasurementLine(Units& io, std::string_view line, TracerPoint& point) {
+  if (line[0] == 'S') {
+    if (line[1] != ',')
+      return LineKind::Bad;
+    return ReadThreeNumbers(io, line, 2, point) ? LineKind::Point : LineKind::Bad;
+  }
+  if (line[0] == 'B') {
+    if (line[1] == 'C')
+      return LineKind::Other;
+    if (line[2] != ',')
+      return LineKind::Bad;
+    return ReadThreeNumbers(io, line, 3, point) ? LineKind::Point : LineKind::Bad;
+  }
+  return LineKind::Other;
+}
+
+std::int32_t ReadTracerPoints(Units& io, int unit, std::vector<TracerPoint>& points) {
+  std::int32_t count = 0;
+  std::string line(kLineLength, ' ');
+  while (count < kMaxBasinLines) {
+    int status = io.read_status(unit, "(A80)", line);
+    if (status == StatusEndOfFile)
+      return 0;
+    if (status != StatusOk)
+      return count + 1;
+    ++count;
+    TracerPoint point;
+    LineKind kind = ReadMeasurementLine(io, line, point);
+    if (kind == LineKind::Bad)
+      return count;
+    if (kind == LineKind::Point)
+      points.push_back(point);
+  }
+  return 0;
+}
+
+void ToWindowFrame(std::vector<TracerPoint>& points, const WindowValues& window) {
+  if (window.scale < kScaleLow || window.scale > kScaleHigh) {
+    for (TracerPoint& p : points) {
+      p.x = static_cast<float>(double(p.x) * window.scale);
+      p.y = static_cast<float>(double(p.y) * window.scale);
+    }
+  }
+  for (TracerPoint& p : points) {
+    float dx = static_cast<float>(double(p.x) - window.x0);
+    float dy = static_cast<float>(double(p.y) - window.y0);
+    p.x = static_cast<float>(double(window.cos) * dx + double(window.sin) * dy + window.x0);
+    p.y = static_cast<float>(double(window.cos) * dy - double(window.sin) * dx + window.y0);
+  }
+}
+
+bool ReadRegionGrid(Units& io, RegionGrid& grid) {
+  io.open(kRegionUnit, "IZVOR.AUX", FileStatus::Old);
+  if (io.read_status(kRegionUnit, Free, grid.nr, grid.nc, grid.iout, grid.x0, grid.x1, grid.y0) !=
+      StatusOk) {
+    io.close(kRegionUnit);
+    return false;
+  }
+  if (grid.nr < 2) {
+    // No cell size can be formed on a grid of fewer than two rows.
+    io.close(kRegionUnit);
+    io.write(Console, "(A)", " The grid of IZVOR.AUX has fewer than two rows:");
+    io.write(Console, "(A)", " no point can be placed on it.");
+    return false;
+  }
+  std::int32_t islands = 0;
+  io.read(kRegionUnit, Free, islands);
+  std::vector<std::int32_t> row(static_cast<std::size_t>(std::max(grid.nc, 0)));
+  for (std::int32_t i = 1; i <= grid.nr; ++i) io.read(kRegionUnit, "(80I1)", row);
+  io.close(kRegionUnit);
+  return true;
+}
+
+float GridCoordinate(float value, float origin, float step) {
+  return static_cast<float>((double(value) - origin) / step);
+}
+
+bool OnGrid(float coordinate, std::int32_t count) {
+  // Rounded to the nearest cell number, halves away from zero; compared without converting to
+  // an integer, so that a coordinate far off the grid cannot overflow.
+  double cell = std::round(double(coordinate));
+  return cell >= 1.0 && cell <= double(count);
+}
+
+std::int32_t WriteTracerFile(Units& io, const std::vector<TracerPoint>& points,
+                             const RegionGrid& grid) {
+  float step = static_cast<float>((double(grid.x1) - grid.x0) / (grid.nr - 1));
+  io.open(kTraconUnit, "TRACON.AUX", FileStatus::New);
+  std::int32_t written = 0;
+  for (const TracerPoint& p : points) {
+    float gx = GridCoordinate(p.x, grid.x0, step);
+    float gy = GridCoordinate(p.y, grid.y0, step);
+    if (OnGrid(gx, grid.nr) && OnGrid(gy, grid.nc)) {
+      ++written;
+      io.write(kTraconUnit, "(3E15.6)", gx, gy, p.c);
+    }
+  }
+  if (written == 0) {
+    io.write(Console, "(A42)", Padded(" No point with a defined concentration", kNoticeLength));
+    io.write(Console, "(A42)", Padded(" inside the frame has been detected.", kNoticeLength));
+    io.close(kTraconUnit, CloseStatus::Delete);
+  } else {
+    io.close(kTraconUnit);
+  }
+  return written;
+}
+
+ConversionEnd ConvertTracerPoints(Units& io) {
+  WindowValues window = ReadWindowValues(io);
+  if (io.open_status(kBasinUnit, BasinPath(window.basin), FileStatus::Old) != StatusOk)
+    return ConversionEnd::BasinNotOpened;
+  std::vector<TracerPoint> points;
+  std::int32_t bad_line = ReadTracerPoints(io, kBasinUnit, points);
+  if (bad_line != 0) {
+    ReportIncorrectRow(io, bad_line);
+    return ConversionEnd::EndStep;
+  }
+  io.close(kBasinUnit);
+  ToWindowFrame(points, window);
+  RegionGrid grid;
+  if (!ReadRegionGrid(io, grid))
+    return ConversionEnd::EndStep;
+  if (WriteTracerFile(io, points, grid) == 0)
+    return ConversionEnd::EndStep;
+  return ConversionEnd::PointsWritten;
+}
+
+}  // namespace bravelt::menu

@@ -1,0 +1,76 @@
+// The tracer-point conversion: the measured points of the basin file's S and B records brought
+// into the window's frame and onto the region grid, written to TRACON.AUX.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shared/record.h"
+
+namespace bravelt::menu {
+
+// Lines of the basin file looked at; every measurement record is kept, so it also bounds the
+// number of points.
+inline constexpr std::int32_t kMaxBasinLines = 1000;
+
+struct TracerPoint {
+  float x = 0.0f;
+  float y = 0.0f;
+  float c = 0.0f;  // concentration
+};
+
+// What the conversion takes from DOMAIN.AUX.
+struct WindowValues {
+  std::string basin = std::string(30, ' ');
+  std::int32_t nr = 0;
+  std::int32_t nc = 0;
+  float cos = 0.0f;
+  float sin = 0.0f;
+  float scale = 0.0f;
+  float x0 = 0.0f;
+  float x1 = 0.0f;
+  float y0 = 0.0f;
+};
+
+// The RegionHeader of IZVOR.AUX.
+struct RegionGrid {
+  std::int32_t nr = 0;
+  std::int32_t nc = 0;
+  std::int32_t iout = 0;
+  float x0 = 0.0f;
+  float x1 = 0.0f;
+  float y0 = 0.0f;
+};
+
+// How the conversion ended, for the chain.
+enum class ConversionEnd {
+  BasinNotOpened,  // MENU ends at once
+  EndStep,         // an input error, no point on the grid, or no usable grid: the END step
+  PointsWritten,   // TRACON.AUX holds at least one point: the chain goes on with JOVRIL
+};
+
+// One line of the basin file.
+enum class LineKind { Other, Point, Bad };
+
+ConversionEnd ConvertTracerPoints(Units& io);
+
+WindowValues ReadWindowValues(Units& io);
+// Looks at one 80-character line: a measurement record gives its point.
+LineKind ReadMeasurementLine(Units& io, std::string_view line, TracerPoint& point);
+// Reads the points of the open basin file; gives 0, or the number of the line to report.
+std::int32_t ReadTracerPoints(Units& io, int unit, std::vector<TracerPoint>& points);
+// Scale, then rotation about the window's origin.
+void ToWindowFrame(std::vector<TracerPoint>& points, const WindowValues& window);
+// Reads IZVOR.AUX; false when its RegionHeader does not read.
+bool ReadRegionGrid(Units& io, RegionGrid& grid);
+// Grid coordinate of a window coordinate.
+float GridCoordinate(float value, float origin, float step);
+// Whether a grid coordinate rounds to a cell number 1..count.
+bool OnGrid(float coordinate, std::int32_t count);
+// Writes TRACON.AUX (deleted again when no point is on the grid); gives the points written.
+std::int32_t WriteTracerFile(Units& io, const std::vector<TracerPoint>& points,
+                             const RegionGrid& grid);
+
+}  // namespace bravelt::menu

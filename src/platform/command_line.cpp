@@ -1,0 +1,11 @@
+#include "platform/command_line.h"
+
+namespace bravelt {
+
+std::string CommandLine::first_argument2() const {
+  std::string text = (argc > 1 && argv != nullptr && argv[1] != nullptr) ? argv[1] : "";
+  text.resize(2, ' ');
+  return text;
+}
+
+}  // namespace bravelt

@@ -1,0 +1,293 @@
+#include "platform/keyboard.h"
+
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "platform/stop.h"
+#include "shared/io_errors.h"
+
+namespace bravelt {
+
+namespace {
+
+// How long the rest of an escape sequence may take to arrive after its first byte; an
+// escape alone for this long is the Esc key.
+constexpr int kSequenceWaitMs = 50;
+// The longest parameter part of an escape sequence that is decoded.
+constexpr std::size_t kMaxSequenceParameters = 16;
+// The error number of an end of file on the console, as the record facility gives it.
+constexpr int kEndOfFileError = IoErrorBase + ErrEndOfFile;
+
+// PC scan codes of the extended keys.
+constexpr std::uint8_t ScanEsc = 1, ScanBackspace = 14, ScanTab = 15, ScanEnter = 28,
+                       ScanSpace = 57, ScanF1 = 59, ScanHome = 71, ScanUp = 72, ScanPageUp = 73,
+                       ScanLeft = 75, ScanRight = 77, ScanEnd = 79, ScanDown = 80,
+                       ScanPageDown = 81, ScanInsert = 82, ScanDelete = 83, ScanF11 = 133,
+                       ScanF12 = 134, ScanAlt1 = 120;
+
+// The terminal settings of standard input when it was first switched to raw mode.
+struct TerminalState {
+  bool saved = false;
+  bool raw = false;
+  termios original{};
+};
+TerminalState terminal;
+
+void RestoreTerminal() {
+  if (terminal.raw) {
+    ::tcsetattr(0, TCSANOW, &terminal.original);
+    terminal.raw = false;
+  }
+}
+
+void RestoreAtExit() {
+  RestoreTerminal();
+}
+
+extern "C" void RestoreOnSignal(int sig) {
+  RestoreTerminal();
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
+
+// Keys are read one by one without echo and without waiting for Enter; Ctrl-C still
+// interrupts, and the settings are restored however the program ends.
+void EnterRawMode() {
+  if (!::isatty(0))
+    return;
+  if (!terminal.saved) {
+    if (::tcgetattr(0, &terminal.original) != 0)
+      return;
+    terminal.saved = true;
+    std::atexit(RestoreAtExit);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+      struct sigaction old {};
+      if (::sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_DFL)
+        std::signal(sig, RestoreOnSignal);
+    }
+  }
+  termios raw = terminal.original;
+  raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
+  raw.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR | IXON | ISTRIP);
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  if (::tcsetattr(0, TCSANOW, &raw) == 0)
+    terminal.raw = true;
+}
+
+struct RawScope {
+  RawScope() { EnterRawMode(); }
+  ~RawScope() { RestoreTerminal(); }
+  RawScope(const RawScope&) = delete;
+  RawScope& operator=(const RawScope&) = delete;
+};
+
+[[noreturn]] void EndOfInput() {
+  throw Stop{ExitIoError,
+             "\r\nrun-time error F" + std::to_string(kEndOfFileError) + ": READ(CON)\r\n\r\n"};
+}
+
+// One byte of standard input; false at its end.
+bool ReadByte(unsigned char& byte) {
+  for (;;) {
+    ssize_t n = ::read(0, &byte, 1);
+    if (n == 1)
+      return true;
+    if (n < 0 && errno == EINTR)
+      continue;
+    return false;
+  }
+}
+
+// Whether a further byte (or the end of the input) is there within the sequence wait.
+bool ByteFollows() {
+  pollfd p{0, POLLIN, 0};
+  for (;;) {
+    int r = ::poll(&p, 1, kSequenceWaitMs);
+    if (r < 0 && errno == EINTR)
+      continue;
+    return r > 0;
+  }
+}
+
+bool NextSequenceByte(unsigned char& byte) {
+  return ByteFollows() && ReadByte(byte);
+}
+
+// The PC scan code of the key that types the character (0 where there is none).
+std::uint8_t ScanCode(unsigned char c) {
+  struct Row {
+    std::string_view plain, shifted;
+    std::uint8_t first;
+  };
+  static constexpr Row rows[] = {
+      {"1234567890-=", "!@#$%^&*()_+", 2},
+      {"qwertyuiop[]", "QWERTYUIOP{}", 16},
+      {"asdfghjkl;'`", "ASDFGHJKL:\"~", 30},
+      {"\\zxcvbnm,./", "|ZXCVBNM<>?", 43},
+  };
+  switch (c) {
+    case 0:
+      return 3;  // Ctrl-2
+    case 8:
+    case 127:
+      return ScanBackspace;
+    case 9:
+      return ScanTab;
+    case 10:
+    case 13:
+      return ScanEnter;
+    case 27:
+      return ScanEsc;
+    case 28:
+      return 43;
+    case 29:
+      return 27;
+    case 30:
+      return 7;
+    case 31:
+      return 12;
+    case ' ':
+      return ScanSpace;
+    default:
+      break;
+  }
+  if (c >= 1 && c <= 26)
+    return ScanCode(static_cast<unsigned char>('a' + c - 1));
+  for (const Row& row : rows) {
+    std::size_t at = row.plain.find(static_cast<char>(c));
+    if (at == std::string_view::npos)
+      at = row.shifted.find(static_cast<char>(c));
+    if (at != std::string_view::npos)
+      return static_cast<std::uint8_t>(row.first + at);
+  }
+  return 0;
+}
+
+BiosKey Extended(std::uint8_t scan) {
+  return BiosKey{0, scan};
+}
+
+// Escape and a character together: the terminal's form of Alt with that key.
+BiosKey AltKey(unsigned char c) {
+  if (c >= '1' && c <= '9')
+    return Extended(static_cast<std::uint8_t>(ScanAlt1 + (c - '1')));
+  if (c == '0')
+    return Extended(ScanAlt1 + 9);
+  if (c == '-')
+    return Extended(ScanAlt1 + 10);
+  if (c == '=')
+    return Extended(ScanAlt1 + 11);
+  return Extended(ScanCode(c));
+}
+
+std::uint8_t TildeKey(int number) {
+  switch (number) {
+    case 1:
+    case 7:
+      return ScanHome;
+    case 2:
+      return ScanInsert;
+    case 3:
+      return ScanDelete;
+    case 4:
+    case 8:
+      return ScanEnd;
+    case 5:
+      return ScanPageUp;
+    case 6:
+      return ScanPageDown;
+    case 23:
+      return ScanF11;
+    case 24:
+      return ScanF12;
+    default:
+      break;
+  }
+  if (number >= 11 && number <= 15)
+    return static_cast<std::uint8_t>(ScanF1 + number - 11);
+  if (number >= 17 && number <= 21)
+    return static_cast<std::uint8_t>(ScanF1 + 5 + number - 17);
+  return 0;
+}
+
+// The rest of a sequence that began with escape and "[" or "O": parameters, then the final
+// byte that names the key. Modifiers in the parameters (Shift, Ctrl) are not told apart.
+BiosKey DecodeSequence(unsigned char introducer) {
+  unsigned char b;
+  if (!NextSequenceByte(b))
+    return AltKey(introducer);
+  if (introducer == '[' && b == '[') {  // the Linux console's F1 to F5
+    if (NextSequenceByte(b) && b >= 'A' && b <= 'E')
+      return Extended(static_cast<std::uint8_t>(ScanF1 + (b - 'A')));
+    return Extended(0);
+  }
+  std::string parameters;
+  while (b >= 0x20 && b <= 0x3F) {
+    if (parameters.size() == kMaxSequenceParameters)
+      return Extended(0);
+    parameters += static_cast<char>(b);
+    if (!NextSequenceByte(b))
+      return Extended(0);
+  }
+  switch (b) {
+    case 'A':
+      return Extended(ScanUp);
+    case 'B':
+      return Extended(ScanDown);
+    case 'C':
+      return Extended(ScanRight);
+    case 'D':
+      return Extended(ScanLeft);
+    case 'H':
+      return Extended(ScanHome);
+    case 'F':
+      return Extended(ScanEnd);
+    case 'P':
+    case 'Q':
+    case 'R':
+    case 'S':
+      return Extended(static_cast<std::uint8_t>(ScanF1 + (b - 'P')));
+    case 'Z':
+      return Extended(ScanTab);  // Shift-Tab
+    case '~': {
+      int number = 0;
+      for (char c : parameters) {
+        if (c < '0' || c > '9')
+          break;
+        number = number * 10 + (c - '0');
+        if (number > 1000)
+          break;
+      }
+      return Extended(TildeKey(number));
+    }
+    default:
+      return Extended(0);
+  }
+}
+
+}  // namespace
+
+BiosKey BiosKeyWait() {
+  RawScope raw;
+  unsigned char c;
+  if (!ReadByte(c))
+    EndOfInput();
+  if (c != 27)
+    return BiosKey{c, ScanCode(c)};
+  unsigned char next;
+  if (!NextSequenceByte(next))
+    return BiosKey{27, ScanEsc};
+  if (next == '[' || next == 'O')
+    return DecodeSequence(next);
+  return AltKey(next);
+}
+
+}  // namespace bravelt

@@ -1,0 +1,121 @@
+#include "platform/run_command.h"
+
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/dos_names.h"
+
+extern char** environ;
+
+namespace bravelt {
+
+namespace {
+
+constexpr int kNotStarted = -1;
+constexpr std::string_view kCommandProcessor = "command.com";
+
+bool IsExecutableFile(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+// The directory that holds the running program.
+std::string OwnDirectory() {
+  std::vector<char> buffer(4096);
+  ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+  if (n <= 0)
+    return std::string();
+  std::string path(buffer.data(), static_cast<std::size_t>(n));
+  std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// A program named without a directory: along PATH (an empty entry is the current directory),
+// then in the directory of the running program; the name matches without regard to case.
+std::string FindProgram(std::string_view name) {
+  std::vector<std::string> dirs;
+  if (const char* path = std::getenv("PATH")) {
+    std::string list = path;
+    std::size_t start = 0;
+    for (;;) {
+      std::size_t end = list.find(':', start);
+      std::string dir = list.substr(start, end == std::string::npos ? end : end - start);
+      dirs.push_back(dir.empty() ? "." : dir);
+      if (end == std::string::npos)
+        break;
+      start = end + 1;
+    }
+  }
+  std::string own = OwnDirectory();
+  if (!own.empty())
+    dirs.push_back(own);
+  for (const std::string& dir : dirs) {
+    std::string candidate = HostPath(dir + "/" + std::string(name));
+    if (IsExecutableFile(candidate))
+      return candidate;
+  }
+  return std::string();
+}
+
+// The program that COMSPEC names: a path as given (DOS separators allowed), a bare name searched
+// like command.com.
+std::string ComspecProgram(std::string_view comspec) {
+  if (comspec.find('/') != std::string_view::npos || comspec.find('\\') != std::string_view::npos)
+    return HostPath(comspec);
+  return FindProgram(comspec);
+}
+
+// Starts the command processor with "/c" and the command and waits for it: its exit status,
+// or kNotStarted with the reason in start_error.
+int StartAndWait(const std::string& program, const std::string& command, int& start_error) {
+  start_error = 0;
+  if (program.empty()) {
+    start_error = ENOENT;
+    return kNotStarted;
+  }
+  std::string arg0 = program, arg1 = "/c", arg2 = command;
+  char* argv[] = {arg0.data(), arg1.data(), arg2.data(), nullptr};
+  pid_t pid;
+  int rc = ::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ);
+  if (rc != 0) {
+    start_error = rc;
+    return kNotStarted;
+  }
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR)
+      return kNotStarted;
+  }
+  if (WIFEXITED(status))
+    return WEXITSTATUS(status);
+  if (WIFSIGNALED(status))
+    return 128 + WTERMSIG(status);
+  return kNotStarted;
+}
+
+}  // namespace
+
+int RunCommandLine(std::string_view field) {
+  std::string command(field.substr(0, field.find('\0')));
+  int start_error = 0;
+  const char* comspec = std::getenv("COMSPEC");
+  if (comspec != nullptr && *comspec != '\0') {
+    int status = StartAndWait(ComspecProgram(comspec), command, start_error);
+    if (status != kNotStarted || start_error == 0)
+      return status;
+    // Only a program that is missing or may not be run gives way to command.com.
+    if (start_error != ENOENT && start_error != EACCES && start_error != ENOTDIR &&
+        start_error != ELOOP && start_error != ENAMETOOLONG)
+      return kNotStarted;
+  }
+  return StartAndWait(FindProgram(kCommandProcessor), command, start_error);
+}
+
+}  // namespace bravelt

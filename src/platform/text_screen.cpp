@@ -1,0 +1,85 @@
+#include "platform/text_screen.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "platform/cp437.h"
+
+namespace bravelt {
+
+namespace {
+
+// The ANSI colour (0..7) of each of the eight PC colours: the PC counts blue, green, cyan,
+// red, magenta, brown, grey; ANSI counts red, green, yellow, blue, magenta, cyan, white.
+constexpr int kAnsiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+// Everything goes straight to standard output, as the console's records do, so that the
+// order of screen operations and console records is kept.
+void Emit(std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(1, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR)
+        continue;
+      return;  // a screen that cannot be written to shows nothing
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+// The SGR parameter of a PC colour: the low four bits give the colour, 8..15 the bright ones.
+int ColorParameter(std::int32_t color, int normal_base, int bright_base) {
+  int pc = static_cast<int>(color & 15);
+  return pc < 8 ? normal_base + kAnsiOfPc[pc] : bright_base + kAnsiOfPc[pc - 8];
+}
+
+int Clamp(std::int32_t v, int last) {
+  if (v < 1)
+    return 1;
+  if (v > last)
+    return last;
+  return static_cast<int>(v);
+}
+
+}  // namespace
+
+namespace TextScreen {
+
+void ClearScreen() {
+  Emit("\x1b[2J\x1b[H");
+}
+
+void DisplayCursor(bool on) {
+  Emit(on ? "\x1b[?25h" : "\x1b[?25l");
+}
+
+void SetCursorShape(std::int16_t shape) {
+  DisplayCursor(shape != CursorHidden);
+}
+
+void SetTextPosition(std::int32_t row, std::int32_t column) {
+  Emit("\x1b[" + std::to_string(Clamp(row, ScreenRows)) + ";" +
+       std::to_string(Clamp(column, ScreenColumns)) + "H");
+}
+
+void OutText(std::string_view text) {
+  Emit(Cp437ToUtf8(text));
+}
+
+void SetTextColor(std::int16_t color) {
+  Emit("\x1b[" + std::to_string(ColorParameter(color, 30, 90)) + "m");
+}
+
+void SetBackColor(std::int32_t color) {
+  Emit("\x1b[" + std::to_string(ColorParameter(color, 40, 100)) + "m");
+}
+
+void RestoreVideoMode() {
+  Emit("\x1b[0m\x1b[2J\x1b[H\x1b[?25h");
+}
+
+}  // namespace TextScreen
+
+}  // namespace bravelt

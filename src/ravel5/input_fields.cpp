@@ -1,0 +1,158 @@
+// The input phases of RAVEL5: the grid and its cell codes, the fit points, the tracer field,
+// the depth ratio, the tracer gradients and the diffusion coefficient.
+#include <cmath>
+
+#include "ravel5/ravel5_run.h"
+
+namespace bravelt::ravel5 {
+
+namespace {
+
+// A fit point needs water in its whole 5 x 5 block and, with piers, eight plain water cells
+// around it.
+bool IsFitPoint(Ravel5Run& run, std::int32_t i, std::int32_t j) {
+  if (CellCode(run, i, j) == 0) return false;
+  for (std::int32_t a = -2; a <= 2; ++a)
+    for (std::int32_t b = -2; b <= 2; ++b)
+      if ((a != 0 || b != 0) && CellCode(run, Add32(i, a), Add32(j, b)) == 0) return false;
+  if (run.pierFlag == 1)
+    for (std::int32_t a = -1; a <= 1; ++a)
+      for (std::int32_t b = -1; b <= 1; ++b)
+        if ((a != 0 || b != 0) && CellCode(run, Add32(i, a), Add32(j, b)) != 1) return false;
+  return true;
+}
+
+}  // namespace
+
+void StartRun(Ravel5Run& run) {
+  run.tolerance = SolverTolerance;
+  run.fitDecay = 1;
+  run.baseMessageShown = 0;
+}
+
+void ReadAdjustFile(Units& io, Ravel5Run& run) {
+  io.open(UnitAdjust, "ADJUST.AUX", FileStatus::Old);
+  std::int32_t ni = 0, nj = 0;
+  float x1 = 0.0f, x2 = 0.0f;
+  io.read(UnitAdjust, Free, ni, nj, x1, x2);
+  // The row buffers of the pattern currents hold 150 cells; the cell size needs two rows.
+  if (nj > RowCapacity)
+    EndWithMessage(io, run,
+                   "(' The grid of ADJUST.AUX has more than 150 columns:',/,"
+                   "' the current patterns cannot be fitted.')");
+  if (ni < MinRows)
+    EndWithMessage(io, run,
+                   "(' The grid of ADJUST.AUX has fewer than 2 rows:',/,"
+                   "' the cell size cannot be formed.')");
+  long double extent = (static_cast<long double>(x2) - x1) * 1.0E5L;
+  run.cellSize = static_cast<float>(extent / Sub32(ni, 1));
+  run.grid.set(ni, nj);
+  std::int32_t firstCount = 0;
+  io.read(UnitAdjust, Free, firstCount);
+  for (std::int32_t i = 1; i <= ni; ++i)
+    io.read(UnitAdjust, "(80I1)", run.cellCodes.span(GridIndex(run.grid, i, 1), nj));
+  io.close(UnitAdjust);
+}
+
+void ClearFields(Ravel5Run& run) {
+  for (std::int32_t i = 1; i <= run.grid.nr; ++i)
+    for (std::int32_t j = 1; j <= run.grid.nc; ++j) {
+      Field(run, 1, i, j) = 0.0f;
+      Field(run, 2, i, j) = 0.0f;
+      Field(run, 3, i, j) = 0.0f;
+      FitPointNumber(run, i, j) = 0;
+    }
+}
+
+void TestPiers(Units& io, Ravel5Run& run) {
+  run.pierFlag = 0;
+  if (io.open_status(UnitPier, "OPIER.AUX", FileStatus::Old) == 0) {
+    run.pierFlag = 1;
+    io.close(UnitPier);
+  }
+}
+
+void FindFitPoints(Ravel5Run& run) {
+  for (std::int32_t i = 3; i <= run.grid.nr - 2; ++i)
+    for (std::int32_t j = 3; j <= run.grid.nc - 2; ++j)
+      if (IsFitPoint(run, i, j)) {
+        run.fitPointCount = Add32(run.fitPointCount, 1);
+        FitPointNumber(run, i, j) = run.fitPointCount;
+      }
+}
+
+void ReadTracerField(Units& io, Ravel5Run& run) {
+  if (io.open_status(UnitTracer, "TRAINT.AUX", FileStatus::Old) != 0) EndRun(run);
+  float head1 = 0.0f, head2 = 0.0f;
+  io.read(UnitTracer, Free, head1, head2);
+  for (std::int32_t i = 1; i <= run.grid.nr; ++i)
+    io.read(UnitTracer, "(5E12.6)", run.fieldLayers.span(GridIndex(run.grid, i, 1), run.grid.nc));
+  io.close(UnitTracer);
+}
+
+void ReadDepths(Units& io, Ravel5Run& run) {
+  run.depthFlag = 0;
+  if (io.open_status(UnitDepth, "TOPOGH.AUX", FileStatus::Old) != 0) return;
+  float head1 = 0.0f, head2 = 0.0f;
+  io.read(UnitDepth, Free, head1, head2);
+  for (std::int32_t i = 1; i <= run.grid.nr; ++i)
+    io.read(UnitDepth, "(10E10.4)", run.fieldLayers.span(GridIndex4(run.grid, i, 1), run.grid.nc));
+  io.close(UnitDepth);
+
+  io.open(UnitDepth, "SLOJ.AUX", FileStatus::Old);
+  io.read(UnitDepth, Free, run.referenceDepth);
+  io.close(UnitDepth);
+  if (run.referenceDepth == 0.0f)
+    EndWithMessage(io, run,
+                   "(' The reference depth of SLOJ.AUX is zero:',/,"
+                   "' the depths cannot be scaled.')");
+  for (std::int32_t i = 1; i <= run.grid.nr; ++i)
+    for (std::int32_t j = 1; j <= run.grid.nc; ++j) {
+      float& depth = Field(run, 4, i, j);
+      depth = static_cast<float>(static_cast<double>(depth) / run.referenceDepth);
+    }
+  run.depthFlag = 1;
+}
+
+void ClearGradients(Ravel5Run& run) {
+  for (std::int32_t i = 1; i <= run.grid.nr; ++i)
+    for (std::int32_t j = 1; j <= run.grid.nc; ++j) {
+      Field(run, 2, i, j) = 0.0f;
+      Field(run, 3, i, j) = 0.0f;
+    }
+}
+
+void FormGradients(Ravel5Run& run) {
+  const float w1 = 1.0f / (run.cellSize * 2.0f);
+  for (std::int32_t i = 2; i <= run.grid.nr - 1; ++i)
+    for (std::int32_t j = 2; j <= run.grid.nc - 1; ++j) {
+      if (CellCode(run, i, j) != 1) continue;
+      double dx = static_cast<double>(Field(run, 1, i + 1, j)) - Field(run, 1, i - 1, j);
+      double dy = static_cast<double>(Field(run, 1, i, j + 1)) - Field(run, 1, i, j - 1);
+      Field(run, 2, i, j) = static_cast<float>(dx * w1);
+      Field(run, 3, i, j) = static_cast<float>(dy * w1);
+    }
+}
+
+float DiffusionCoefficient(float w, float cellSize, float& p) {
+  p = static_cast<float>(static_cast<double>(w) * cellSize * 4.0);
+  float q = static_cast<float>(std::pow(static_cast<double>(p), double{DiffusionExponent}));
+  return static_cast<float>(static_cast<double>(q) / 1000.0);
+}
+
+void ReadDiffusionParameter(Units& io, Ravel5Run& run) {
+  if (io.open_status(UnitDiffusion, "TEMEL1.AUX", FileStatus::Old) != 0) EndRun(run);
+  float v1 = 0.0f, v2 = 0.0f, w = 0.0f;
+  io.read(UnitDiffusion, Free, v1, v2, w);
+  io.close(UnitDiffusion);
+  float p = 0.0f;
+  float k = DiffusionCoefficient(w, run.cellSize, p);
+  // A negative P has no real power.
+  if (p < 0.0f)
+    EndWithMessage(io, run,
+                   "(' The diffusion parameter of TEMEL1.AUX times the cell size is',"
+                   "' negative:',/,' no diffusion coefficient can be formed.')");
+  run.diffusionCoefficient = k;
+}
+
+}  // namespace bravelt::ravel5

@@ -1,0 +1,166 @@
+// The pattern currents, their products with the tracer gradients, and the least-squares
+// normal equations for the pattern amplitudes and the decay rate.
+#include "ravel5/ravel5_run.h"
+#include "ravel5/solve_linear_system.h"
+#include "shared/digits.h"
+#include "shared/pause.h"
+
+namespace bravelt::ravel5 {
+
+namespace {
+
+constexpr std::string_view PatternReadText = " The pattern current No. 0 has been read out.";
+constexpr std::string_view BaseReadText =
+    " The pattern current No. 0 (with F-points) has been read out.";
+constexpr std::int32_t PatternDigitPosition = 26;
+
+void SetPatternMessage(Ravel5Run& run, std::string_view text) {
+  run.patternMessage.assign(70, ' ');
+  run.patternMessage.replace(0, text.size(), text);
+}
+
+// G(k, w), the product of pattern k at fit point w.
+float& Product(Ravel5Run& run, std::int32_t k, std::int32_t w) {
+  return run.patternProducts(Add32(Mul32(Sub32(k, 1), run.fitPointCount), w));
+}
+
+// One pattern current: its rows, scaled by the depth ratio, and its products.
+void ReadPatternProducts(Units& io, Ravel5Run& run) {
+  const std::int32_t nj = run.grid.nc;
+  io.open(UnitPattern, run.patternName, FileStatus::Old);
+  for (std::int32_t i = 1; i <= run.grid.nr; ++i) {
+    io.read(UnitPattern, "(10E8.2)", run.rowU.span(1, nj));
+    io.read(UnitPattern, "(10E8.2)", run.rowV.span(1, nj));
+    if (run.depthFlag == 1)
+      for (std::int32_t j = 1; j <= nj; ++j) {
+        float ratio = Field(run, 4, i, j);
+        run.rowU(j) = static_cast<float>(static_cast<double>(run.rowU(j)) * ratio);
+        run.rowV(j) = static_cast<float>(static_cast<double>(run.rowV(j)) * ratio);
+      }
+    for (std::int32_t j = 1; j <= nj; ++j) {
+      std::int32_t w = FitPointNumber(run, i, j);
+      if (w == 0) continue;
+      Product(run, run.patternCount, w) =
+          static_cast<float>(static_cast<double>(Field(run, 2, i, j)) * run.rowU(j) +
+                             static_cast<double>(Field(run, 3, i, j)) * run.rowV(j));
+    }
+  }
+  io.close(UnitPattern);
+}
+
+}  // namespace
+
+void ReadPatternCurrents(Units& io, Ravel5Run& run) {
+  run.omitState = 0;
+  run.patternCount = 0;
+  for (std::int32_t k = 1; k <= 3; ++k) {
+    run.patternName[5] = Digit(k);
+    if (!io.exists(run.patternName)) continue;
+    run.patternCount = Add32(run.patternCount, 1);
+    if (k <= 2) run.omitState = Checked16(std::int32_t{run.omitState} + k);
+    io.write(Console, "(/)");
+    SetPatternMessage(run, PatternReadText);
+    run.patternMessage[PatternDigitPosition - 1] = Digit(k);
+    io.write(Console, "(A70)", run.patternMessage);
+    ReadPatternProducts(io, run);
+  }
+  if (run.patternCount == 0) EndRun(run);
+}
+
+void AssembleNormalEquations(Ravel5Run& run) {
+  run.unknownCount = Add32(run.patternCount, run.fitDecay);
+  for (std::int32_t k = 1; k <= run.unknownCount; ++k) {
+    run.rightHandSide(k) = 0.0;
+    for (std::int32_t l = 1; l <= run.unknownCount; ++l) run.normalMatrix(k, l) = 0.0;
+  }
+  for (std::int32_t k = 1; k <= run.patternCount; ++k)
+    for (std::int32_t l = 1; l <= k; ++l)
+      for (std::int32_t i = 1; i <= run.grid.nr; ++i)
+        for (std::int32_t j = 1; j <= run.grid.nc; ++j) {
+          std::int32_t w = FitPointNumber(run, i, j);
+          if (w == 0) continue;
+          run.normalMatrix(k, l) += static_cast<double>(Product(run, k, w)) * Product(run, l, w);
+        }
+  for (std::int32_t k = 1; k <= run.patternCount - 1; ++k)
+    for (std::int32_t l = k + 1; l <= run.patternCount; ++l)
+      run.normalMatrix(k, l) = run.normalMatrix(l, k);
+}
+
+void ReadBasePattern(Units& io, Ravel5Run& run) {
+  run.baseFlag = 0;
+  if (!io.exists("DRAGA0.AUX")) return;
+  const std::int32_t nj = run.grid.nc;
+  io.open(UnitBase, "DRAGA0.AUX", FileStatus::Old);
+  for (std::int32_t i = 1; i <= run.grid.nr; ++i) {
+    io.read(UnitBase, "(10E8.2)", run.fieldLayers.span(GridIndex2(run.grid, i, 1), nj));
+    io.read(UnitBase, "(10E8.2)", run.fieldLayers.span(GridIndex3(run.grid, i, 1), nj));
+  }
+  io.close(UnitBase);
+  if (run.baseMessageShown == 0) {
+    io.write(Console, "(/)");
+    SetPatternMessage(run, BaseReadText);
+    io.write(Console, "(A70)", run.patternMessage);
+    io.write(Console, "(/,' Now currents are fitted to data on tracer.',/)");
+    run.baseMessageShown = 1;
+  }
+  run.baseFlag = 1;
+}
+
+void FormRightHandSide(Ravel5Run& run) {
+  const float dx = run.cellSize;
+  const float square = static_cast<float>(static_cast<double>(dx) * dx);
+  const float w2 = static_cast<float>(static_cast<double>(run.diffusionCoefficient) / square);
+  const std::int32_t d = Add32(run.patternCount, 1);
+  for (std::int32_t i = 2; i <= run.grid.nr - 1; ++i)
+    for (std::int32_t j = 2; j <= run.grid.nc - 1; ++j) {
+      if (CellCode(run, i, j) != 1) continue;
+      std::int32_t w = FitPointNumber(run, i, j);
+      if (w == 0) continue;
+      const double c = Field(run, 1, i, j);
+      const float cip = Field(run, 1, i + 1, j), cim = Field(run, 1, i - 1, j);
+      const float cjp = Field(run, 1, i, j + 1), cjm = Field(run, 1, i, j - 1);
+
+      // Diffusion term, then the advection of the tracer by the base pattern.
+      float t = static_cast<float>(4.0 * c - cip - cim - cjp - cjm);
+      t = static_cast<float>(static_cast<double>(w2) * t);
+      if (run.baseFlag == 1) {
+        float t1 = static_cast<float>((static_cast<double>(cip) - cim) * Field(run, 2, i, j));
+        t1 = static_cast<float>((static_cast<double>(cjp) - cjm) * Field(run, 3, i, j) + t1);
+        t = static_cast<float>(static_cast<double>(t1) * 0.5 / dx + t);
+      }
+
+      if (run.fitDecay == 1) {
+        run.normalMatrix(d, d) += c * c;
+        for (std::int32_t k = 1; k <= run.patternCount; ++k) {
+          run.normalMatrix(d, k) += c * Product(run, k, w);
+          run.normalMatrix(k, d) = run.normalMatrix(d, k);
+        }
+        run.rightHandSide(d) -= c * t;
+      }
+      for (std::int32_t k = 1; k <= run.patternCount; ++k)
+        run.rightHandSide(k) -= static_cast<double>(Product(run, k, w)) * t;
+    }
+}
+
+void PackNormalMatrix(Ravel5Run& run) {
+  std::int32_t n = 0;
+  for (std::int32_t k = 1; k <= run.unknownCount; ++k)
+    for (std::int32_t l = 1; l <= run.unknownCount; ++l) {
+      n = Add32(n, 1);
+      run.packedMatrix(n) = run.normalMatrix(k, l);
+    }
+}
+
+std::int32_t SolveNormalEquations(Units& io, Ravel5Run& run) {
+  std::int32_t ier = 0;
+  SolveLinearSystem(run.rightHandSide.span(1, EquationCapacity),
+                    run.packedMatrix.span(1, PackedCapacity), run.unknownCount, 1, run.tolerance,
+                    ier);
+  if (ier < 0) {
+    io.write(Console, "(' Resolution error because of too many water paths.',/)");
+    PauseForEnter(io);
+  }
+  return ier;
+}
+
+}  // namespace bravelt::ravel5

@@ -1,0 +1,45 @@
+// The frame of every program: the body runs with a fresh unit table; a stop closes the units,
+// writes its message on standard error and gives the exit status.
+#include "shared/program.h"
+
+#include <unistd.h>
+
+#include <string_view>
+
+#include "platform/stop.h"
+
+namespace bravelt {
+
+namespace {
+
+void WriteError(std::string_view message) {
+  while (!message.empty()) {
+    ssize_t n = ::write(2, message.data(), message.size());
+    if (n <= 0) return;
+    message.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+}  // namespace
+
+int RunMain(int argc, char** argv, ProgramBody body) {
+  CommandLine args{argc, argv};
+  Units io;
+  int status;
+  std::string message;
+  try {
+    status = body(io, args);
+  } catch (const Stop& stop) {
+    status = stop.status;
+    message = stop.message;
+  }
+  try {
+    io.close_all();
+  } catch (const Stop& stop) {
+    if (message.empty()) message = stop.message;
+  }
+  WriteError(message);
+  return status;
+}
+
+}  // namespace bravelt

@@ -1,0 +1,446 @@
+// The unit table: files connected by unit number, the console with its carriage control, and
+// internal records; the failures of a statement become a status or a stop.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <map>
+#include <string>
+
+#include "platform/cp437.h"
+#include "platform/dos_names.h"
+#include "platform/stop.h"
+#include "shared/record_internal.h"
+
+namespace bravelt {
+
+using detail::Fail;
+using detail::IoError;
+
+namespace {
+
+// File data is read in blocks of this size and written when this much is waiting.
+constexpr std::size_t FileBlock = 65536;
+// The console's output buffer: a longer record goes out in pieces of this size.
+constexpr std::size_t ConsoleBuffer = 132;
+
+std::string Trimmed(std::string_view name) {
+  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+  return std::string(name);
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// A work file connected to a unit: sequential records ending with CR LF (LF alone accepted on
+// input). A write makes its record the last of the file: the first write after opening or
+// after reading cuts the file at the current position.
+class FileUnit : public detail::RecordSource {
+ public:
+  FileUnit(std::string name, std::string path, int fd)
+      : name_(std::move(name)), path_(std::move(path)), fd_(fd) {}
+  ~FileUnit() override {
+    if (fd_ >= 0) ::close(fd_);
+  }
+
+  const std::string& name() const { return name_; }
+  const std::string& path() const { return path_; }
+
+  bool next_record(std::string& record) override {
+    if (writing_) {
+      flush();
+      writing_ = false;
+      buffer_.clear();
+      buffer_start_ = write_pos_;
+      cursor_ = 0;
+      at_end_ = false;
+    }
+    while (true) {
+      std::size_t lf = buffer_.find('\n', cursor_);
+      if (lf != std::string::npos) {
+        std::size_t end = lf > cursor_ && buffer_[lf - 1] == '\r' ? lf - 1 : lf;
+        record.assign(buffer_, cursor_, end - cursor_);
+        cursor_ = lf + 1;
+        return true;
+      }
+      if (at_end_) {
+        if (cursor_ >= buffer_.size()) return false;
+        record.assign(buffer_, cursor_);  // a last record without a line end
+        cursor_ = buffer_.size();
+        return true;
+      }
+      fill();
+    }
+  }
+
+  void write_record(std::string_view record) {
+    if (!writing_) {
+      write_pos_ = buffer_start_ + static_cast<off_t>(cursor_);
+      if (::ftruncate(fd_, write_pos_) != 0) Fail(ErrWriteFailed);
+      writing_ = true;
+    }
+    pending_.append(record);
+    pending_.append("\r\n");
+    if (pending_.size() >= FileBlock) flush();
+  }
+
+  void flush() {
+    std::string_view bytes(pending_);
+    while (!bytes.empty()) {
+      ssize_t n = ::pwrite(fd_, bytes.data(), bytes.size(), write_pos_);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        pending_.clear();
+        Fail(ErrWriteFailed);
+      }
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+      write_pos_ += n;
+    }
+    pending_.clear();
+  }
+
+  // Flushes and closes; false when the host reports a failure.
+  bool close() {
+    bool ok = true;
+    try {
+      flush();
+    } catch (const IoError&) {
+      ok = false;
+    }
+    if (::close(fd_) != 0) ok = false;
+    fd_ = -1;
+    return ok;
+  }
+
+ private:
+  void fill() {
+    if (cursor_ > FileBlock) {  // drop what has been read
+      buffer_.erase(0, cursor_);
+      buffer_start_ += static_cast<off_t>(cursor_);
+      cursor_ = 0;
+    }
+    char block[FileBlock];
+    while (true) {
+      ssize_t n = ::pread(fd_, block, sizeof block,
+                          buffer_start_ + static_cast<off_t>(buffer_.size()));
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        Fail(ErrReadFailed);
+      }
+      if (n == 0) at_end_ = true;
+      buffer_.append(block, static_cast<std::size_t>(n));
+      return;
+    }
+  }
+
+  std::string name_;  // as given at open (trailing blanks removed), for messages
+  std::string path_;  // on the host
+  int fd_;
+  // Reading: buffer_ holds the file's bytes from buffer_start_; cursor_ is the next record.
+  std::string buffer_;
+  off_t buffer_start_ = 0;
+  std::size_t cursor_ = 0;
+  bool at_end_ = false;
+  // Writing: pending_ goes to write_pos_.
+  bool writing_ = false;
+  off_t write_pos_ = 0;
+  std::string pending_;
+};
+
+// A text variable read as one record of its full length.
+class InternalRecord : public detail::RecordSource {
+ public:
+  explicit InternalRecord(std::string_view text) : text_(text) {}
+  bool next_record(std::string& record) override {
+    if (used_) return false;
+    used_ = true;
+    record.assign(text_);
+    return true;
+  }
+
+ private:
+  std::string_view text_;
+  bool used_ = false;
+};
+
+}  // namespace
+
+// The console: standard input one typed line per record, read one byte at a time so that
+// nothing is read ahead of a program started later; standard output written at once, with
+// carriage control.
+class ConsoleUnit : public detail::RecordSource {
+ public:
+  bool next_record(std::string& record) override {
+    // After a record whose format did not end with "\", the answer begins on a new line.
+    if (written_ && !no_control_) out("\r\n");
+    written_ = false;
+    no_control_ = false;
+    record.clear();
+    bool any = false;
+    while (true) {
+      char c;
+      ssize_t n = ::read(0, &c, 1);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        Fail(ErrReadFailed);
+      }
+      if (n == 0) break;
+      any = true;
+      if (c == '\n') break;
+      record += c;
+    }
+    if (!any) return false;
+    if (!record.empty() && record.back() == '\r') record.pop_back();
+    return true;
+  }
+
+  void write_records(const detail::OutputRecords& r) {
+    for (const std::string& record : r.records) write_record(record);
+    if (r.ends_with_backslash) no_control_ = true;
+  }
+
+  // Closing the console after output ends the line.
+  void close() {
+    if (written_) out("\r\n");
+    written_ = false;
+    no_control_ = false;
+  }
+
+ private:
+  void write_record(std::string_view record) {
+    std::string_view text = record;
+    if (no_control_) {
+      no_control_ = false;  // the first character is plain text
+    } else {
+      char control = record.empty() ? ' ' : record[0];
+      if (!record.empty()) text.remove_prefix(1);
+      if (control == '0') {
+        out(written_ ? "\r\n\r\n" : "\r\n");
+      } else if (control == '1') {
+        out("\r\n\f\b \r");
+      } else if (control == '+') {
+        out("\r");
+      } else if (written_) {
+        out("\r\n");
+      }
+    }
+    while (!text.empty()) {
+      std::size_t n = std::min(text.size(), ConsoleBuffer);
+      out(Cp437ToUtf8(text.substr(0, n)));
+      text.remove_prefix(n);
+    }
+    written_ = true;
+  }
+
+  void out(std::string_view bytes) {
+    if (!WriteAll(1, bytes)) Fail(ErrWriteFailed);
+  }
+
+  bool written_ = false;     // a record written since start-up or since the last read
+  bool no_control_ = false;  // the last format ended with "\"
+};
+
+class UnitTable {
+ public:
+  std::map<int, std::unique_ptr<FileUnit>> files;
+  ConsoleUnit console;
+};
+
+namespace {
+
+enum class Statement { Read, Write, Open, Close, Inquire };
+
+const char* StatementName(Statement s) {
+  switch (s) {
+    case Statement::Read:
+      return "READ";
+    case Statement::Write:
+      return "WRITE";
+    case Statement::Open:
+      return "OPEN";
+    case Statement::Close:
+      return "CLOSE";
+    default:
+      return "INQUIRE";
+  }
+}
+
+// The status of a failure, or the stop that it causes where no status was asked for.
+int Failure(int code, bool want_status, Statement s, const std::string& unit) {
+  if (want_status) return code == ErrEndOfFile ? StatusEndOfFile : IoErrorBase + code;
+  std::string message = "\r\nrun-time error F" + std::to_string(IoErrorBase + code) + ": " +
+                        StatementName(s) + "(" + unit + ")\r\n\r\n";
+  throw Stop{ExitIoError, message};
+}
+
+}  // namespace
+
+Units::Units() : table_(std::make_unique<UnitTable>()) {}
+
+Units::~Units() {
+  try {
+    close_all();
+  } catch (...) {
+  }
+}
+
+std::string Units::unit_name(int unit) const {
+  if (unit == Console) return "CON";
+  auto found = table_->files.find(unit);
+  if (found == table_->files.end()) return "";
+  return found->second->path();
+}
+
+namespace {
+
+std::string MessageName(const UnitTable& t, int unit) {
+  if (unit == Console) return "CON";
+  auto found = t.files.find(unit);
+  if (found == t.files.end()) return std::to_string(unit);
+  return found->second->name();
+}
+
+}  // namespace
+
+void Units::open(int unit, std::string_view name, FileStatus status) {
+  int result = open_status(unit, name, status);
+  if (result != StatusOk) Failure(result - IoErrorBase, false, Statement::Open, Trimmed(name));
+}
+
+int Units::open_status(int unit, std::string_view name, FileStatus status) {
+  std::string given = Trimmed(name);
+  if (unit == Console) return StatusOk;
+  auto found = table_->files.find(unit);
+  if (found != table_->files.end()) {
+    // Still connected to the same file: the connection stays as it is.
+    if (SameDosName(found->second->name(), given)) return StatusOk;
+    found->second->close();
+    table_->files.erase(found);
+  }
+  std::string path = HostPath(given);
+  struct stat st;
+  bool exists = !path.empty() && ::stat(path.c_str(), &st) == 0;
+  if (status == FileStatus::Old && !exists) return IoErrorBase + ErrFileNotFound;
+  if (status == FileStatus::New && exists) return IoErrorBase + ErrFileExists;
+  if (path.empty() || (exists && S_ISDIR(st.st_mode))) return IoErrorBase + ErrOpenFailed;
+  int flags = O_RDWR | O_CLOEXEC | (status == FileStatus::New ? O_CREAT | O_EXCL : O_CREAT);
+  int fd = ::open(path.c_str(), flags, 0666);
+  if (fd < 0 && exists && (errno == EACCES || errno == EROFS || errno == EISDIR))
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);  // a read-only file can still be read
+  if (fd < 0) return IoErrorBase + (errno == EEXIST ? ErrFileExists : ErrOpenFailed);
+  table_->files[unit] = std::make_unique<FileUnit>(given, path, fd);
+  return StatusOk;
+}
+
+void Units::close(int unit, CloseStatus status) {
+  if (unit == Console) {
+    try {
+      table_->console.close();
+    } catch (const IoError& e) {
+      Failure(e.code, false, Statement::Close, "CON");
+    }
+    return;
+  }
+  auto found = table_->files.find(unit);
+  if (found == table_->files.end()) return;  // closing an unconnected unit does nothing
+  std::unique_ptr<FileUnit> file = std::move(found->second);
+  table_->files.erase(found);
+  bool ok = file->close();
+  if (status == CloseStatus::Delete && ::unlink(file->path().c_str()) != 0) ok = false;
+  if (!ok) Failure(ErrCloseFailed, false, Statement::Close, file->name());
+}
+
+bool Units::exists(std::string_view name) {
+  std::string path = HostPath(Trimmed(name));
+  struct stat st;
+  return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+void Units::close_all() {
+  while (!table_->files.empty()) {
+    auto first = table_->files.begin();
+    std::unique_ptr<FileUnit> file = std::move(first->second);
+    table_->files.erase(first);
+    file->close();
+  }
+  try {
+    table_->console.close();
+  } catch (const IoError&) {
+  }
+}
+
+int Units::write_items(int unit, std::string_view format, std::span<const Item> items,
+                       bool status) {
+  try {
+    const detail::Format& f = detail::GetFormat(format);
+    detail::OutputRecords out = detail::FormatOutput(f, items);
+    if (unit == Console) {
+      table_->console.write_records(out);
+    } else {
+      auto found = table_->files.find(unit);
+      if (found == table_->files.end()) Fail(ErrUnitNotConnected);
+      for (const std::string& record : out.records) found->second->write_record(record);
+    }
+    return StatusOk;
+  } catch (const IoError& e) {
+    return Failure(e.code, status, Statement::Write, MessageName(*table_, unit));
+  }
+}
+
+int Units::read_items(int unit, std::string_view format, std::span<const Item> items,
+                      ReadMode mode) {
+  try {
+    detail::RecordSource* source;
+    if (unit == Console) {
+      source = &table_->console;
+    } else {
+      auto found = table_->files.find(unit);
+      if (found == table_->files.end()) Fail(ErrUnitNotConnected);
+      source = found->second.get();
+    }
+    if (format == Free)
+      detail::FreeListRead(*source, items);
+    else
+      detail::FormattedRead(*source, detail::GetFormat(format), items);
+    return StatusOk;
+  } catch (const IoError& e) {
+    bool want_status = mode == ReadMode::Status || (mode == ReadMode::EndBranch && e.code == ErrEndOfFile);
+    return Failure(e.code, want_status, Statement::Read, MessageName(*table_, unit));
+  }
+}
+
+int Units::read_text_items(std::string_view text, std::string_view format,
+                           std::span<const Item> items, ReadMode mode) {
+  try {
+    InternalRecord source(text);
+    if (format == Free)
+      detail::FreeListRead(source, items);
+    else
+      detail::FormattedRead(source, detail::GetFormat(format), items);
+    return StatusOk;
+  } catch (const IoError& e) {
+    bool want_status = mode == ReadMode::Status || (mode == ReadMode::EndBranch && e.code == ErrEndOfFile);
+    return Failure(e.code, want_status, Statement::Read, "internal");
+  }
+}
+
+std::vector<std::string> FormatRecordItems(std::string_view format, std::span<const Item> items) {
+  try {
+    return detail::FormatOutput(detail::GetFormat(format), items).records;
+  } catch (const IoError& e) {
+    Failure(e.code, false, Statement::Write, "internal");
+    return {};
+  }
+}
+
+}  // namespace bravelt

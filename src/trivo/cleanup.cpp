@@ -1,0 +1,112 @@
+// The region clean-up: the flooded cells and the walls that touch them become the region mask,
+// the window's edge is settled and parts one cell wide are removed.
+#include "trivo/trivo.h"
+
+namespace bravelt::trivo {
+
+namespace {
+
+constexpr std::int32_t Flooded = 2;
+
+// Step 1: a flooded cell, or a boundary cell with a flooded cell among its eight neighbours.
+void MarkRegion(TrivoRun& run) {
+  const std::int32_t nr = run.g.nr, nc = run.g.nc;
+  for (std::int32_t i = 1; i <= nr; ++i) {
+    for (std::int32_t j = 1; j <= nc; ++j) {
+      const std::int32_t v = run.a(i, j);
+      run.b(i, j) = v == Flooded ? 1 : 0;
+      if (v == 0 || v == Flooded)
+        continue;
+      bool found = false;
+      for (std::int32_t a = -1; a <= 1 && !found; ++a) {
+        for (std::int32_t b = -1; b <= 1 && !found; ++b) {
+          if (a == 0 && b == 0)
+            continue;
+          const std::int32_t ni = i + a, nj = j + b;
+          if (ni < 1 || ni > nr || nj < 1 || nj > nc)
+            continue;
+          if (run.a(ni, nj) == Flooded) {
+            run.b(i, j) = 1;
+            found = true;
+          }
+        }
+      }
+    }
+  }
+}
+
+// Step 2.
+void CopyBack(TrivoRun& run) {
+  for (std::int32_t i = 1; i <= run.g.nr; ++i) {
+    for (std::int32_t j = 1; j <= run.g.nc; ++j) {
+      if (run.b(i, j) == 1) {
+        run.a(i, j) = 1;
+        run.b(i, j) = 0;
+      } else {
+        run.a(i, j) = 0;
+      }
+    }
+  }
+}
+
+// Step 3: an edge cell stays only when the cell next to it toward the inside is a region cell.
+void Edges(TrivoRun& run) {
+  const std::int32_t nr = run.g.nr, nc = run.g.nc;
+  for (std::int32_t i = 2; i <= nr - 1; ++i) {
+    run.a(i, 1) = Mul32(run.a(i, 1), run.a(i, 2));
+    run.a(i, nc) = Mul32(run.a(i, nc), run.a(i, nc - 1));
+  }
+  for (std::int32_t j = 1; j <= nc; ++j) {
+    run.a(1, j) = Mul32(run.a(1, j), run.a(2, j));
+    run.a(nr, j) = Mul32(run.a(nr, j), run.a(nr - 1, j));
+  }
+}
+
+// Step 4: a region within the frame keeps no cell on the window's edge.
+void ClearFrameRing(TrivoRun& run) {
+  const std::int32_t nr = run.g.nr, nc = run.g.nc;
+  for (std::int32_t i = 1; i <= nr; ++i) {
+    run.a(i, 1) = 0;
+    run.a(i, nc) = 0;
+  }
+  for (std::int32_t j = 1; j <= nc; ++j) {
+    run.a(1, j) = 0;
+    run.a(nr, j) = 0;
+  }
+}
+
+std::int32_t BlockSum(TrivoRun& run, std::int32_t i, std::int32_t j) {
+  return Add32(Add32(run.a(i, j), run.a(i, j + 1)), Add32(run.a(i + 1, j), run.a(i + 1, j + 1)));
+}
+
+// Step 5: an inner cell stays only in a full 2 x 2 block of region cells that keeps off the
+// window's edge.
+void RemoveThinParts(TrivoRun& run) {
+  const std::int32_t nr = run.g.nr, nc = run.g.nc;
+  for (std::int32_t i = 2; i <= nr - 1; ++i) {
+    for (std::int32_t j = 2; j <= nc - 1; ++j) {
+      if (run.a(i, j) == 0)
+        continue;
+      const bool down = i + 1 != nr, up = i != 2, right = j + 1 != nc, left = j != 2;
+      const bool full = (down && right && BlockSum(run, i, j) == 4) ||
+                        (up && right && BlockSum(run, i - 1, j) == 4) ||
+                        (down && left && BlockSum(run, i, j - 1) == 4) ||
+                        (up && left && BlockSum(run, i - 1, j - 1) == 4);
+      if (!full)
+        run.a(i, j) = 0;
+    }
+  }
+}
+
+}  // namespace
+
+void CleanUp(TrivoRun& run) {
+  MarkRegion(run);
+  CopyBack(run);
+  Edges(run);
+  if (run.iout == 0)
+    ClearFrameRing(run);
+  RemoveThinParts(run);
+}
+
+}  // namespace bravelt::trivo

@@ -1,0 +1,89 @@
+// The boundary-conditions help screen, shown when a region that reaches beyond the window's
+// frame is defined as a sub-region of a global field.
+#include <string>
+#include <string_view>
+
+#include "platform/text_screen.h"
+#include "trivo/trivo.h"
+
+namespace bravelt::trivo {
+
+namespace {
+
+constexpr std::int32_t FrameColumn = 7;
+constexpr std::int32_t TextColumn = 13;
+constexpr std::int32_t FrameWidth = 69;
+constexpr std::int32_t TextWidth = 57;
+constexpr std::int32_t SideLines = 20;
+constexpr std::int32_t Background = 14;
+constexpr std::int16_t MonoText = 15;
+constexpr std::int16_t ColourText = 1;
+
+constexpr std::string_view HelpTexts[] = {
+    "                  BOUNDARY CONDITIONS",
+    "The current field is the superposition of two components:",
+    "  1) the component (Global field) which is induced from",
+    "     the previous processing,",
+    "  2) the component which must be defined by user in the",
+    "     course of present processing.",
+    "The present component is defined by:  2a) the boundary",
+    "conditions,  2b) data on current, and  2c) F-points.",
+    "                       Therefore:",
+    "2a) If you define the flow rates at the open boundary",
+    "    equal to zero, the flow through the open boundary",
+    "    is induced by the flows of Global field;",
+    "2a) If you define a flow rate at a part of the open",
+    "    boundary different from zero, the flow through the",
+    "    open boundary differs from that of the Global field;",
+    "2b) The total current (two superposed components) match",
+    "    data on current inside the sub-region.",
+};
+
+std::string FrameLine(char left, char middle, char right) {
+  return "  " + std::string(1, left) + std::string(62, middle) + std::string(1, right) + "   ";
+}
+
+std::string Padded(std::string_view text, std::int32_t width) {
+  std::string line(text);
+  line.resize(static_cast<std::size_t>(width), ' ');
+  return line;
+}
+
+}  // namespace
+
+void HelpScreen(TrivoRun& run, Units& io) {
+  if (!run.wrote_pomoc || !run.bau_exists)
+    return;
+
+  TextScreen::ClearScreen();
+  std::int32_t row = 3;
+  const std::int16_t text_colour = io.exists("MONO.GPH") ? MonoText : ColourText;
+  TextScreen::SetBackColor(Background);
+  TextScreen::SetTextColor(text_colour);
+
+  TextScreen::SetTextPosition(row, FrameColumn);
+  TextScreen::OutText(FrameLine('\xC9', '\xCD', '\xBB'));
+  for (std::int32_t k = 1; k <= SideLines; ++k) {
+    ++row;
+    TextScreen::SetTextPosition(row, FrameColumn);
+    TextScreen::OutText(FrameLine('\xBA', ' ', '\xBA'));
+  }
+  row -= SideLines - 1;
+  for (std::string_view text : HelpTexts) {
+    ++row;
+    TextScreen::SetTextPosition(row, TextColumn);
+    TextScreen::OutText(Padded(text, TextWidth));
+  }
+  ++row;
+  TextScreen::SetTextPosition(row, FrameColumn);
+  TextScreen::OutText(FrameLine('\xC8', '\xCD', '\xBC'));
+  ++row;
+  TextScreen::SetTextPosition(row, FrameColumn);
+  TextScreen::OutText(Padded("Press Enter to continue:", FrameWidth));
+
+  TextScreen::SetCursorShape(CursorHidden);
+  io.read(Console, Free);
+  TextScreen::RestoreVideoMode();
+}
+
+}  // namespace bravelt::trivo

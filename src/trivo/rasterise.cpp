@@ -1,0 +1,151 @@
+// Rasterising the coastline and the island rings into the first layer; the island masks of
+// "OTOK.AUX".
+#include <algorithm>
+#include <cstdlib>
+
+#include "trivo/trivo.h"
+
+namespace bravelt::trivo {
+
+namespace {
+
+// Wide enough for the interpolation of cells anywhere in the 32-bit range: the products
+// N x I1 and S x (I2 - I1) can exceed 32 and even 64 bits.
+__extension__ typedef __int128 Wide;
+
+constexpr std::int32_t OutlineMark = 2;
+constexpr std::int32_t GrowthReach = 2;
+
+void MarkCell(TrivoRun& run, std::int32_t i, std::int32_t j) {
+  run.a(i, j) = 1;
+  run.b(i, j) = OutlineMark;
+}
+
+// Whether point `i` belongs to stage k: the coastline (k = 0) or the ring of island k.
+bool InStage(const TrivoRun& run, std::int32_t i, std::int32_t k) {
+  const std::int32_t c = run.code(i);
+  return k == 0 ? c <= IslandCodeOffset : c == k + IslandCodeOffset;
+}
+
+void DrawStage(TrivoRun& run, std::int32_t k) {
+  const std::int32_t closing = Add32(run.nmi, 1);
+  bool first = true;
+  for (std::int32_t p = 1; p <= run.nmi; ++p) {
+    if (!InStage(run, p, k))
+      continue;
+    if (first) {
+      run.x(closing) = run.x(p);
+      run.y(closing) = run.y(p);
+      first = false;
+    }
+    std::int32_t i1 = 0, j1 = 0, iflag = 0;
+    CellOfPoint(run.x0, run.y0, run.d, run.x(p), run.y(p), i1, j1);
+    CheckCell(run.g.nr, run.g.nc, i1, j1, iflag);
+    if (iflag == 0)
+      MarkCell(run, i1, j1);
+
+    std::int32_t next = 0;
+    for (std::int32_t q = p + 1; q <= run.nmi && next == 0; ++q) {
+      if (InStage(run, q, k))
+        next = q;
+    }
+    if (next == 0) {
+      if (k == 0)
+        return;
+      next = closing;
+    }
+    std::int32_t i2 = 0, j2 = 0;
+    CellOfPoint(run.x0, run.y0, run.d, run.x(next), run.y(next), i2, j2);
+    CheckSegment(run.g.nr, run.g.nc, i1, i2, j1, j2, iflag);
+    if (iflag == 1)
+      continue;
+    DrawSegment(run, i1, j1, i2, j2);
+  }
+}
+
+}  // namespace
+
+// Grows the outline of one island by two cells on every side, then turns the mask into 0/1.
+bool GrowIslandMask(TrivoRun& run) {
+  const std::int32_t nr = run.g.nr, nc = run.g.nc;
+  for (std::int32_t i = 1 + GrowthReach; i <= nr - GrowthReach; ++i) {
+    for (std::int32_t j = 1 + GrowthReach; j <= nc - GrowthReach; ++j) {
+      if (run.b(i, j) != OutlineMark)
+        continue;
+      for (std::int32_t a = -GrowthReach; a <= GrowthReach; ++a) {
+        for (std::int32_t b = -GrowthReach; b <= GrowthReach; ++b) {
+          std::int32_t& cell = run.b(i + a, j + b);
+          if (cell <= 0)
+            cell = 1;
+        }
+      }
+    }
+  }
+  bool any = false;
+  for (std::int32_t i = 1; i <= nr; ++i) {
+    for (std::int32_t j = 1; j <= nc; ++j) {
+      std::int32_t& cell = run.b(i, j);
+      if (cell != 0) {
+        cell = 1;
+        any = true;
+      }
+    }
+  }
+  return any;
+}
+
+namespace {
+
+void WriteIslandMask(TrivoRun& run, Units& io, std::int32_t k) {
+  io.write(UnitOtok, "(2I4,E10.2)", k);
+  for (std::int32_t i = 1; i <= run.g.nr; ++i) {
+    io.write(UnitOtok, "(80I1)", run.ia.span(GridIndex2(run.g, i, 1), run.g.nc));
+  }
+}
+
+void ClearSecondLayer(TrivoRun& run) {
+  for (std::int32_t i = 1; i <= run.g.nr; ++i) {
+    for (std::int32_t j = 1; j <= run.g.nc; ++j) run.b(i, j) = 0;
+  }
+}
+
+}  // namespace
+
+// The cells of the segment from cell (i1, j1) to cell (i2, j2) that lie in the window: the
+// integer parts of the exact interpolation, S = 0 .. N with N the larger of the two spans.
+void DrawSegment(TrivoRun& run, std::int32_t i1, std::int32_t j1, std::int32_t i2,
+                 std::int32_t j2) {
+  const Wide di = Wide(i2) - i1;
+  const Wide dj = Wide(j2) - j1;
+  const Wide n = std::max(di < 0 ? -di : di, dj < 0 ? -dj : dj);
+  if (n == 0)
+    return;
+  for (Wide s = 0; s <= n; ++s) {
+    const Wide i = (n * i1 + s * di) / n;
+    const Wide j = (n * j1 + s * dj) / n;
+    if (i >= 1 && i <= run.g.nr && j >= 1 && j <= run.g.nc) {
+      MarkCell(run, static_cast<std::int32_t>(i), static_cast<std::int32_t>(j));
+    }
+  }
+}
+
+void Rasterise(TrivoRun& run, Units& io) {
+  const std::int32_t cells = Mul32(2, run.g.nrnc);
+  for (std::int32_t k = 1; k <= cells; ++k) run.ia(k) = 0;
+  if (run.kmax > 0)
+    io.open(UnitOtok, "OTOK.AUX", FileStatus::New);
+
+  DrawStage(run, 0);
+  if (run.nbau == 0)
+    return;
+  for (std::int32_t k = 1; k <= run.kmax; ++k) {
+    ClearSecondLayer(run);
+    DrawStage(run, k);
+    if (GrowIslandMask(run))
+      WriteIslandMask(run, io, k);
+  }
+  if (run.kmax > 0)
+    io.close(UnitOtok);
+}
+
+}  // namespace bravelt::trivo

@@ -1,0 +1,132 @@
+// The grid size from the region file, and the wet mask and point list from the grid file of
+// the chosen plot kind.
+#include <cstdint>
+#include <string>
+
+#include "platform/stop.h"
+#include "zantek/zantek.h"
+
+namespace bravelt::zantek {
+
+namespace {
+
+constexpr std::int32_t kStationKinds = 3;  // B, Q, S
+
+// Ends the run before the plot file is opened, for a grid file beyond the program's capacity.
+[[noreturn]] void CapacityEnd(Units& io, std::string_view text) {
+  WriteMessage(io, text);
+  EndProgram(0);
+}
+
+void ReadGridRows(Units& io, ZantekRun& run) {
+  for (std::int32_t i = 1; i <= run.grid.nr; ++i) {
+    io.read(kGridUnit, "(80I1)", run.wet.span(GridIndex(run.grid, i, 1), run.grid.nc));
+  }
+}
+
+// Adds one point to the list; a list that is full ends the run.
+void AddPoint(Units& io, ZantekRun& run, std::int32_t& count, std::int16_t i, std::int16_t j,
+              std::int32_t code, std::string_view file) {
+  if (code < INT16_MIN || code > INT16_MAX) {
+    CapacityEnd(io, " A station number in " + std::string(file) + " is too large.");
+  }
+  count = Add32(count, 1);
+  run.points(count) = Point{i, j, static_cast<std::int16_t>(code)};
+}
+
+void CheckRoom(Units& io, std::int32_t count, std::string_view file) {
+  if (count >= kMaxPoints) {
+    CapacityEnd(io, " There are more than 650 points in " + std::string(file) + ".");
+  }
+}
+
+void ReadCurrentField(Units& io, ZantekRun& run, std::int32_t& count) {
+  std::int32_t first = 0, second = 0;
+  io.read(kGridUnit, Free, first, second);
+  io.read(kGridUnit, Free, run.class_counts.span(1, kMaxClasses));
+  ReadGridRows(io, run);
+  for (std::int32_t k = 1; k <= kMaxClasses; ++k) {
+    for (std::int32_t n = 1; n <= run.class_counts(k); ++n) {
+      CheckRoom(io, count, "ADJUST.AUX");
+      std::int16_t i = 0, j = 0;
+      io.read(kGridUnit, Free, i, j);
+      AddPoint(io, run, count, i, j, k, "ADJUST.AUX");
+    }
+  }
+}
+
+void ReadConcentrationField(Units& io, ZantekRun& run, std::int32_t& count) {
+  std::int32_t first = 0, second = 0;
+  io.read(kGridUnit, Free, first, second);
+  ReadGridRows(io, run);
+  float r1 = 0.0f, r2 = 0.0f;
+  io.read(kGridUnit, Free, r1, r2);
+  io.read(kGridUnit, Free, run.class_counts.span(1, kStationKinds));
+  for (std::int32_t k = 1; k <= kStationKinds; ++k) {
+    for (std::int32_t n = 1; n <= run.class_counts(k); ++n) {
+      CheckRoom(io, count, "ZATON.AUX");
+      std::int16_t i = 0, j = 0;
+      float value = 0.0f;
+      std::int32_t station = 0;
+      io.read(kGridUnit, Free, i, j, value, station);
+      AddPoint(io, run, count, i, j, Add32(Mul32(station, 10), k), "ZATON.AUX");
+    }
+  }
+}
+
+}  // namespace
+
+// Step 4 of the main flow: the region header sets the grid size. The island list is read as
+// one list of its count and that many values (into the wet mask, where the grid rows replace
+// them); since the count decides the length of the list it stands in, the file is read a
+// second time for the values once the count is known.
+bool ReadRegionHeader(Units& io, ZantekRun& run) {
+  if (io.open_status(kRegionUnit, "IZVOR.AUX", FileStatus::Old) != 0)
+    return false;
+  std::int32_t nr = 0, nc = 0, iout = 0;
+  float x0 = 0.0f, x1 = 0.0f, y0 = 0.0f;
+  io.read(kRegionUnit, Free, nr, nc, iout, x0, x1, y0);
+  run.grid.set(nr, nc);
+  if (run.grid.nrnc > kMaxNodes) {
+    io.close(kRegionUnit);
+    CapacityEnd(io, " The grid has more than 5000 nodes.");
+  }
+  std::int32_t islands = 0;
+  io.read(kRegionUnit, Free, islands);
+  if (islands > 0) {
+    io.close(kRegionUnit);
+    io.open(kRegionUnit, "IZVOR.AUX", FileStatus::Old);
+    io.read(kRegionUnit, Free, nr, nc, iout, x0, x1, y0);
+    io.read(kRegionUnit, Free, islands, run.wet.span(1, islands));
+  }
+  io.close(kRegionUnit);
+  return true;
+}
+
+// Step 6 of the main flow. A grid file that cannot be opened leaves no wet node and no point.
+void ReadGridFile(Units& io, ZantekRun& run) {
+  const char* name = run.kind == PlotKind::Current ? "ADJUST.AUX" : "ZATON.AUX";
+  if (io.open_status(kGridUnit, name, FileStatus::Old) != 0) {
+    run.wet.fill(0);
+    run.point_count = 0;
+    return;
+  }
+  std::int32_t count = 0;
+  if (run.kind == PlotKind::Current) {
+    ReadCurrentField(io, run, count);
+  } else {
+    ReadConcentrationField(io, run, count);
+  }
+  io.close(kGridUnit);
+  run.point_count = count;
+
+  for (std::int32_t i = 1; i <= run.grid.nr; ++i) {
+    for (std::int32_t j = 1; j <= run.grid.nc; ++j) {
+      std::int16_t& node = run.wet(GridIndex(run.grid, i, j));
+      if (node != 0)
+        node = 1;
+    }
+  }
+}
+
+}  // namespace bravelt::zantek

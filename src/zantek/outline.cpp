@@ -1,0 +1,165 @@
+// The outline of the water region and of the piers: segments from the partly wet cells and
+// from "OPIER.AUX" mark their end nodes, and chains through 4-adjacent marked nodes are drawn.
+#include <cstdint>
+
+#include "platform/stop.h"
+#include "zantek/zantek.h"
+
+namespace bravelt::zantek {
+
+namespace {
+
+struct Node {
+  std::int32_t i = 0;
+  std::int32_t j = 0;
+};
+
+std::int16_t WetAt(const ZantekRun& run, std::int32_t i, std::int32_t j) {
+  return run.wet(GridIndex(run.grid, i, j));
+}
+
+bool BothWet(const ZantekRun& run, std::int32_t i1, std::int32_t j1, std::int32_t i2,
+             std::int32_t j2) {
+  return WetAt(run, i1, j1) != 0 && WetAt(run, i2, j2) != 0;
+}
+
+// Adds a segment; a full list ends the program with the plot file as far as it is written.
+void AddSegment(Units& io, ZantekRun& run, std::int32_t i1, std::int32_t j1, std::int32_t i2,
+                std::int32_t j2) {
+  run.segment_count = Add32(run.segment_count, 1);
+  if (run.segment_count > kMaxSegments) {
+    io.write(Console, "(/,' Too small arays')");
+    EndProgram(0);
+  }
+  run.segments(run.segment_count) =
+      Segment{Checked16(i1), Checked16(j1), Checked16(i2), Checked16(j2)};
+}
+
+// 1. The sides of every partly wet cell whose two corners are both wet.
+void CollectCellSides(Units& io, ZantekRun& run) {
+  for (std::int32_t i = 1; i <= run.grid.nr - 1; ++i) {
+    for (std::int32_t j = 1; j <= run.grid.nc - 1; ++j) {
+      const std::int32_t w = Add32(Add32(WetAt(run, i, j), WetAt(run, i + 1, j)),
+                                   Add32(WetAt(run, i, j + 1), WetAt(run, i + 1, j + 1)));
+      if (w != 2 && w != 3)
+        continue;
+      for (std::int32_t r = i; r <= i + 1; ++r) {
+        if (BothWet(run, r, j, r, j + 1))
+          AddSegment(io, run, r, j, r, j + 1);
+      }
+      for (std::int32_t c = j; c <= j + 1; ++c) {
+        if (BothWet(run, i, c, i + 1, c))
+          AddSegment(io, run, i, c, i + 1, c);
+      }
+    }
+  }
+}
+
+// 2. Piers: the first record of each pier is its anchor, every further record of the same pier
+// joins its node to the anchor. The first record taken is always an anchor, whatever its pier
+// number; records whose node lies outside the grid are passed over.
+void CollectPiers(Units& io, ZantekRun& run) {
+  if (!io.exists("OPIER.AUX"))
+    return;
+  io.open(kPierUnit, "OPIER.AUX", FileStatus::Old);
+  std::int32_t current = 0;
+  bool anchored = false;
+  Node anchor;
+  for (std::int32_t record = 1; record <= kMaxPierRecords; ++record) {
+    std::int32_t i = 0, j = 0, p = 0;
+    if (!io.read_or_eof(kPierUnit, Free, i, j, p))
+      break;
+    if (i < 1 || i > run.grid.nr || j < 1 || j > run.grid.nc)
+      continue;
+    if (!anchored || p != current) {
+      anchor = Node{i, j};
+      current = p;
+      anchored = true;
+    } else {
+      AddSegment(io, run, anchor.i, anchor.j, i, j);
+    }
+  }
+  io.close(kPierUnit);
+}
+
+// 4. The wet mask becomes the marks: the end nodes of every segment.
+void MarkSegmentEnds(ZantekRun& run) {
+  for (std::int32_t i = 1; i <= run.grid.nr; ++i) {
+    for (std::int32_t j = 1; j <= run.grid.nc; ++j) run.wet(GridIndex(run.grid, i, j)) = 0;
+  }
+  for (std::int32_t s = 1; s <= run.segment_count; ++s) {
+    const Segment& seg = run.segments(s);
+    run.wet(GridIndex(run.grid, seg.i1, seg.j1)) = 1;
+    run.wet(GridIndex(run.grid, seg.i2, seg.j2)) = 1;
+  }
+}
+
+bool Marked(const ZantekRun& run, std::int32_t i, std::int32_t j) {
+  if (i < 1 || i > run.grid.nr || j < 1 || j > run.grid.nc)
+    return false;
+  return WetAt(run, i, j) != 0;
+}
+
+// 6. One chain from a marked start node: at each node the marked neighbours are joined to it,
+// and the chain goes on from the last of them.
+void TraceChain(Units& io, ZantekRun& run, Node start) {
+  CheckedArray<Node, kMaxNeighbours> found;
+  std::int32_t steps = 0;
+  Node cur = start;
+  for (;;) {
+    steps = Add32(steps, 1);
+    const Node around[4] = {
+        {cur.i - 1, cur.j}, {cur.i, cur.j - 1}, {cur.i, cur.j + 1}, {cur.i + 1, cur.j}};
+    std::int32_t count = 0;
+    for (const Node& n : around) {
+      if (Marked(run, n.i, n.j)) {
+        count = Add32(count, 1);
+        found(count) = n;
+      }
+    }
+    run.wet(GridIndex(run.grid, cur.i, cur.j)) = 0;
+    if (steps == 1)
+      PenUpAtNode(io, cur.i, cur.j);
+    if (count == 0)
+      return;
+    if (count == 1) {
+      PenDownAtNode(io, found(1).i, found(1).j);
+    } else {
+      for (std::int32_t k = 1; k <= count; ++k) {
+        PenUpAtNode(io, cur.i, cur.j);
+        PenDownAtNode(io, found(k).i, found(k).j);
+      }
+    }
+    cur = found(count);
+  }
+}
+
+// 5. Chains from the first marked node until no mark is left.
+void TraceChains(Units& io, ZantekRun& run) {
+  for (;;) {
+    bool found = false;
+    for (std::int32_t i = 1; i <= run.grid.nr && !found; ++i) {
+      for (std::int32_t j = 1; j <= run.grid.nc; ++j) {
+        if (WetAt(run, i, j) != 0) {
+          TraceChain(io, run, Node{i, j});
+          found = true;
+          break;
+        }
+      }
+    }
+    if (!found)
+      return;
+  }
+}
+
+}  // namespace
+
+void TraceOutline(Units& io, ZantekRun& run) {
+  run.segment_count = 0;
+  CollectCellSides(io, run);
+  CollectPiers(io, run);
+  MarkSegmentEnds(run);
+  TraceChains(io, run);
+}
+
+}  // namespace bravelt::zantek

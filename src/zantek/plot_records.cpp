@@ -1,0 +1,106 @@
+// The records of the plot file: pen moves, circles, the header with the scale, the title, the
+// frame through the corner nodes, the wet-node dots and the size line.
+#include <cstdint>
+#include <string>
+
+#include "zantek/text_columns.h"
+#include "zantek/zantek.h"
+
+namespace bravelt::zantek {
+
+namespace {
+
+constexpr char kEtx = '\x03';
+constexpr std::int32_t kTitleColumnsForPosition = 40;
+constexpr std::size_t kTitleColumnsWritten = 38;
+
+}  // namespace
+
+// The plot coordinate of row (or column) i: (i - 1) * 0.8 + 1.0 in single precision.
+float NodeX(std::int32_t i) {
+  const float steps = static_cast<float>(Sub32(i, 1));
+  return steps * kNodeSpacing + kOrigin;
+}
+
+void PenUp(Units& io, float x, float y) {
+  io.write(kPlotUnit, "('\"PU;PA,',F6.2,',',F6.2,';\"')", x, y);
+}
+
+void PenDown(Units& io, float x, float y) {
+  io.write(kPlotUnit, "('\"PD;PA,',F6.2,',',F6.2,';\"')", x, y);
+}
+
+void PenUpAtNode(Units& io, std::int32_t i, std::int32_t j) {
+  PenUp(io, NodeX(i), NodeX(j));
+}
+
+void PenDownAtNode(Units& io, std::int32_t i, std::int32_t j) {
+  PenDown(io, NodeX(i), NodeX(j));
+}
+
+// A circle around the pen position, drawn with chords of 1 degree.
+void Circle(Units& io, float radius) {
+  const std::int32_t chord_angle = 1;
+  io.write(kPlotUnit, "('\"CI',F6.2,I4,';\"')", radius, chord_angle);
+}
+
+std::string LabelPrefix(const ZantekRun& run) {
+  return "\"CS30;SI" + run.size_string + ";LB";
+}
+
+// Header, title position and title label, frame.
+void WriteHeaderTitleFrame(Units& io, const ZantekRun& run) {
+  const std::int32_t nr = run.grid.nr;
+  const std::int32_t nc = run.grid.nc;
+  const std::int32_t limit = Add32(nr, 3);
+  const std::int32_t zero = 0;
+  io.write(kPlotUnit, "(A23,4I4,';\"')", "\"IP603,521,7721,7639;SC", zero, limit, zero, limit);
+
+  // The title roughly centred over the rows of nodes, two node spacings beyond the last column.
+  const std::int32_t lt = LastNonBlank(run.title, kTitleColumnsForPosition);
+  float xt = 1.0f;
+  if (lt != 0) {
+    xt = static_cast<float>(
+        double(1.0f) + double(0.8f) * double(0.5f) *
+                           (double(Sub32(nr, 1)) - double(Add32(lt, 2)) * double(run.char_height) *
+                                                       double(3.0f) / double(4.0f)));
+  }
+  const float yt = static_cast<float>(double(Add32(nc, 2)) * double(kNodeSpacing));
+  io.write(kPlotUnit, "(A4,2F6.2,';SP1;\"')", "\"PA,", xt, yt);
+
+  std::string label = LabelPrefix(run) + run.title.substr(0, kTitleColumnsWritten);
+  label += kEtx;
+  label += '"';
+  io.write(kPlotUnit, "(A60)", label);
+
+  const float xmax = NodeX(nr);
+  const float ymax = NodeX(nc);
+  PenUp(io, kOrigin, kOrigin);
+  PenDown(io, xmax, kOrigin);
+  PenDown(io, xmax, ymax);
+  PenDown(io, kOrigin, ymax);
+  PenDown(io, kOrigin, kOrigin);
+}
+
+// A dot (pen up and pen down at the node) for each wet node, row by row.
+void WriteWetNodes(Units& io, const ZantekRun& run) {
+  for (std::int32_t i = 1; i <= run.grid.nr; ++i) {
+    for (std::int32_t j = 1; j <= run.grid.nc; ++j) {
+      if (run.wet(GridIndex(run.grid, i, j)) != 0) {
+        PenUpAtNode(io, i, j);
+        PenDownAtNode(io, i, j);
+      }
+    }
+  }
+}
+
+// A label with no text: it sets the character set and size of the labels that follow.
+void WriteSizeLine(Units& io, const ZantekRun& run) {
+  std::string line = LabelPrefix(run);
+  line += kEtx;
+  line += '"';
+  line.resize(30, ' ');
+  io.write(kPlotUnit, "(A30)", line);
+}
+
+}  // namespace bravelt::zantek

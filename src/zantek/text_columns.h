@@ -1,0 +1,19 @@
+// Columns of fixed-length texts, counted from 1 and checked against the text's length.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace bravelt::zantek {
+
+// Text(column:column).
+char At(const std::string& text, std::int32_t column);
+// Text(first:first+size-1) = part.
+void Put(std::string& text, std::int32_t first, std::string_view part);
+// The last non-blank column among columns 1 to last (0 when they are all blank).
+std::int32_t LastNonBlank(const std::string& text, std::int32_t last);
+// The nearest integer, halves away from zero (NINT); a value beyond 32 bits stops.
+std::int32_t Nint32(double value);
+
+}  // namespace bravelt::zantek

@@ -1,0 +1,181 @@
+#include "virtual_screen.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/cp437.h"
+
+namespace bravelt::test {
+
+namespace {
+
+// ANSI colour number to PC colour number (the mapping is its own inverse).
+constexpr int kPcOfAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+// One UTF-8 character from text at i (advancing i); a malformed byte stands for itself.
+char32_t DecodeUtf8(std::string_view text, std::size_t& i) {
+  auto byte = static_cast<unsigned char>(text[i++]);
+  int extra = 0;
+  char32_t ch = byte;
+  if (byte >= 0xF0) {
+    extra = 3;
+    ch = byte & 0x07;
+  } else if (byte >= 0xE0) {
+    extra = 2;
+    ch = byte & 0x0F;
+  } else if (byte >= 0xC0) {
+    extra = 1;
+    ch = byte & 0x1F;
+  } else {
+    return ch;
+  }
+  for (int k = 0; k < extra && i < text.size(); ++k) {
+    auto next = static_cast<unsigned char>(text[i]);
+    if ((next & 0xC0) != 0x80)
+      break;
+    ch = (ch << 6) | (next & 0x3F);
+    ++i;
+  }
+  return ch;
+}
+
+}  // namespace
+
+VirtualScreen::VirtualScreen(std::string_view output) {
+  int text = 7, background = 0;
+  bool wrap_pending = false;
+  auto clear = [&] {
+    for (auto& row : cells_)
+      for (auto& cell : row) cell = ScreenCell{U' ', text, background};
+  };
+  auto new_line = [&] {
+    cursor_column_ = 1;
+    if (cursor_row_ < Rows) {
+      ++cursor_row_;
+      return;
+    }
+    for (int r = 0; r + 1 < Rows; ++r)
+      for (int c = 0; c < Columns; ++c) cells_[r][c] = cells_[r + 1][c];
+    for (int c = 0; c < Columns; ++c) cells_[Rows - 1][c] = ScreenCell{U' ', text, background};
+  };
+  auto put = [&](char32_t ch) {
+    if (wrap_pending) {
+      new_line();
+      wrap_pending = false;
+    }
+    cells_[cursor_row_ - 1][cursor_column_ - 1] = ScreenCell{ch, text, background};
+    if (cursor_column_ < Columns)
+      ++cursor_column_;
+    else
+      wrap_pending = true;
+  };
+  auto sgr = [&](int p) {
+    if (p == 0) {
+      text = 7;
+      background = 0;
+    } else if (p >= 30 && p <= 37) {
+      text = kPcOfAnsi[p - 30];
+    } else if (p >= 90 && p <= 97) {
+      text = 8 + kPcOfAnsi[p - 90];
+    } else if (p >= 40 && p <= 47) {
+      background = kPcOfAnsi[p - 40];
+    } else if (p >= 100 && p <= 107) {
+      background = 8 + kPcOfAnsi[p - 100];
+    } else {
+      throw std::runtime_error("virtual screen: unknown SGR " + std::to_string(p));
+    }
+  };
+
+  std::size_t i = 0;
+  while (i < output.size()) {
+    char c = output[i];
+    if (c == '\x1b') {
+      // A control sequence: ESC "[" private marker, parameters, final byte.
+      if (i + 1 >= output.size() || output[i + 1] != '[')
+        throw std::runtime_error("virtual screen: escape without [");
+      i += 2;
+      bool private_mode = i < output.size() && output[i] == '?';
+      if (private_mode)
+        ++i;
+      std::vector<int> params;
+      std::string number;
+      while (i < output.size() && ((output[i] >= '0' && output[i] <= '9') || output[i] == ';')) {
+        if (output[i] == ';') {
+          params.push_back(number.empty() ? 0 : std::stoi(number));
+          number.clear();
+        } else {
+          number += output[i];
+        }
+        ++i;
+      }
+      if (i >= output.size())
+        throw std::runtime_error("virtual screen: unfinished sequence");
+      if (!number.empty() || !params.empty())
+        params.push_back(number.empty() ? 0 : std::stoi(number));
+      char final = output[i++];
+      auto param = [&](std::size_t k, int dflt) {
+        return k < params.size() && params[k] != 0 ? params[k] : dflt;
+      };
+      if (private_mode) {
+        if (param(0, 0) != 25 || (final != 'h' && final != 'l'))
+          throw std::runtime_error("virtual screen: unknown private sequence");
+        cursor_visible_ = final == 'h';
+      } else if (final == 'H') {
+        cursor_row_ = std::min(std::max(param(0, 1), 1), Rows);
+        cursor_column_ = std::min(std::max(param(1, 1), 1), Columns);
+        wrap_pending = false;
+      } else if (final == 'J') {
+        if (param(0, 0) != 2)
+          throw std::runtime_error("virtual screen: unknown erase");
+        clear();
+      } else if (final == 'm') {
+        if (params.empty())
+          params.push_back(0);
+        for (int p : params) sgr(p);
+      } else {
+        throw std::runtime_error(std::string("virtual screen: unknown sequence ") + final);
+      }
+      continue;
+    }
+    if (c == '\r') {
+      cursor_column_ = 1;
+      wrap_pending = false;
+      ++i;
+    } else if (c == '\n') {  // a terminal's output processing makes it CR LF
+      new_line();
+      wrap_pending = false;
+      ++i;
+    } else if (c == '\f') {  // a new page
+      clear();
+      cursor_row_ = cursor_column_ = 1;
+      wrap_pending = false;
+      ++i;
+    } else if (c == '\b') {
+      if (cursor_column_ > 1)
+        --cursor_column_;
+      wrap_pending = false;
+      ++i;
+    } else {
+      put(DecodeUtf8(output, i));
+    }
+  }
+}
+
+const ScreenCell& VirtualScreen::at(int row, int column) const {
+  if (row < 1 || row > Rows || column < 1 || column > Columns)
+    throw std::out_of_range("virtual screen: no cell " + std::to_string(row) + "," +
+                            std::to_string(column));
+  return cells_[row - 1][column - 1];
+}
+
+std::string VirtualScreen::row_text(int row) const {
+  std::string text;
+  int last = Columns;
+  while (last > 0 && at(row, last).ch == U' ') --last;
+  for (int c = 1; c <= last; ++c) AppendUtf8(text, at(row, c).ch);
+  return text;
+}
+
+}  // namespace bravelt::test

@@ -1,0 +1,505 @@
+// MENU end to end: the built menu runs in a work directory with stand-in sibling programs (shell
+// scripts named by their program files) through the built command processor. A COMSPEC wrapper
+// logs every command line that MENU hands over; each stand-in logs its arguments.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "testlib.h"
+#include "virtual_screen.h"
+
+namespace bravelt::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// ---- the command lines as MENU builds them ----
+
+std::string Pad(std::string text, std::size_t width) {
+  text.resize(width, ' ');
+  return text;
+}
+std::string Prog(const std::string& file, const std::string& arg = "") {
+  return Pad(file, 12) + (arg.empty() ? "    " : " " + arg + " ");
+}
+std::string Del(const std::string& name) {
+  return "IF EXIST " + Pad(name, 12) + " DEL " + Pad(name, 12);
+}
+const std::string kDelAll = "IF EXIST *.AUX DEL *.AUX ";
+const std::string kDir = "  DIR>SADA.AUX DOC\\*.BAY ";
+const std::string kDelRecenice = "        DEL RECENICE.AUX ";
+const std::string kZubo = "ZUBO.EXE" + std::string(13, ' ');
+const std::string kPento2 = "PENTO2.EXE ";
+const std::string kPento3 = "PENTO3.EXE ";
+
+Lines Join(std::initializer_list<Lines> parts) {
+  Lines all;
+  for (const Lines& p : parts) all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
+
+const Lines kStartUp = {Prog("TELMO.EXE", "10"), Prog("DORVEL.EXE", "01")};
+const Lines kP1 = {kDelAll, Prog("TELMO.EXE", "00"), kDir};
+const Lines kP2 = {kZubo, kDir, Prog("DORVEL.EXE", "02")};
+const Lines kP3 = {Prog("VERINDAL.EXE"), Prog("TRIVO.EXE"), Prog("SKOVAR.EXE", "01"),
+                   Prog("PALMOUR.EXE")};
+const Lines kL1 = {Prog("MIRAZO.EXE"), Prog("WENDLAB.EXE")};
+const Lines kL4Deletes = {Del("TOCKE.AUX"), Del("REZUL.AUX"), Del("TOPOGH.AUX"), Del("PRODAT.AUX"),
+                          Del("LOSE.AUX")};
+const Lines kCleanup = {Del("GEOMET.AUX"),  Del("USERM.AUX"), Del("MEASUR.AUX"), Del("PRODAT.AUX"),
+                        Del("SLOJ.AUX"),    Del("IZVOR.AUX"), Del("POMOC.AUX"),  Del("OPBOUN.AUX"),
+                        Del("GRANICA.AUX"), Del("OTOK.AUX")};
+
+// ---- the stand-ins ----
+
+const char* const kSiblings[] = {
+    "TELMO.EXE",   "DORVEL.EXE", "ZUBO.EXE",   "VERINDAL.EXE", "TRIVO.EXE",  "SKOVAR.EXE",
+    "PALMOUR.EXE", "BEKTAN.EXE", "PENTO2.EXE", "PENTO3.EXE",   "MIRAZO.EXE", "WENDLAB.EXE",
+    "HOSKIN.EXE",  "LUMBEX.EXE", "FARVIK.EXE", "JOVRIL.EXE",   "GOSMEL.EXE", "QUIBEX.EXE"};
+
+// Shell snippets for the stand-ins' actions.
+std::string Touch(const std::string& names) {
+  return "for f in " + names + "; do : > $f; done\n";
+}
+// Leaves the files on the first run of the stand-in only.
+std::string TouchOnce(const std::string& tag, const std::string& names) {
+  return "if [ ! -f t/" + tag + ".once ]; then : > t/" + tag + ".once; " + Touch(names) + "fi\n";
+}
+// Logs the .AUX files present when the stand-in starts.
+const std::string kListAux =
+    "echo \"  sees: $(LC_ALL=C ls *.AUX 2>/dev/null | tr '\\n' ' ')\" >> t/programs.log\n";
+
+class MenuChain : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_.write("t/commands.log", "");
+    dir_.write("t/programs.log", "");
+    WriteScript(dir_.file("t/comspec"),
+                "#!/bin/sh\nprintf '[%s]\\n' \"$2\" >> t/commands.log\n"
+                "exec '" +
+                    BinPath("command.com") + "' \"$@\"\n");
+    dir_.write("DOC/GULF.BAY", Crlf({"Gulf of nowhere"}));
+  }
+
+  // Writes every stand-in, with the actions given for some of them.
+  void StandIns(const std::map<std::string, std::string>& actions = {}) {
+    for (const char* name : kSiblings) {
+      auto a = actions.find(name);
+      WriteScript(dir_.file(name), std::string("#!/bin/sh\n{ printf '%s' '") + name +
+                                       "'; for a in \"$@\"; do printf ' %s' \"$a\"; done; echo; }"
+                                       " >> t/programs.log\n" +
+                                       (a == actions.end() ? "" : a->second));
+    }
+  }
+
+  RunResult RunMenu(const std::string& input) {
+    return Run("menu", dir_, input, {}, {{"COMSPEC", dir_.file("t/comspec")}}, 30);
+  }
+
+  // The command lines received, without the brackets that show their trailing blanks.
+  Lines Commands() const {
+    Lines lines;
+    std::string log = dir_.read("t/commands.log");
+    for (std::size_t at = 0; at < log.size();) {
+      std::size_t end = log.find("]\n", at);
+      if (end == std::string::npos)
+        break;
+      lines.push_back(log.substr(at + 1, end - at - 1));
+      at = end + 2;
+    }
+    return lines;
+  }
+  Lines Programs() const {
+    Lines lines;
+    std::string log = dir_.read("t/programs.log");
+    for (std::size_t at = 0, end; (end = log.find('\n', at)) != std::string::npos; at = end + 1)
+      lines.push_back(log.substr(at, end - at));
+    return lines;
+  }
+  // The files left in the work directory, the stand-ins not counted.
+  Lines WorkFiles() const {
+    Lines names;
+    for (const std::string& f : dir_.files())
+      if (f.size() < 4 || f.substr(f.size() - 4) != ".EXE")
+        names.push_back(f);
+    return names;
+  }
+
+  // The programs of the command lines, as the stand-ins log them.
+  static Lines ProgramsOf(const Lines& commands) {
+    Lines names;
+    for (const std::string& c : commands) {
+      if (c.rfind("IF EXIST", 0) == 0 || c.find("DIR>") != std::string::npos ||
+          c.find(" DEL ") != std::string::npos)
+        continue;
+      std::string line;
+      std::size_t at = 0;
+      while (at < c.size()) {
+        std::size_t start = c.find_first_not_of(' ', at);
+        if (start == std::string::npos)
+          break;
+        std::size_t end = c.find(' ', start);
+        if (!line.empty())
+          line += ' ';
+        line += c.substr(start, end == std::string::npos ? end : end - start);
+        at = end;
+      }
+      names.push_back(line);
+    }
+    return names;
+  }
+
+  static bool ScreenHasRow(const std::string& out, const std::string& text) {
+    VirtualScreen screen(out);
+    for (int r = 1; r <= VirtualScreen::Rows; ++r)
+      if (screen.row_text(r) == text)
+        return true;
+    return false;
+  }
+
+  WorkDir dir_;
+};
+
+// ---- choice 0 ----
+
+TEST_F(MenuChain, ChoiceZeroOrBelowEndsAfterTheStartUp) {
+  for (const char* input : {"0\n", "-3\n"}) {
+    SCOPED_TRACE(input);
+    dir_.write("t/commands.log", "");
+    dir_.write("t/programs.log", "");
+    dir_.write("RECENICE.AUX", "r\r\n");
+    dir_.write("LOSE.AUX", "l\r\n");
+    dir_.write("PACKAGE.AUX", "AN OLDER AND LONGER PACKAGE RECORD\r\n");
+    StandIns();
+    RunResult r = RunMenu(input);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Commands(), Join({{kDelRecenice}, kStartUp}));
+    EXPECT_EQ(Programs(), (Lines{"TELMO.EXE 10", "DORVEL.EXE 01"}));
+    EXPECT_EQ(WorkFiles(), (Lines{"LOSE.AUX", "PACKAGE.AUX"}));
+    EXPECT_EQ(dir_.read("PACKAGE.AUX"), "TARNEVOK    \r\n");
+    EXPECT_NE(r.out.find("Enter 1,2,3, or 0: "), std::string::npos) << r.out;
+  }
+}
+
+TEST_F(MenuChain, CommandProcessorNextToMenuAndMissingPrograms) {
+  // Without COMSPEC the command processor is found next to menu; a sibling that is not there
+  // is reported by it and MENU goes on.
+  StandIns();
+  dir_.remove("TELMO.EXE");
+  RunResult r = Run("menu", dir_, "0\n", {}, {{"COMSPEC", ""}}, 30);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Programs(), (Lines{"DORVEL.EXE 01"}));
+  EXPECT_NE((r.out + r.err).find("Bad command or file name"), std::string::npos);
+  EXPECT_EQ(WorkFiles(), (Lines{"PACKAGE.AUX"}));
+}
+
+TEST_F(MenuChain, ChoiceThatIsNotANumberStops) {
+  dir_.write("LOSE.AUX", "l\r\n");
+  StandIns();
+  RunResult r = RunMenu("x\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(Commands(), kStartUp);
+  EXPECT_EQ(WorkFiles(), (Lines{"LOSE.AUX", "PACKAGE.AUX"}));
+}
+
+// ---- choice 1 ----
+
+// The stand-ins of a choice-1 run: the window and region, work files of the later steps, and
+// HOSKIN leaving LOSE.AUX on its first run only.
+std::map<std::string, std::string> ChoiceOneActions() {
+  return {{"VERINDAL.EXE", Touch("DOMAIN.AUX")},
+          {"TRIVO.EXE", Touch("IZVOR.AUX GEOMET.AUX USERM.AUX")},
+          {"BEKTAN.EXE", Touch("CRTEZ.AUX TOCKE.AUX LEGEND.AUX")},
+          {"MIRAZO.EXE", kListAux},
+          {"WENDLAB.EXE", Touch("TOCKE.AUX REZUL.AUX TOPOGH.AUX PRODAT.AUX")},
+          {"HOSKIN.EXE", TouchOnce("hoskin", "LOSE.AUX")},
+          {"LUMBEX.EXE", Touch("CRTEZ.AUX")},
+          {"FARVIK.EXE", Touch("CRTEZB.AUX")}};
+}
+
+TEST_F(MenuChain, ChoiceOneAnsweredNoEndsAfterDorvel02) {
+  for (const char* input : {"1\nN\n", "1\nn\n"}) {
+    SCOPED_TRACE(input);
+    dir_.write("t/commands.log", "");
+    dir_.write("LOSE.AUX", "l\r\n");
+    StandIns(ChoiceOneActions());
+    RunResult r = RunMenu(input);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Commands(), Join({kStartUp, {Del("LOSE.AUX")}, kP1, kP2, {kDelAll}}));
+    EXPECT_EQ(WorkFiles(), Lines{});
+    EXPECT_NE(r.out.find("Do you wish to continue the processing? (Y/N): "), std::string::npos);
+  }
+}
+
+TEST_F(MenuChain, ChoiceOneWholeChainWithAnotherPass) {
+  const Lines expected =
+      Join({kStartUp,
+            {Del("LOSE.AUX")},
+            kP1,
+            kP2,
+            kP3,
+            {Prog("BEKTAN.EXE")},
+            {kPento2, Del("TOCKE.AUX"), Del("LEGEND.AUX"), Del("CRTEZ.AUX")},
+            kL1,
+            {Prog("HOSKIN.EXE")},
+            kL4Deletes,
+            kL1,
+            {Prog("HOSKIN.EXE")},
+            {Prog("LUMBEX.EXE"), Prog("DORVEL.EXE", "03"), kPento2, Prog("FARVIK.EXE"), kPento3},
+            {kDelAll}});
+  // "y", any other character and an empty line go on.
+  for (const char* input : {"1\ny\n", "1\nx\n", "1\n\n"}) {
+    SCOPED_TRACE(input);
+    dir_.write("t/commands.log", "");
+    dir_.write("t/programs.log", "");
+    dir_.remove("t/hoskin.once");
+    StandIns(ChoiceOneActions());
+    RunResult r = RunMenu(input);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Commands(), expected);
+    // MIRAZO sees the same files on both passes: A2 and L4 removed what the steps left.
+    Lines programs = ProgramsOf(expected);
+    const std::string sees =
+        "  sees: DOMAIN.AUX GEOMET.AUX IZVOR.AUX PACKAGE.AUX SADA.AUX USERM.AUX ";
+    for (std::size_t k = 0; k < programs.size(); ++k)
+      if (programs[k] == "MIRAZO.EXE")
+        programs.insert(programs.begin() + ++k, sees);
+    EXPECT_EQ(Programs(), programs);
+    EXPECT_EQ(WorkFiles(), Lines{});
+  }
+}
+
+TEST_F(MenuChain, ChoiceOneBranches) {
+  struct Case {
+    const char* what;
+    std::map<std::string, std::string> actions;
+    Lines after_p2;
+  };
+  const Lines palmour_and_more = {Prog("VERINDAL.EXE"), Prog("TRIVO.EXE"), Prog("SKOVAR.EXE", "01"),
+                                  Prog("PALMOUR.EXE")};
+  const Case cases[] = {
+      {"no DOMAIN.AUX after VERINDAL", {}, Join({{Prog("VERINDAL.EXE")}, kCleanup, {kDelAll}})},
+      {"LOSE.AUX after TRIVO",
+       {{"VERINDAL.EXE", Touch("DOMAIN.AUX")}, {"TRIVO.EXE", Touch("LOSE.AUX IZVOR.AUX")}},
+       Join({{Prog("VERINDAL.EXE"), Prog("TRIVO.EXE")}, kCleanup, {kDelAll}})},
+      {"SLOJ.AUX after PALMOUR",
+       {{"VERINDAL.EXE", Touch("DOMAIN.AUX")}, {"PALMOUR.EXE", Touch("SLOJ.AUX")}},
+       Join({palmour_and_more, {kDelAll}})},
+      {"LOSE.AUX after BEKTAN",
+       {{"VERINDAL.EXE", Touch("DOMAIN.AUX")}, {"BEKTAN.EXE", Touch("LOSE.AUX")}},
+       Join({palmour_and_more, {Prog("BEKTAN.EXE")}, kCleanup, {kDelAll}})},
+      {"no CRTEZ.AUX after BEKTAN nor LUMBEX",
+       {{"VERINDAL.EXE", Touch("DOMAIN.AUX")}},
+       Join({palmour_and_more,
+             {Prog("BEKTAN.EXE")},
+             kL1,
+             {Prog("HOSKIN.EXE"), Prog("LUMBEX.EXE")},
+             {kDelAll}})},
+      {"no CRTEZB.AUX after FARVIK",
+       {{"VERINDAL.EXE", Touch("DOMAIN.AUX")}, {"LUMBEX.EXE", Touch("CRTEZ.AUX")}},
+       Join({palmour_and_more,
+             {Prog("BEKTAN.EXE")},
+             kL1,
+             {Prog("HOSKIN.EXE"), Prog("LUMBEX.EXE")},
+             {Prog("DORVEL.EXE", "03"), kPento2, Prog("FARVIK.EXE"), kDelAll}})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    dir_.write("t/commands.log", "");
+    for (const std::string& f : WorkFiles()) dir_.remove(f);
+    StandIns(c.actions);
+    RunResult r = RunMenu("1\ny\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Commands(), Join({kStartUp, {Del("LOSE.AUX")}, kP1, kP2, c.after_p2}));
+    EXPECT_EQ(WorkFiles(), Lines{});
+  }
+}
+
+// ---- choice 2 (and any choice above 3) ----
+
+// A region file with the header values, no island and NR rows of NC water cells.
+std::string RegionFile(int nr, int nc, const std::string& reals) {
+  Lines lines;
+  char header[16];
+  std::snprintf(header, sizeof header, "%4d%4d%4d", nr, nc, 0);
+  lines.push_back(header + reals);
+  lines.push_back("   0");
+  for (int i = 0; i < nr; ++i) lines.push_back(std::string(static_cast<std::size_t>(nc), '1'));
+  return Crlf(lines);
+}
+
+class TracerChain : public MenuChain {
+ protected:
+  // VERINDAL leaves the window, TRIVO the region; JOVRIL keeps a copy of TRACON.AUX.
+  void Prepare(const std::string& basin_path, const Lines& basin,
+               std::map<std::string, std::string> more = {}) {
+    dir_.write("t/DOMAIN.src", Crlf({basin_path, "20 40 0.6 0.8 2.0", "10 29 0 12 3"}));
+    // X0 10, X1 29, Y0 -20: a step of 1.
+    dir_.write("t/IZVOR.src", RegionFile(20, 40, "    .100000E+02    .290000E+02   -.200000E+02"));
+    dir_.write("DOC/GULF.BAY", Crlf(basin));
+    std::map<std::string, std::string> actions = {
+        {"VERINDAL.EXE", "cp t/DOMAIN.src DOMAIN.AUX\n"},
+        {"TRIVO.EXE", "cp t/IZVOR.src IZVOR.AUX\n" + Touch("GEOMET.AUX USERM.AUX GRANICA.AUX")},
+        {"JOVRIL.EXE", "cp TRACON.AUX t/TRACON.copy\n" + Touch("REZUL.AUX")},
+        {"LUMBEX.EXE", Touch("CRTEZ.AUX")}};
+    for (auto& [name, action] : more) actions[name] = action;
+    StandIns(actions);
+  }
+};
+
+const Lines kGulf = {
+    "Gulf of nowhere", "M1,0,0",
+    "S,10,5,100",     // scaled (20, 10), rotated to (24, -2): grid (14, 18)
+    "B1,5,0,7.5",     // scaled (10, 0) stays at the origin (10, 0): grid (0, 20), off
+    "BC,1,1,1",       // passed over
+    "B2,12,-4,0.25",  // scaled (24, -8), rotated to (12, -16): grid (2, 4)
+    "S,20,30,5",      // scaled (40, 60), rotated to (76, 24): grid (66, 44), off
+};
+
+TEST_F(TracerChain, PointsOnTheGrid) {
+  for (const char* input : {"2\n", "7\n"}) {
+    SCOPED_TRACE(input);
+    dir_.write("t/commands.log", "");
+    Prepare("DOC\\GULF.BAY", kGulf, {{"FARVIK.EXE", Touch("CRTEZB.AUX")}});
+    RunResult r = RunMenu(input);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Commands(), Join({kStartUp,
+                                {Del("LOSE.AUX")},
+                                kP1,
+                                kP3,
+                                {Prog("JOVRIL.EXE"), Prog("LUMBEX.EXE"), kPento2,
+                                 Prog("FARVIK.EXE"), kPento3, kDelAll}}));
+    EXPECT_EQ(dir_.read("t/TRACON.copy"), Crlf({"    .140000E+02    .180000E+02    .100000E+03",
+                                                "    .200000E+01    .400000E+01    .250000E+00"}));
+    EXPECT_EQ(WorkFiles(), Lines{});
+  }
+}
+
+TEST_F(TracerChain, ChainStopsWhereAResultIsMissing) {
+  struct Case {
+    const char* what;
+    std::map<std::string, std::string> actions;
+    Lines after_palmour;
+  };
+  const Case cases[] = {
+      {"no REZUL.AUX after JOVRIL", {{"JOVRIL.EXE", ""}}, {Prog("JOVRIL.EXE")}},
+      {"no CRTEZ.AUX after LUMBEX", {{"LUMBEX.EXE", ""}}, {Prog("JOVRIL.EXE"), Prog("LUMBEX.EXE")}},
+      {"no CRTEZB.AUX after FARVIK",
+       {},
+       {Prog("JOVRIL.EXE"), Prog("LUMBEX.EXE"), kPento2, Prog("FARVIK.EXE")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    dir_.write("t/commands.log", "");
+    Prepare("DOC\\GULF.BAY", kGulf, c.actions);
+    RunResult r = RunMenu("2\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Commands(),
+              Join({kStartUp, {Del("LOSE.AUX")}, kP1, kP3, c.after_palmour, {kDelAll}}));
+    EXPECT_EQ(WorkFiles(), Lines{});
+  }
+}
+
+TEST_F(TracerChain, NoPointOnTheGrid) {
+  Prepare("DOC\\GULF.BAY", {"Gulf of nowhere", "B1,5,0,7.5", "S,20,30,5"});
+  RunResult r = RunMenu("2\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Commands(), Join({kStartUp, {Del("LOSE.AUX")}, kP1, kP3, {kDelAll}}));
+  EXPECT_TRUE(ScreenHasRow(r.out, "No point with a defined concentration")) << r.out;
+  EXPECT_TRUE(ScreenHasRow(r.out, "inside the frame has been detected.")) << r.out;
+  EXPECT_EQ(WorkFiles(), Lines{});
+}
+
+TEST_F(TracerChain, BadMeasurementRecord) {
+  Prepare("DOC\\GULF.BAY", {"Gulf of nowhere", "S,10,5,100", "H", "S 1,2,3", "S,1,2,3"});
+  RunResult r = RunMenu("2\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Commands(), Join({kStartUp, {Del("LOSE.AUX")}, kP1, kP3, {kDelAll}}));
+  EXPECT_TRUE(ScreenHasRow(r.out, "Incorrect data in the row:    4.")) << r.out;
+  EXPECT_FALSE(dir_.exists("t/TRACON.copy"));
+  EXPECT_EQ(WorkFiles(), Lines{});
+}
+
+TEST_F(TracerChain, BasinFileThatCannotBeOpened) {
+  // MENU ends right after PALMOUR: no END step, the work files stay.
+  Prepare("DOC\\NONE.BAY", kGulf);
+  RunResult r = RunMenu("2\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Commands(), Join({kStartUp, {Del("LOSE.AUX")}, kP1, kP3}));
+  EXPECT_EQ(WorkFiles(), (Lines{"DOMAIN.AUX", "GEOMET.AUX", "GRANICA.AUX", "IZVOR.AUX",
+                                "PACKAGE.AUX", "SADA.AUX", "USERM.AUX"}));
+}
+
+// ---- choice 3 ----
+
+TEST_F(MenuChain, ChoiceThreeWithAFileMissing) {
+  const Lines needed = {"DOMAIN.AUX", "IZVOR.AUX", "SLOJ.AUX", "TOPOGH.AUX"};
+  for (const std::string& missing : needed) {
+    SCOPED_TRACE(missing);
+    dir_.write("t/commands.log", "");
+    for (const std::string& f : WorkFiles()) dir_.remove(f);
+    for (const std::string& f : needed)
+      if (f != missing)
+        dir_.write(f, "x\r\n");
+    dir_.write("LOSE.AUX", "l\r\n");
+    dir_.write("REZUL.AUX", "r\r\n");
+    StandIns();
+    RunResult r = RunMenu("3\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Commands(), Join({kStartUp, {Del("LOSE.AUX"), Prog("DORVEL.EXE", "05")}}));
+    Lines left = {"PACKAGE.AUX", "REZUL.AUX"};
+    for (const std::string& f : needed)
+      if (f != missing)
+        left.push_back(f);
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(WorkFiles(), left);
+  }
+}
+
+TEST_F(MenuChain, ChoiceThreeWholeChain) {
+  for (const char* f : {"DOMAIN.AUX", "IZVOR.AUX", "SLOJ.AUX", "TOPOGH.AUX", "REZUL.AUX",
+                        "TOCKE.AUX", "LEGEND.AUX", "CRTEZ.AUX", "CRTEZB.AUX", "POLUPO.AUX",
+                        "MOSAIC.AUX", "LOSE.AUX", "RECENICE.AUX", "PRODAT.AUX"})
+    dir_.write(f, "x\r\n");
+  StandIns({{"HOSKIN.EXE", kListAux + TouchOnce("hoskin", "LOSE.AUX")},
+            {"WENDLAB.EXE", Touch("TOCKE.AUX REZUL.AUX LEGEND.AUX")},
+            {"LUMBEX.EXE", Touch("CRTEZ.AUX")},
+            {"FARVIK.EXE", Touch("CRTEZB.AUX")},
+            {"GOSMEL.EXE", kListAux + Touch("POLUPO.AUX")}});
+  RunResult r = RunMenu("3\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  const Lines expected =
+      Join({{kDelRecenice},
+            kStartUp,
+            {Del("LOSE.AUX"), Prog("DORVEL.EXE", "04")},
+            {Del("TOPOGH.AUX"), Del("REZUL.AUX"), Del("TOCKE.AUX"), Del("LEGEND.AUX"),
+             Del("CRTEZ.AUX"), Del("CRTEZB.AUX")},
+            {Prog("HOSKIN.EXE")},
+            kL4Deletes,
+            kL1,
+            {Prog("HOSKIN.EXE")},
+            {Prog("LUMBEX.EXE"), Prog("DORVEL.EXE", "03"), kPento2, Prog("FARVIK.EXE"), kPento3},
+            {Del("POLUPO.AUX"), Del("MOSAIC.AUX"), Prog("GOSMEL.EXE"), Prog("QUIBEX.EXE")},
+            {Del("REZUL.AUX"), Del("LEGEND.AUX")}});
+  EXPECT_EQ(Commands(), expected);
+  EXPECT_EQ(
+      Programs(),
+      (Lines{"TELMO.EXE 10", "DORVEL.EXE 01", "DORVEL.EXE 04", "HOSKIN.EXE",
+             "  sees: DOMAIN.AUX IZVOR.AUX MOSAIC.AUX PACKAGE.AUX POLUPO.AUX PRODAT.AUX "
+             "SLOJ.AUX ",
+             "MIRAZO.EXE", "WENDLAB.EXE", "HOSKIN.EXE",
+             "  sees: DOMAIN.AUX IZVOR.AUX LEGEND.AUX MOSAIC.AUX PACKAGE.AUX POLUPO.AUX "
+             "REZUL.AUX SLOJ.AUX TOCKE.AUX ",
+             "LUMBEX.EXE", "DORVEL.EXE 03", "PENTO2.EXE", "FARVIK.EXE", "PENTO3.EXE", "GOSMEL.EXE",
+             "  sees: CRTEZ.AUX CRTEZB.AUX DOMAIN.AUX IZVOR.AUX LEGEND.AUX PACKAGE.AUX "
+             "REZUL.AUX SLOJ.AUX TOCKE.AUX ",
+             "QUIBEX.EXE"}));
+  EXPECT_EQ(WorkFiles(), (Lines{"CRTEZ.AUX", "CRTEZB.AUX", "DOMAIN.AUX", "IZVOR.AUX", "PACKAGE.AUX",
+                                "POLUPO.AUX", "SLOJ.AUX", "TOCKE.AUX"}));
+}
+
+}  // namespace
+}  // namespace bravelt::test

@@ -1,0 +1,329 @@
+// The tracer-point conversion: measurement records, the window's frame, the grid test and
+// TRACON.AUX.
+#include "menu/tracer_points.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "platform/stop.h"
+#include "testlib.h"
+
+namespace bravelt::menu {
+namespace {
+
+using test::Crlf;
+using test::WorkDir;
+
+std::string Line80(std::string text) {
+  text.resize(80, ' ');
+  return text;
+}
+
+struct LineCase {
+  std::string line;
+  LineKind kind;
+  TracerPoint point;
+};
+
+TEST(MeasurementLine, RecordsAndTheirForms) {
+  const LineCase cases[] = {
+      {"S,1.5,2.5,10", LineKind::Point, {1.5f, 2.5f, 10.0f}},
+      {"S, 1.5 2.5  10", LineKind::Point, {1.5f, 2.5f, 10.0f}},
+      {"S 1.5,2.5,10", LineKind::Bad, {}},
+      {"S,1.5,2.5", LineKind::Bad, {}},
+      {"S,1.5,2.5,X", LineKind::Bad, {}},
+      {"B1,1,2,3", LineKind::Point, {1.0f, 2.0f, 3.0f}},
+      {"BX,1,2,3", LineKind::Point, {1.0f, 2.0f, 3.0f}},
+      {"BC,1,2,3", LineKind::Other, {}},
+      {"BC", LineKind::Other, {}},
+      {"B,1,2,3", LineKind::Bad, {}},
+      {"B1 1,2,3", LineKind::Bad, {}},
+      {"M1,10.5,20.0", LineKind::Other, {}},
+      {"s,1,2,3", LineKind::Other, {}},
+      {"", LineKind::Other, {}},
+      {"S,1.5E2,-2,.5", LineKind::Point, {150.0f, -2.0f, 0.5f}},
+  };
+  Units io;
+  for (const LineCase& c : cases) {
+    SCOPED_TRACE(c.line);
+    TracerPoint point{-9.0f, -9.0f, -9.0f};
+    EXPECT_EQ(ReadMeasurementLine(io, Line80(c.line), point), c.kind);
+    if (c.kind == LineKind::Point) {
+      EXPECT_EQ(point.x, c.point.x);
+      EXPECT_EQ(point.y, c.point.y);
+      EXPECT_EQ(point.c, c.point.c);
+    }
+  }
+}
+
+TEST(MeasurementLine, NumbersReachingTheLastColumnsReadTheirEndTwice) {
+  // The numbers are read from the text behind the letter and comma, filled up to 80 characters
+  // with the record's own last characters, so a number that ends in column 80 is read with
+  // them repeated.
+  Units io;
+  std::string s = "S,1,2," + std::string(72, ' ') + "37";
+  ASSERT_EQ(s.size(), 80u);
+  TracerPoint point;
+  ASSERT_EQ(ReadMeasurementLine(io, s, point), LineKind::Point);
+  EXPECT_EQ(point.c, 3737.0f);
+  std::string b = "B1,1,2," + std::string(70, ' ') + "375";
+  ASSERT_EQ(b.size(), 80u);
+  ASSERT_EQ(ReadMeasurementLine(io, b, point), LineKind::Point);
+  EXPECT_EQ(point.c, 375375.0f);
+}
+
+WindowValues Window(float cos, float sin, float scale, float x0, float y0) {
+  WindowValues w;
+  w.cos = cos;
+  w.sin = sin;
+  w.scale = scale;
+  w.x0 = x0;
+  w.y0 = y0;
+  return w;
+}
+
+TEST(WindowFrame, ScaleOutsideTheToleranceOnly) {
+  // SCALE from 0.99 to 1.01 (both included) leaves the points; any other scale multiplies them.
+  struct Case {
+    float scale;
+    float x;
+    float y;
+  };
+  const Case cases[] = {
+      {1.005f, 3.0f, -4.0f},
+      {0.99f, 3.0f, -4.0f},
+      {1.01f, 3.0f, -4.0f},
+      {2.0f, 6.0f, -8.0f},
+      {0.5f, 1.5f, -2.0f},
+      {0.98f, static_cast<float>(3.0 * double(0.98f)), static_cast<float>(-4.0 * double(0.98f))}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scale);
+    std::vector<TracerPoint> points = {{3.0f, -4.0f, 7.0f}};
+    ToWindowFrame(points, Window(1.0f, 0.0f, c.scale, 0.0f, 0.0f));
+    EXPECT_EQ(points[0].x, c.x);
+    EXPECT_EQ(points[0].y, c.y);
+    EXPECT_EQ(points[0].c, 7.0f);
+  }
+}
+
+TEST(WindowFrame, RotationAboutTheOrigin) {
+  // COS 1, SIN 0 leaves the points; a quarter turn moves (11, 20) about (10, 20) to (10, 19).
+  std::vector<TracerPoint> points = {{11.0f, 20.0f, 5.0f}, {-3.25f, 8.5f, 6.0f}};
+  ToWindowFrame(points, Window(1.0f, 0.0f, 1.0f, 10.0f, 20.0f));
+  EXPECT_EQ(points[0].x, 11.0f);
+  EXPECT_EQ(points[0].y, 20.0f);
+  EXPECT_EQ(points[1].x, -3.25f);
+  EXPECT_EQ(points[1].y, 8.5f);
+  ToWindowFrame(points, Window(0.0f, 1.0f, 1.0f, 10.0f, 20.0f));
+  EXPECT_EQ(points[0].x, 10.0f);
+  EXPECT_EQ(points[0].y, 19.0f);
+  EXPECT_EQ(points[0].c, 5.0f);
+  // (-3.25, 8.5): DX -13.25, DY -11.5; X = DY + 10, Y = -DX + 20.
+  EXPECT_EQ(points[1].x, -1.5f);
+  EXPECT_EQ(points[1].y, 33.25f);
+  EXPECT_EQ(points[1].c, 6.0f);
+}
+
+TEST(WindowFrame, ScaleComesBeforeTheRotation) {
+  // SCALE 2 doubles (10, 5) to (20, 10); then a rotation by COS 0.6, SIN 0.8 about (10, 0):
+  // DX 10, DY 10, X = 6 + 8 + 10, Y = 6 - 8.
+  std::vector<TracerPoint> points = {{10.0f, 5.0f, 100.0f}};
+  ToWindowFrame(points, Window(0.6f, 0.8f, 2.0f, 10.0f, 0.0f));
+  EXPECT_FLOAT_EQ(points[0].x, 24.0f);
+  EXPECT_FLOAT_EQ(points[0].y, -2.0f);
+  EXPECT_EQ(points[0].c, 100.0f);
+}
+
+TEST(GridTest, RoundsToTheNearestCellHalvesAwayFromZero) {
+  struct Case {
+    float coordinate;
+    std::int32_t count;
+    bool on;
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const Case cases[] = {
+      {0.0f, 20, false},     {0.5f, 20, true},   {0.49f, 20, false}, {1.0f, 20, true},
+      {20.0f, 20, true},     {20.49f, 20, true}, {20.5f, 20, false}, {-0.5f, 20, false},
+      {30.0f, 40, true},     {41.0f, 40, false}, {40.4f, 40, true},  {1.0e30f, 40, false},
+      {-1.0e30f, 40, false}, {nan, 40, false},   {inf, 40, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.coordinate);
+    EXPECT_EQ(OnGrid(c.coordinate, c.count), c.on);
+  }
+  EXPECT_EQ(GridCoordinate(10.0f, 10.0f, 0.5f), 0.0f);
+  EXPECT_EQ(GridCoordinate(12.5f, 10.0f, 0.5f), 5.0f);
+  EXPECT_EQ(GridCoordinate(7.0f, 10.0f, 2.0f), -1.5f);
+}
+
+// Runs in a fresh work directory as the current directory.
+class Conversion : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char buf[4096];
+    ASSERT_NE(getcwd(buf, sizeof buf), nullptr);
+    old_ = buf;
+    ASSERT_EQ(chdir(dir_.path().c_str()), 0);
+  }
+  void TearDown() override { ASSERT_EQ(chdir(old_.c_str()), 0); }
+
+  // DOMAIN.AUX naming DOC\GULF.BAY with the given frame.
+  void Domain(const std::string& record2, const std::string& record3) {
+    dir_.write("DOMAIN.AUX", Crlf({"DOC\\GULF.BAY", record2, record3}));
+  }
+  // IZVOR.AUX with the header values, no island and NR rows of NC water cells.
+  void Region(int nr, int nc, const std::string& reals) {
+    std::vector<std::string> lines;
+    char header[64];
+    std::snprintf(header, sizeof header, "%4d%4d%4d", nr, nc, 0);
+    lines.push_back(header + reals);
+    lines.push_back("   0");
+    for (int i = 0; i < nr; ++i) {
+      std::string row(static_cast<std::size_t>(nc), '1');
+      for (std::size_t k = 0; k < row.size(); k += 80) lines.push_back(row.substr(k, 80));
+    }
+    dir_.write("IZVOR.AUX", Crlf(lines));
+  }
+  void Basin(const std::vector<std::string>& lines) { dir_.write("DOC/GULF.BAY", Crlf(lines)); }
+
+  // X0 0, X1 19, Y0 0: a step of 1 on a grid of 20 rows.
+  static constexpr const char* kReals = "    .000000E+00    .190000E+02    .000000E+00";
+
+  WorkDir dir_;
+  std::string old_;
+};
+
+TEST_F(Conversion, PointsOnTheGridGoToTraconInTheirOrder) {
+  Domain("20,40,1.0,0.0,1.0", "0.0,19.0,0.0,5.0,5.0");
+  Region(20, 40, kReals);
+  Basin({"Gulf", "S,1.25,3.5,100", "B1,0,5,1", "B2,0.5,5,2", "S,3,30,3", "S,3,41,4",
+         "S,20.4,40.4,5", "S,-0.6,1,6"});
+  Units io;
+  EXPECT_EQ(ConvertTracerPoints(io), ConversionEnd::PointsWritten);
+  io.close_all();
+  EXPECT_EQ(dir_.read("TRACON.AUX"), Crlf({"    .125000E+01    .350000E+01    .100000E+03",
+                                           "    .500000E+00    .500000E+01    .200000E+01",
+                                           "    .300000E+01    .300000E+02    .300000E+01",
+                                           "    .204000E+02    .404000E+02    .500000E+01"}));
+}
+
+TEST_F(Conversion, GridCoordinatesUseTheRegionsOriginAndStep) {
+  // The region grid has its own origin (2, -3) and step (X1 - X0)/(NR - 1) = 18/9 = 2.
+  Domain("20,40,1.0,0.0,1.0", "0.0,19.0,0.0,5.0,5.0");
+  Region(10, 8, "    .200000E+01    .200000E+02   -.300000E+01");
+  Basin({"Gulf", "S,7,4,1.5"});
+  Units io;
+  EXPECT_EQ(ConvertTracerPoints(io), ConversionEnd::PointsWritten);
+  io.close_all();
+  EXPECT_EQ(dir_.read("TRACON.AUX"), Crlf({"    .250000E+01    .350000E+01    .150000E+01"}));
+}
+
+TEST_F(Conversion, EveryMeasurementRecordIsKept) {
+  // More than 100 records: all of them are converted.
+  Domain("20,40,1.0,0.0,1.0", "0.0,19.0,0.0,5.0,5.0");
+  Region(20, 40, kReals);
+  std::vector<std::string> lines = {"Gulf"};
+  for (int k = 1; k <= 150; ++k) lines.push_back("S,1,2," + std::to_string(k));
+  Basin(lines);
+  Units io;
+  EXPECT_EQ(ConvertTracerPoints(io), ConversionEnd::PointsWritten);
+  io.close_all();
+  std::string tracon = dir_.read("TRACON.AUX");
+  std::vector<std::string> expected;
+  for (int k = 1; k <= 150; ++k) {
+    char c[32];
+    std::snprintf(c, sizeof c, ".%06dE+%02d",
+                  k < 10    ? k * 100000
+                  : k < 100 ? k * 10000
+                            : k * 1000,
+                  k < 10    ? 1
+                  : k < 100 ? 2
+                            : 3);
+    expected.push_back(std::string("    .100000E+01    .200000E+01") +
+                       std::string(15 - std::strlen(c), ' ') + c);
+  }
+  EXPECT_EQ(tracon, Crlf(expected));
+}
+
+TEST_F(Conversion, LinesAfterTheThousandthAreNotLookedAt) {
+  Domain("20,40,1.0,0.0,1.0", "0.0,19.0,0.0,5.0,5.0");
+  Region(20, 40, kReals);
+  std::vector<std::string> lines = {"Gulf"};
+  while (lines.size() < 999) lines.push_back("H");
+  lines.push_back("S,2,2,9");   // line 1000
+  lines.push_back("S broken");  // line 1001
+  lines.push_back("S,3,3,9");   // line 1002
+  Basin(lines);
+  Units io;
+  EXPECT_EQ(ConvertTracerPoints(io), ConversionEnd::PointsWritten);
+  io.close_all();
+  EXPECT_EQ(dir_.read("TRACON.AUX"), Crlf({"    .200000E+01    .200000E+01    .900000E+01"}));
+}
+
+TEST_F(Conversion, EndsWithoutTraconOnTheEndStepBranches) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> basin;
+    int nr;
+    std::string header_reals;
+  };
+  const Case cases[] = {
+      {"bad record", {"Gulf", "S,1,1,1", "S,1,1"}, 20, kReals},
+      {"no point on the grid", {"Gulf", "S,0,0,1", "H", "BC,5,5,5"}, 20, kReals},
+      {"no measurement record", {"Gulf", "M1,1,1"}, 20, kReals},
+      {"grid of one row", {"Gulf", "S,1,1,1"}, 1, kReals},
+      {"grid of no row", {"Gulf", "S,1,1,1"}, 0, kReals},
+      {"unreadable header", {"Gulf", "S,1,1,1"}, 20, "    .000000E+00    abc"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Domain("20,40,1.0,0.0,1.0", "0.0,19.0,0.0,5.0,5.0");
+    Region(c.nr, 40, c.header_reals);
+    Basin(c.basin);
+    {
+      Units io;
+      EXPECT_EQ(ConvertTracerPoints(io), ConversionEnd::EndStep);
+    }
+    EXPECT_FALSE(dir_.exists("TRACON.AUX"));
+  }
+}
+
+TEST_F(Conversion, BasinFileThatCannotBeOpened) {
+  dir_.write("DOMAIN.AUX", Crlf({"DOC\\NONE.BAY", "20,40,1.0,0.0,1.0", "0.0,19.0,0.0,5.0,5.0"}));
+  Region(20, 40, kReals);
+  Units io;
+  EXPECT_EQ(ConvertTracerPoints(io), ConversionEnd::BasinNotOpened);
+  io.close_all();
+  EXPECT_FALSE(dir_.exists("TRACON.AUX"));
+}
+
+TEST_F(Conversion, MissingOrExistingFilesStop) {
+  Basin({"Gulf", "S,1,1,1"});
+  {
+    Units io;  // no DOMAIN.AUX
+    EXPECT_THROW(ConvertTracerPoints(io), Stop);
+  }
+  Domain("20,40,1.0,0.0,1.0", "0.0,19.0,0.0,5.0,5.0");
+  {
+    Units io;  // no IZVOR.AUX
+    EXPECT_THROW(ConvertTracerPoints(io), Stop);
+  }
+  Region(20, 40, kReals);
+  dir_.write("TRACON.AUX", "old\r\n");
+  {
+    Units io;  // TRACON.AUX from before
+    EXPECT_THROW(ConvertTracerPoints(io), Stop);
+  }
+  EXPECT_EQ(dir_.read("TRACON.AUX"), "old\r\n");
+}
+
+}  // namespace
+}  // namespace bravelt::menu
