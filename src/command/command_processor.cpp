@@ -43,7 +43,7 @@ bool TakeRedirection(std::string& line, Redirection& redirection) {
     if (i == start)
       return false;
     redirection = Redirection{true, append, line.substr(start, i - start)};
-    line.replace(at, i - at, " ");
+    line = line.substr(0, at) + " " + line.substr(i);
   }
   return true;
 }

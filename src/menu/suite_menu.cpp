@@ -29,6 +29,8 @@ void Command(MenuRun& run, std::string_view text) {
   run.status = RunCommandLine(run.command_field);
 }
 
+// Choice 3 works on the files of an earlier processing: when one is missing, DORVEL 05 runs
+// and MENU ends.
 Step StepC1(Units& io, MenuRun& run) {
   for (std::string_view name : {"DOMAIN.AUX", "IZVOR.AUX", "SLOJ.AUX", "TOPOGH.AUX"}) {
     if (!io.exists(name)) {
@@ -39,6 +41,7 @@ Step StepC1(Units& io, MenuRun& run) {
   return Step::C2;
 }
 
+// Choice 3: the result files of an earlier run are deleted before HOSKIN.
 Step StepC2(MenuRun& run) {
   Start(run, "DORVEL.EXE", "04");
   for (std::string_view name :
@@ -47,6 +50,7 @@ Step StepC2(MenuRun& run) {
   return Step::L3;
 }
 
+// A new region: every work file goes, the package word and the basin listing are made anew.
 Step StepP1(Units& io, MenuRun& run) {
   Command(run, kDeleteAllWorkFiles);
   WritePackageFile(io);
@@ -55,6 +59,7 @@ Step StepP1(Units& io, MenuRun& run) {
   return run.choice == 1 ? Step::P2 : Step::P3;
 }
 
+// Choice 1: after DORVEL 02 the user may stop.
 Step StepP2(Units& io, MenuRun& run) {
   run.zubo_field = Padded(kZuboCommand, kZuboCommandLength);
   run.status = RunCommandLine(run.zubo_field);
@@ -67,6 +72,7 @@ Step StepP2(Units& io, MenuRun& run) {
   return Step::P3;
 }
 
+// TRIVO and its companions; no DOMAIN.AUX, or a LOSE.AUX after TRIVO, means the domain cleanup.
 Step StepP3(Units& io, MenuRun& run) {
   Start(run, "VERINDAL.EXE");
   if (!io.exists("DOMAIN.AUX"))
@@ -79,6 +85,7 @@ Step StepP3(Units& io, MenuRun& run) {
   return run.choice == 1 ? Step::A1 : Step::T;
 }
 
+// Choice 2 and above: the tracer points onto the grid, then the programs that follow.
 Step StepT(Units& io, MenuRun& run) {
   switch (ConvertTracerPoints(io)) {
     case ConversionEnd::BasinNotOpened:
@@ -102,6 +109,7 @@ Step StepT(Units& io, MenuRun& run) {
   return Step::End;
 }
 
+// Choice 1: SLOJ.AUX present ends the chain; a LOSE.AUX after BEKTAN means the domain cleanup.
 Step StepA1(Units& io, MenuRun& run) {
   if (io.exists("SLOJ.AUX"))
     return Step::End;
@@ -119,6 +127,7 @@ Step StepA2(Units& io, MenuRun& run) {
   return Step::L1;
 }
 
+// One pass, L1 to L4: a LOSE.AUX after HOSKIN asks for another, without a limit.
 Step StepL1(MenuRun& run) {
   Start(run, "MIRAZO.EXE");
   Start(run, "WENDLAB.EXE");
@@ -150,6 +159,7 @@ Step StepL5(Units& io, MenuRun& run) {
   return run.choice == 3 ? Step::L6 : Step::End;
 }
 
+// Choice 3 only.
 Step StepL6(Units& io, MenuRun& run) {
   Delete(run, "POLUPO.AUX");
   Delete(run, "MOSAIC.AUX");
@@ -167,6 +177,7 @@ Step StepCleanup(MenuRun& run) {
   return Step::End;
 }
 
+// Choice 3 keeps the files of its processing; the other choices remove every work file.
 Step StepEnd(MenuRun& run) {
   if (run.choice == 3) {
     Delete(run, "REZUL.AUX");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "menu/menu.h"
 #include "shared/parse_numbers.h"
@@ -15,6 +16,7 @@ constexpr int kBasinUnit = 8;
 constexpr int kRegionUnit = 77;
 constexpr int kTraconUnit = 78;
 constexpr std::size_t kLineLength = 80;
+constexpr std::int32_t kCodesPerRecord = 80;
 constexpr std::size_t kNoticeLength = 42;
 constexpr float kScaleLow = 0.99f;
 constexpr float kScaleHigh = 1.01f;
@@ -48,13 +50,11 @@ void ReportIncorrectRow(Units& io, std::int32_t line_number) {
 
 WindowValues ReadWindowValues(Units& io) {
   WindowValues w;
-  float x1 = 0.0f;
   io.open(kDomainUnit, "DOMAIN.AUX", FileStatus::Old);
   io.read(kDomainUnit, "(A30)", w.basin);
   io.read(kDomainUnit, Free, w.nr, w.nc, w.cos, w.sin, w.scale);
-  io.read(kDomainUnit, Free, w.x0, x1, w.y0);
+  io.read(kDomainUnit, Free, w.x0, w.x1, w.y0);
   io.close(kDomainUnit);
-  w.x1 = x1;
   return w;
 }
 
@@ -125,8 +125,17 @@ bool ReadRegionGrid(Units& io, RegionGrid& grid) {
   }
   std::int32_t islands = 0;
   io.read(kRegionUnit, Free, islands);
-  std::vector<std::int32_t> row(static_cast<std::size_t>(std::max(grid.nc, 0)));
-  for (std::int32_t i = 1; i <= grid.nr; ++i) io.read(kRegionUnit, "(80I1)", row);
+  // The NR rows are passed over: a row of NC codes under (80I1) takes its records of 80 codes,
+  // the last one shorter, so it is read record by record without keeping a whole row.
+  std::int32_t codes[kCodesPerRecord];
+  for (std::int32_t i = 1; i <= grid.nr; ++i) {
+    std::int32_t left = grid.nc;
+    do {
+      std::int32_t n = std::clamp(left, 0, kCodesPerRecord);
+      io.read(kRegionUnit, "(80I1)", std::span<std::int32_t>(codes, static_cast<std::size_t>(n)));
+      left -= kCodesPerRecord;
+    } while (left > 0);
+  }
   io.close(kRegionUnit);
   return true;
 }

@@ -1,5 +1,6 @@
-// The index functions of RAVEL5's third and fourth field layers, and its cell accessors. Like GridIndex, they do plain
-// 32-bit arithmetic (wrapping, never trapping): the arrays they index check the result.
+// The index functions of RAVEL5's third and fourth field layers, and its cell accessors. Like
+// GridIndex, they do plain 32-bit arithmetic (wrapping, never trapping): the arrays they index
+// check the result.
 #include <cstdint>
 
 #include "ravel5/ravel5_run.h"

@@ -11,14 +11,17 @@ namespace {
 // A fit point needs water in its whole 5 x 5 block and, with piers, eight plain water cells
 // around it.
 bool IsFitPoint(Ravel5Run& run, std::int32_t i, std::int32_t j) {
-  if (CellCode(run, i, j) == 0) return false;
+  if (CellCode(run, i, j) == 0)
+    return false;
   for (std::int32_t a = -2; a <= 2; ++a)
     for (std::int32_t b = -2; b <= 2; ++b)
-      if ((a != 0 || b != 0) && CellCode(run, Add32(i, a), Add32(j, b)) == 0) return false;
+      if ((a != 0 || b != 0) && CellCode(run, Add32(i, a), Add32(j, b)) == 0)
+        return false;
   if (run.pierFlag == 1)
     for (std::int32_t a = -1; a <= 1; ++a)
       for (std::int32_t b = -1; b <= 1; ++b)
-        if ((a != 0 || b != 0) && CellCode(run, Add32(i, a), Add32(j, b)) != 1) return false;
+        if ((a != 0 || b != 0) && CellCode(run, Add32(i, a), Add32(j, b)) != 1)
+          return false;
   return true;
 }
 
@@ -82,7 +85,8 @@ void FindFitPoints(Ravel5Run& run) {
 }
 
 void ReadTracerField(Units& io, Ravel5Run& run) {
-  if (io.open_status(UnitTracer, "TRAINT.AUX", FileStatus::Old) != 0) EndRun(run);
+  if (io.open_status(UnitTracer, "TRAINT.AUX", FileStatus::Old) != 0)
+    EndRun(run);
   float head1 = 0.0f, head2 = 0.0f;
   io.read(UnitTracer, Free, head1, head2);
   for (std::int32_t i = 1; i <= run.grid.nr; ++i)
@@ -92,7 +96,8 @@ void ReadTracerField(Units& io, Ravel5Run& run) {
 
 void ReadDepths(Units& io, Ravel5Run& run) {
   run.depthFlag = 0;
-  if (io.open_status(UnitDepth, "TOPOGH.AUX", FileStatus::Old) != 0) return;
+  if (io.open_status(UnitDepth, "TOPOGH.AUX", FileStatus::Old) != 0)
+    return;
   float head1 = 0.0f, head2 = 0.0f;
   io.read(UnitDepth, Free, head1, head2);
   for (std::int32_t i = 1; i <= run.grid.nr; ++i)
@@ -126,7 +131,8 @@ void FormGradients(Ravel5Run& run) {
   const float w1 = 1.0f / (run.cellSize * 2.0f);
   for (std::int32_t i = 2; i <= run.grid.nr - 1; ++i)
     for (std::int32_t j = 2; j <= run.grid.nc - 1; ++j) {
-      if (CellCode(run, i, j) != 1) continue;
+      if (CellCode(run, i, j) != 1)
+        continue;
       double dx = static_cast<double>(Field(run, 1, i + 1, j)) - Field(run, 1, i - 1, j);
       double dy = static_cast<double>(Field(run, 1, i, j + 1)) - Field(run, 1, i, j - 1);
       Field(run, 2, i, j) = static_cast<float>(dx * w1);
@@ -141,7 +147,8 @@ float DiffusionCoefficient(float w, float cellSize, float& p) {
 }
 
 void ReadDiffusionParameter(Units& io, Ravel5Run& run) {
-  if (io.open_status(UnitDiffusion, "TEMEL1.AUX", FileStatus::Old) != 0) EndRun(run);
+  if (io.open_status(UnitDiffusion, "TEMEL1.AUX", FileStatus::Old) != 0)
+    EndRun(run);
   float v1 = 0.0f, v2 = 0.0f, w = 0.0f;
   io.read(UnitDiffusion, Free, v1, v2, w);
   io.close(UnitDiffusion);

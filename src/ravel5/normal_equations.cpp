@@ -39,7 +39,8 @@ void ReadPatternProducts(Units& io, Ravel5Run& run) {
       }
     for (std::int32_t j = 1; j <= nj; ++j) {
       std::int32_t w = FitPointNumber(run, i, j);
-      if (w == 0) continue;
+      if (w == 0)
+        continue;
       Product(run, run.patternCount, w) =
           static_cast<float>(static_cast<double>(Field(run, 2, i, j)) * run.rowU(j) +
                              static_cast<double>(Field(run, 3, i, j)) * run.rowV(j));
@@ -55,16 +56,19 @@ void ReadPatternCurrents(Units& io, Ravel5Run& run) {
   run.patternCount = 0;
   for (std::int32_t k = 1; k <= 3; ++k) {
     run.patternName[5] = Digit(k);
-    if (!io.exists(run.patternName)) continue;
+    if (!io.exists(run.patternName))
+      continue;
     run.patternCount = Add32(run.patternCount, 1);
-    if (k <= 2) run.omitState = Checked16(std::int32_t{run.omitState} + k);
+    if (k <= 2)
+      run.omitState = Checked16(std::int32_t{run.omitState} + k);
     io.write(Console, "(/)");
     SetPatternMessage(run, PatternReadText);
     run.patternMessage[PatternDigitPosition - 1] = Digit(k);
     io.write(Console, "(A70)", run.patternMessage);
     ReadPatternProducts(io, run);
   }
-  if (run.patternCount == 0) EndRun(run);
+  if (run.patternCount == 0)
+    EndRun(run);
 }
 
 void AssembleNormalEquations(Ravel5Run& run) {
@@ -78,7 +82,8 @@ void AssembleNormalEquations(Ravel5Run& run) {
       for (std::int32_t i = 1; i <= run.grid.nr; ++i)
         for (std::int32_t j = 1; j <= run.grid.nc; ++j) {
           std::int32_t w = FitPointNumber(run, i, j);
-          if (w == 0) continue;
+          if (w == 0)
+            continue;
           run.normalMatrix(k, l) += static_cast<double>(Product(run, k, w)) * Product(run, l, w);
         }
   for (std::int32_t k = 1; k <= run.patternCount - 1; ++k)
@@ -88,7 +93,8 @@ void AssembleNormalEquations(Ravel5Run& run) {
 
 void ReadBasePattern(Units& io, Ravel5Run& run) {
   run.baseFlag = 0;
-  if (!io.exists("DRAGA0.AUX")) return;
+  if (!io.exists("DRAGA0.AUX"))
+    return;
   const std::int32_t nj = run.grid.nc;
   io.open(UnitBase, "DRAGA0.AUX", FileStatus::Old);
   for (std::int32_t i = 1; i <= run.grid.nr; ++i) {
@@ -113,9 +119,11 @@ void FormRightHandSide(Ravel5Run& run) {
   const std::int32_t d = Add32(run.patternCount, 1);
   for (std::int32_t i = 2; i <= run.grid.nr - 1; ++i)
     for (std::int32_t j = 2; j <= run.grid.nc - 1; ++j) {
-      if (CellCode(run, i, j) != 1) continue;
+      if (CellCode(run, i, j) != 1)
+        continue;
       std::int32_t w = FitPointNumber(run, i, j);
-      if (w == 0) continue;
+      if (w == 0)
+        continue;
       const double c = Field(run, 1, i, j);
       const float cip = Field(run, 1, i + 1, j), cim = Field(run, 1, i - 1, j);
       const float cjp = Field(run, 1, i, j + 1), cjm = Field(run, 1, i, j - 1);

@@ -21,7 +21,8 @@ void CursorOn(Ravel5Run& run) {
 }
 
 void EndRun(Ravel5Run& run) {
-  if (run.cursorHidden) CursorOn(run);
+  if (run.cursorHidden)
+    CursorOn(run);
   EndProgram(0);
 }
 
@@ -43,7 +44,8 @@ namespace {
       ReadBasePattern(io, run);
       FormRightHandSide(run);
       PackNormalMatrix(run);
-      if (SolveNormalEquations(io, run) < 0) break;
+      if (SolveNormalEquations(io, run) < 0)
+        break;
       // A negative decay rate: assemble and solve again without the decay unknown.
       solved = ExtinctionConstant(io, run);
     }
@@ -76,7 +78,8 @@ int Ravel5Main(Units& io, const CommandLine&) {
     FitPasses(io, run);
   } catch (...) {
     // A run-time stop while the cursor is hidden leaves it shown, as every other end does.
-    if (run.cursorHidden) CursorOn(run);
+    if (run.cursorHidden)
+      CursorOn(run);
     throw;
   }
 }

@@ -58,7 +58,8 @@ void SolveLinearSystem(std::span<double> rhs, std::span<double> matrix, std::int
       ier = -1;
       return;
     }
-    if (ier == 0 && piv - tol <= 0.0) ier = Sub32(k, 1);
+    if (ier == 0 && piv - tol <= 0.0)
+      ier = Sub32(k, 1);
 
     double pivi = 1.0 / a(i);
     j = Div32(Sub32(i, 1), m);
@@ -74,7 +75,8 @@ void SolveLinearSystem(std::span<double> rhs, std::span<double> matrix, std::int
       r(l) = tb;
     }
 
-    if (k >= m) break;
+    if (k >= m)
+      break;
 
     // Column interchange in the matrix.
     const std::int32_t lend = Sub32(Add32(lst, m), k);
@@ -125,7 +127,8 @@ void SolveLinearSystem(std::span<double> rhs, std::span<double> matrix, std::int
   }
 
   // Step 4: back substitution and back interchange.
-  if (m == 1) return;
+  if (m == 1)
+    return;
   std::int32_t ist = Add32(mm, m);
   lst = Add32(m, 1);
   for (i = 2; i <= m; i = Add32(i, 1)) {

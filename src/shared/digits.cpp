@@ -7,6 +7,8 @@
 
 namespace bravelt {
 
-char Digit(int k) { return Substring(std::string(DIGITS), k, k)[0]; }
+char Digit(int k) {
+  return Substring(std::string(DIGITS), k, k)[0];
+}
 
 }  // namespace bravelt

@@ -2,6 +2,7 @@
 #include "shared/format.h"
 
 #include <cctype>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -31,12 +32,14 @@ class FormatParser {
         skip_blanks();
         char c = peek();
         if (c == ')') {
-          if (after_comma_) Fail(ErrFormatSyntax);
+          if (after_comma_)
+            Fail(ErrFormatSyntax);
           ++pos_;
           break;
         }
         if (c == ',') {
-          if (!need_separator) Fail(ErrFormatSyntax);  // ",," or "(,"
+          if (!need_separator)
+            Fail(ErrFormatSyntax);  // ",," or "(,"
           ++pos_;
           need_separator = false;
           after_comma_ = true;
@@ -44,16 +47,19 @@ class FormatParser {
         }
         // A comma may be left out around "/" and "\" and next to a literal.
         bool loose = c == '/' || c == '\\' || c == '\'' || last_loose_;
-        if (need_separator && !loose) Fail(ErrFormatSyntax);
+        if (need_separator && !loose)
+          Fail(ErrFormatSyntax);
         element();
         need_separator = true;
         after_comma_ = false;
       }
     }
     skip_blanks();
-    if (pos_ != s_.size()) Fail(ErrFormatSyntax);
+    if (pos_ != s_.size())
+      Fail(ErrFormatSyntax);
     for (const auto& e : format_.elements)
-      if (IsData(e.kind)) format_.has_data = true;
+      if (IsData(e.kind))
+        format_.has_data = true;
     return format_;
   }
 
@@ -63,16 +69,19 @@ class FormatParser {
     while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\t')) ++pos_;
   }
   void expect(char c) {
-    if (peek() != c) Fail(ErrFormatSyntax);
+    if (peek() != c)
+      Fail(ErrFormatSyntax);
     ++pos_;
   }
   bool has_number() const { return std::isdigit(static_cast<unsigned char>(peek())) != 0; }
   int number() {
-    if (!has_number()) Fail(ErrFormatSyntax);
+    if (!has_number())
+      Fail(ErrFormatSyntax);
     long v = 0;
     while (has_number()) {
       v = v * 10 + (s_[pos_++] - '0');
-      if (v > MaxFormatNumber) Fail(ErrFormatSyntax);
+      if (v > MaxFormatNumber)
+        Fail(ErrFormatSyntax);
     }
     return static_cast<int>(v);
   }
@@ -86,15 +95,18 @@ class FormatParser {
     bool has_repeat = has_number();
     if (has_repeat) {
       repeat = number();
-      if (repeat == 0) Fail(ErrFormatSyntax);
+      if (repeat == 0)
+        Fail(ErrFormatSyntax);
     }
     char c = static_cast<char>(std::toupper(static_cast<unsigned char>(peek())));
-    if (c == '\0') Fail(ErrFormatSyntax);
+    if (c == '\0')
+      Fail(ErrFormatSyntax);
     ++pos_;
     FormatElement e;
     switch (c) {
       case '\'':
-        if (has_repeat) Fail(ErrFormatSyntax);
+        if (has_repeat)
+          Fail(ErrFormatSyntax);
         e.kind = ElementKind::Literal;
         e.text = literal();
         last_loose_ = true;
@@ -105,7 +117,8 @@ class FormatParser {
         add(e, repeat);
         return;
       case '\\':
-        if (has_repeat) Fail(ErrFormatSyntax);
+        if (has_repeat)
+          Fail(ErrFormatSyntax);
         e.kind = ElementKind::Backslash;
         last_loose_ = true;
         add(e, 1);
@@ -144,7 +157,8 @@ class FormatParser {
 
   int width() {
     int w = number();
-    if (w == 0) Fail(ErrFormatSyntax);
+    if (w == 0)
+      Fail(ErrFormatSyntax);
     return w;
   }
 
@@ -152,7 +166,8 @@ class FormatParser {
   std::string literal() {
     std::string text;
     while (true) {
-      if (pos_ >= s_.size()) Fail(ErrFormatSyntax);
+      if (pos_ >= s_.size())
+        Fail(ErrFormatSyntax);
       char c = s_[pos_++];
       if (c == '\'') {
         if (peek() == '\'') {
@@ -175,14 +190,25 @@ class FormatParser {
 
 }  // namespace
 
+namespace {
+
+// Looks a format up by its text without making a string of it first.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+}  // namespace
+
 const Format& GetFormat(std::string_view text) {
-  static std::unordered_map<std::string, std::unique_ptr<const Format>> cache;
-  std::string key(text);
-  auto found = cache.find(key);
-  if (found != cache.end()) return *found->second;
+  static std::unordered_map<std::string, std::unique_ptr<const Format>, TextHash, std::equal_to<>>
+      cache;
+  auto found = cache.find(text);
+  if (found != cache.end())
+    return *found->second;
   auto parsed = std::make_unique<const Format>(FormatParser(text).parse());
   const Format& result = *parsed;
-  cache.emplace(std::move(key), std::move(parsed));
+  cache.emplace(std::string(text), std::move(parsed));
   return result;
 }
 

@@ -23,8 +23,8 @@ struct Format {
 };
 
 inline bool IsData(ElementKind k) {
-  return k == ElementKind::I || k == ElementKind::F || k == ElementKind::E ||
-         k == ElementKind::G || k == ElementKind::A;
+  return k == ElementKind::I || k == ElementKind::F || k == ElementKind::E || k == ElementKind::G ||
+         k == ElementKind::A;
 }
 
 // The parsed format for a text; a malformed format throws IoError(ErrFormatSyntax).

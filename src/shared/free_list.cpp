@@ -9,8 +9,12 @@ namespace bravelt::detail {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool EndsValue(char c) { return IsBlank(c) || c == ',' || c == '/'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+bool EndsValue(char c) {
+  return IsBlank(c) || c == ',' || c == '/';
+}
 
 class FreeScanner {
  public:
@@ -20,7 +24,8 @@ class FreeScanner {
   char skip_blanks() {
     while (true) {
       while (pos_ < record_.size() && IsBlank(record_[pos_])) ++pos_;
-      if (pos_ < record_.size()) return record_[pos_];
+      if (pos_ < record_.size())
+        return record_[pos_];
       next_record();
     }
   }
@@ -30,7 +35,8 @@ class FreeScanner {
   std::string token() {
     std::size_t start = pos_;
     while (pos_ < record_.size() && !EndsValue(record_[pos_])) {
-      if (record_[pos_] == '\'') break;
+      if (record_[pos_] == '\'')
+        break;
       ++pos_;
     }
     return record_.substr(start, pos_ - start);
@@ -63,7 +69,8 @@ class FreeScanner {
 
  private:
   void next_record() {
-    if (!source_.next_record(record_)) Fail(ErrEndOfFile);
+    if (!source_.next_record(record_))
+      Fail(ErrEndOfFile);
     pos_ = 0;
   }
   RecordSource& source_;
@@ -79,11 +86,13 @@ struct FreeValue {
 
 void Assign(const Item& item, std::size_t i, const FreeValue& v) {
   if (item.kind == ItemKind::Text) {
-    if (!v.quoted) Fail(ErrFreeListText);
+    if (!v.quoted)
+      Fail(ErrFreeListText);
     StoreText(item, i, v.text);
     return;
   }
-  if (v.quoted) Fail(ErrFreeListText);
+  if (v.quoted)
+    Fail(ErrFreeListText);
   if (IsInteger(item.kind)) {
     StoreInteger(item, i, ParseIntegerText(v.text));
   } else {
@@ -94,14 +103,18 @@ void Assign(const Item& item, std::size_t i, const FreeValue& v) {
 // "r*" at the start of a token: the repeat count r, or nothing when the token is no repeat.
 std::optional<long> RepeatCount(const std::string& token, std::size_t& star) {
   star = token.find('*');
-  if (star == std::string::npos) return std::nullopt;
+  if (star == std::string::npos)
+    return std::nullopt;
   long r = 0;
   for (std::size_t k = 0; k < star; ++k) {
     char c = token[k];
-    if (c < '0' || c > '9') Fail(ErrFreeListRepeat);
-    if (r < 1000000000L) r = r * 10 + (c - '0');
+    if (c < '0' || c > '9')
+      Fail(ErrFreeListRepeat);
+    if (r < 1000000000L)
+      r = r * 10 + (c - '0');
   }
-  if (star == 0 || r == 0) Fail(ErrFreeListRepeat);
+  if (star == 0 || r == 0)
+    Fail(ErrFreeListRepeat);
   return r;
 }
 
@@ -115,11 +128,13 @@ void FreeListRead(RecordSource& source, std::span<const Item> items) {
     char c = scan.skip_blanks();
     if (c == ',') {
       scan.consume();
-      if (!after_value) cursor.advance();  // two commas, or a leading comma: a null value
+      if (!after_value)
+        cursor.advance();  // two commas, or a leading comma: a null value
       after_value = false;
       continue;
     }
-    if (c == '/') return;
+    if (c == '/')
+      return;
     FreeValue value;
     long repeat = 1;
     bool null_values = false;
@@ -144,9 +159,11 @@ void FreeListRead(RecordSource& source, std::span<const Item> items) {
         value.text = token;
       }
     }
-    if (!scan.at_value_end()) Fail(ErrInvalidCharacter);
+    if (!scan.at_value_end())
+      Fail(ErrInvalidCharacter);
     for (long k = 0; k < repeat && !cursor.done(); ++k) {
-      if (!null_values) Assign(cursor.item(), cursor.index(), value);
+      if (!null_values)
+        Assign(cursor.item(), cursor.index(), value);
       cursor.advance();
     }
     after_value = true;

@@ -13,7 +13,9 @@ namespace bravelt::detail {
 bool IsInteger(ItemKind k) {
   return k == ItemKind::Int8 || k == ItemKind::Int16 || k == ItemKind::Int32;
 }
-bool IsReal(ItemKind k) { return k == ItemKind::Real32 || k == ItemKind::Real64; }
+bool IsReal(ItemKind k) {
+  return k == ItemKind::Real32 || k == ItemKind::Real64;
+}
 
 std::int64_t GetInteger(const Item& item, std::size_t i) {
   switch (item.kind) {
@@ -27,32 +29,38 @@ std::int64_t GetInteger(const Item& item, std::size_t i) {
 }
 
 double GetReal(const Item& item, std::size_t i) {
-  if (item.kind == ItemKind::Real32) return static_cast<const float*>(item.data)[i];
+  if (item.kind == ItemKind::Real32)
+    return static_cast<const float*>(item.data)[i];
   return static_cast<const double*>(item.data)[i];
 }
 
 std::size_t TextLength(const Item& item, std::size_t i) {
-  if (item.is_string) return static_cast<const std::string*>(item.data)[i].size();
+  if (item.is_string)
+    return static_cast<const std::string*>(item.data)[i].size();
   return item.length;
 }
 
 std::string_view GetText(const Item& item, std::size_t i) {
-  if (item.is_string) return static_cast<const std::string*>(item.data)[i];
+  if (item.is_string)
+    return static_cast<const std::string*>(item.data)[i];
   return std::string_view(static_cast<const char*>(item.data) + i * item.length, item.length);
 }
 
 void StoreInteger(const Item& item, std::size_t i, std::int64_t v) {
   switch (item.kind) {
     case ItemKind::Int8:
-      if (v < INT8_MIN || v > INT8_MAX) Fail(ErrIntegerOverflow);
+      if (v < INT8_MIN || v > INT8_MAX)
+        Fail(ErrIntegerOverflow);
       static_cast<std::int8_t*>(item.data)[i] = static_cast<std::int8_t>(v);
       return;
     case ItemKind::Int16:
-      if (v < INT16_MIN || v > INT16_MAX) Fail(ErrIntegerOverflow);
+      if (v < INT16_MIN || v > INT16_MAX)
+        Fail(ErrIntegerOverflow);
       static_cast<std::int16_t*>(item.data)[i] = static_cast<std::int16_t>(v);
       return;
     default:
-      if (v < INT32_MIN || v > INT32_MAX) Fail(ErrIntegerOverflow);
+      if (v < INT32_MIN || v > INT32_MAX)
+        Fail(ErrIntegerOverflow);
       static_cast<std::int32_t*>(item.data)[i] = static_cast<std::int32_t>(v);
       return;
   }
@@ -83,7 +91,8 @@ namespace {
 
 std::string Fit(const std::string& text, int w) {
   std::size_t width = static_cast<std::size_t>(w);
-  if (text.size() > width) return std::string(width, '*');
+  if (text.size() > width)
+    return std::string(width, '*');
   return std::string(width - text.size(), ' ') + text;
 }
 
@@ -95,7 +104,8 @@ struct Decimal {
   bool negative = false;
 
   char digit(int i) const {
-    return i >= 0 && i < static_cast<int>(digits.size()) ? digits[static_cast<std::size_t>(i)] : '0';
+    return i >= 0 && i < static_cast<int>(digits.size()) ? digits[static_cast<std::size_t>(i)]
+                                                         : '0';
   }
   bool all_zero() const { return digits.find_first_not_of('0') == std::string::npos; }
 };
@@ -114,7 +124,8 @@ Decimal ToDecimal(double v) {
     ++s;
   }
   for (; *s != 'e'; ++s)
-    if (*s != '.') r.digits += *s;
+    if (*s != '.')
+      r.digits += *s;
   r.p = std::atoi(s + 1) + 1;
   while (r.digits.size() > 1 && r.digits.back() == '0') r.digits.pop_back();
   return r;
@@ -123,11 +134,14 @@ Decimal ToDecimal(double v) {
 // Rounds D to n digits, half away from zero on the decimal digits; an all-9 string becomes "1"
 // and n zeros, with p one larger. Returns whether it carried into a new leading digit.
 bool RoundDigits(Decimal& x, int n) {
-  if (n < 0) n = 0;
-  if (static_cast<int>(x.digits.size()) <= n) return false;
+  if (n < 0)
+    n = 0;
+  if (static_cast<int>(x.digits.size()) <= n)
+    return false;
   bool up = x.digits[static_cast<std::size_t>(n)] >= '5';
   x.digits.resize(static_cast<std::size_t>(n));
-  if (!up) return false;
+  if (!up)
+    return false;
   int i = n - 1;
   while (i >= 0 && x.digits[static_cast<std::size_t>(i)] == '9') {
     x.digits[static_cast<std::size_t>(i)] = '0';
@@ -144,10 +158,13 @@ bool RoundDigits(Decimal& x, int n) {
 
 }  // namespace
 
-std::string IntegerText(std::int64_t v, int w) { return Fit(std::to_string(v), w); }
+std::string IntegerText(std::int64_t v, int w) {
+  return Fit(std::to_string(v), w);
+}
 
 std::string FixedText(double v, int w, int d, int cap) {
-  if (!std::isfinite(v)) return std::string(static_cast<std::size_t>(w), '*');
+  if (!std::isfinite(v))
+    return std::string(static_cast<std::size_t>(w), '*');
   Decimal x = ToDecimal(v);
   if (x.p < -d) {  // every shown digit would be zero
     return Fit(d == 0 ? "0." : "." + std::string(static_cast<std::size_t>(d), '0'), w);
@@ -159,8 +176,10 @@ std::string FixedText(double v, int w, int d, int cap) {
     ++n;
   }
   std::string text;
-  if (x.negative && !x.all_zero()) text += '-';
-  if (m == 0 && n == 0) text += '0';
+  if (x.negative && !x.all_zero())
+    text += '-';
+  if (m == 0 && n == 0)
+    text += '0';
   for (int i = 0; i < m; ++i) text += x.digit(i);
   text += '.';
   for (int i = m; i < 0; ++i) text += '0';
@@ -169,16 +188,19 @@ std::string FixedText(double v, int w, int d, int cap) {
 }
 
 std::string ExponentText(double v, int w, int d, int cap) {
-  if (!std::isfinite(v)) return std::string(static_cast<std::size_t>(w), '*');
+  if (!std::isfinite(v))
+    return std::string(static_cast<std::size_t>(w), '*');
   Decimal x = ToDecimal(v);
   RoundDigits(x, std::min(d, cap));
   std::string text;
-  if (x.negative && !x.all_zero()) text += '-';
+  if (x.negative && !x.all_zero())
+    text += '-';
   text += '.';
   for (int i = 0; i < d; ++i) text += x.digit(i);
   int p = x.p;
   int magnitude = p < 0 ? -p : p;
-  if (magnitude > 999) return std::string(static_cast<std::size_t>(w), '*');
+  if (magnitude > 999)
+    return std::string(static_cast<std::size_t>(w), '*');
   char exponent[8];
   if (magnitude > 99)
     std::snprintf(exponent, sizeof exponent, "%c%03d", p < 0 ? '-' : '+', magnitude);
@@ -190,13 +212,18 @@ std::string ExponentText(double v, int w, int d, int cap) {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 std::string Squeeze(std::string_view field) {
   std::string s;
   for (char c : field)
-    if (!IsBlank(c)) s += c;
+    if (!IsBlank(c))
+      s += c;
   return s;
 }
 
@@ -206,26 +233,32 @@ std::int64_t ParseIntegerText(std::string_view field) {
   std::string s = Squeeze(field);
   std::size_t i = 0;
   bool negative = false;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+    negative = s[i++] == '-';
   if (i == s.size()) {
-    if (s.empty()) return 0;
+    if (s.empty())
+      return 0;
     Fail(ErrInvalidCharacter);  // a sign alone
   }
   std::int64_t v = 0;
   for (; i < s.size(); ++i) {
-    if (!IsDigit(s[i])) Fail(ErrInvalidCharacter);
+    if (!IsDigit(s[i]))
+      Fail(ErrInvalidCharacter);
     v = v * 10 + (s[i] - '0');
-    if (v > std::int64_t{1} << 40) Fail(ErrIntegerOverflow);
+    if (v > std::int64_t{1} << 40)
+      Fail(ErrIntegerOverflow);
   }
   return negative ? -v : v;
 }
 
 double ParseRealText(std::string_view field, int d, bool single) {
   std::string s = Squeeze(field);
-  if (s.empty()) return 0;
+  if (s.empty())
+    return 0;
   std::size_t i = 0;
   bool negative = false;
-  if (s[i] == '+' || s[i] == '-') negative = s[i++] == '-';
+  if (s[i] == '+' || s[i] == '-')
+    negative = s[i++] == '-';
   std::string digits;
   int fraction = 0;
   bool point = false;
@@ -233,27 +266,36 @@ double ParseRealText(std::string_view field, int d, bool single) {
     char c = s[i];
     if (IsDigit(c)) {
       digits += c;
-      if (point) ++fraction;
+      if (point)
+        ++fraction;
     } else if (c == '.' && !point) {
       point = true;
     } else {
       break;
     }
   }
-  if (digits.empty()) digits = "0";  // a sign or a point alone reads as zero
+  if (digits.empty())
+    digits = "0";  // a sign or a point alone reads as zero
   long exponent = 0;
   if (i < s.size()) {
     char c = s[i];
-    if (c == 'E' || c == 'e' || c == 'D' || c == 'd') ++i;
-    else if (c != '+' && c != '-') Fail(ErrInvalidCharacter);
+    if (c == 'E' || c == 'e' || c == 'D' || c == 'd')
+      ++i;
+    else if (c != '+' && c != '-')
+      Fail(ErrInvalidCharacter);
     bool exponent_negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) exponent_negative = s[i++] == '-';
-    if (i == s.size()) Fail(ErrInvalidCharacter);
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+      exponent_negative = s[i++] == '-';
+    if (i == s.size())
+      Fail(ErrInvalidCharacter);
     for (; i < s.size(); ++i) {
-      if (!IsDigit(s[i])) Fail(ErrInvalidCharacter);
-      if (exponent < 100000) exponent = exponent * 10 + (s[i] - '0');
+      if (!IsDigit(s[i]))
+        Fail(ErrInvalidCharacter);
+      if (exponent < 100000)
+        exponent = exponent * 10 + (s[i] - '0');
     }
-    if (exponent_negative) exponent = -exponent;
+    if (exponent_negative)
+      exponent = -exponent;
   }
   exponent -= point ? fraction : d;
   std::string text = (negative ? "-" : "") + digits + "e" + std::to_string(exponent);
@@ -261,11 +303,13 @@ double ParseRealText(std::string_view field, int d, bool single) {
   double v;
   if (single) {
     float f = std::strtof(text.c_str(), nullptr);
-    if (std::isinf(f)) Fail(ErrRealOutOfRange);
+    if (std::isinf(f))
+      Fail(ErrRealOutOfRange);
     v = f;
   } else {
     v = std::strtod(text.c_str(), nullptr);
-    if (std::isinf(v)) Fail(ErrRealOutOfRange);
+    if (std::isinf(v))
+      Fail(ErrRealOutOfRange);
   }
   return v;
 }

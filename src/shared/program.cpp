@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include <exception>
+#include <string>
 #include <string_view>
 
 #include "platform/stop.h"
@@ -15,7 +17,8 @@ namespace {
 void WriteError(std::string_view message) {
   while (!message.empty()) {
     ssize_t n = ::write(2, message.data(), message.size());
-    if (n <= 0) return;
+    if (n <= 0)
+      return;
     message.remove_prefix(static_cast<std::size_t>(n));
   }
 }
@@ -32,11 +35,16 @@ int RunMain(int argc, char** argv, ProgramBody body) {
   } catch (const Stop& stop) {
     status = stop.status;
     message = stop.message;
+  } catch (const std::exception& e) {
+    // Not a stop of the program's own (memory exhausted, say): still close the units and tell.
+    status = ExitCheckFailure;
+    message = std::string("\r\nrun-time error: ") + e.what() + "\r\n\r\n";
   }
   try {
     io.close_all();
   } catch (const Stop& stop) {
-    if (message.empty()) message = stop.message;
+    if (message.empty())
+      message = stop.message;
   }
   WriteError(message);
   return status;

@@ -13,7 +13,8 @@ class RecordCursor {
   explicit RecordCursor(RecordSource& source) : source_(source) {}
 
   void next() {
-    if (!source_.next_record(record_)) Fail(ErrEndOfFile);
+    if (!source_.next_record(record_))
+      Fail(ErrEndOfFile);
     pos_ = 0;
   }
 
@@ -55,23 +56,26 @@ class RecordCursor {
 void ReadField(RecordCursor& rec, const FormatElement& e, const Item& item, std::size_t i) {
   switch (e.kind) {
     case ElementKind::I:
-      if (!IsInteger(item.kind)) Fail(ErrDescriptorMismatch);
+      if (!IsInteger(item.kind))
+        Fail(ErrDescriptorMismatch);
       StoreInteger(item, i, ParseIntegerText(rec.numeric_field(e.w)));
       return;
     case ElementKind::F:
     case ElementKind::E:
     case ElementKind::G:
-      if (!IsReal(item.kind)) Fail(ErrDescriptorMismatch);
-      StoreReal(item, i,
-                ParseRealText(rec.numeric_field(e.w), e.d, item.kind == ItemKind::Real32));
+      if (!IsReal(item.kind))
+        Fail(ErrDescriptorMismatch);
+      StoreReal(item, i, ParseRealText(rec.numeric_field(e.w), e.d, item.kind == ItemKind::Real32));
       return;
     case ElementKind::A: {
-      if (item.kind != ItemKind::Text) Fail(ErrDescriptorMismatch);
+      if (item.kind != ItemKind::Text)
+        Fail(ErrDescriptorMismatch);
       std::size_t length = TextLength(item, i);
       std::size_t w = e.has_width ? static_cast<std::size_t>(e.w) : length;
       std::string field = rec.text_field(w);
       // w up to L fills the first w characters; a wider field keeps its last L characters.
-      StoreText(item, i, w <= length ? std::string_view(field) : std::string_view(field).substr(w - length));
+      StoreText(item, i,
+                w <= length ? std::string_view(field) : std::string_view(field).substr(w - length));
       return;
     }
     default:
@@ -89,15 +93,18 @@ void FormattedRead(RecordSource& source, const Format& format, std::span<const I
   const auto& elements = format.elements;
   while (true) {
     if (pos == elements.size()) {
-      if (cursor.done()) return;
-      if (!format.has_data) Fail(ErrNoDataDescriptor);
+      if (cursor.done())
+        return;
+      if (!format.has_data)
+        Fail(ErrNoDataDescriptor);
       rec.next();  // reversion: the next record, the format again
       pos = 0;
       continue;
     }
     const FormatElement& e = elements[pos];
     if (IsData(e.kind)) {
-      if (cursor.done()) return;
+      if (cursor.done())
+        return;
       ReadField(rec, e, cursor.item(), cursor.index());
       cursor.advance();
     } else if (e.kind == ElementKind::X) {

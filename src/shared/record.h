@@ -12,9 +12,20 @@
 // length L of the text; std::string_view and string literals for output), and spans of them
 // (std::span, std::vector, CheckedArray::span) which contribute their elements in order.
 // A failure without a status asked for throws Stop (see platform/stop.h): the program's main
-// closes the units, writes the stop message and ends with status 1.
+// closes the units, writes the stop message and ends with status 1. The error numbers are
+// listed in shared/io_errors.h.
+//
+// Files: records are written with CR LF; on input a record ends at CR LF or at a bare LF, and
+// a last record without a line end still counts. The first write after the open or after reads
+// makes its record the last of the file (the rest is cut), so a file opened UNKNOWN and written
+// from its start keeps nothing of an older content. A Ctrl-Z is an ordinary character, in a
+// file and at the console.
+// Console: standard input is read one byte at a time up to the line end (nothing is read ahead,
+// so that a program started later finds the rest of the input); output goes to standard output
+// at once, code-page 437 characters as UTF-8; end of input is an end of file.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -105,6 +116,14 @@ Item MakeItem(std::vector<T>& v) {
 template <class T>
 Item MakeItem(const std::vector<T>& v) {
   return MakeItem(std::span<const T>(v));
+}
+template <class T, std::size_t N>
+Item MakeItem(std::array<T, N>& a) {
+  return MakeItem(std::span<T>(a));
+}
+template <class T, std::size_t N>
+Item MakeItem(const std::array<T, N>& a) {
+  return MakeItem(std::span<const T>(a));
 }
 
 class UnitTable;  // the connected units, the console state

@@ -19,7 +19,9 @@ namespace bravelt::detail {
 struct IoError {
   int code;
 };
-[[noreturn]] inline void Fail(int code) { throw IoError{code}; }
+[[noreturn]] inline void Fail(int code) {
+  throw IoError{code};
+}
 
 // Walks the elements of a statement's items in order (arrays element by element).
 class ElementCursor {
@@ -52,8 +54,8 @@ bool IsReal(ItemKind k);
 std::int64_t GetInteger(const Item& item, std::size_t i);
 double GetReal(const Item& item, std::size_t i);  // a float widened exactly
 std::string_view GetText(const Item& item, std::size_t i);
-void StoreInteger(const Item& item, std::size_t i, std::int64_t v);  // range-checked
-void StoreReal(const Item& item, std::size_t i, double v);           // already in range
+void StoreInteger(const Item& item, std::size_t i, std::int64_t v);       // range-checked
+void StoreReal(const Item& item, std::size_t i, double v);                // already in range
 void StoreText(const Item& item, std::size_t i, std::string_view chars);  // blank-padded or cut
 std::size_t TextLength(const Item& item, std::size_t i);
 

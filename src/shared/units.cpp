@@ -34,7 +34,8 @@ bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0) {
-      if (errno == EINTR) continue;
+      if (errno == EINTR)
+        continue;
       return false;
     }
     bytes.remove_prefix(static_cast<std::size_t>(n));
@@ -50,7 +51,8 @@ class FileUnit : public detail::RecordSource {
   FileUnit(std::string name, std::string path, int fd)
       : name_(std::move(name)), path_(std::move(path)), fd_(fd) {}
   ~FileUnit() override {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0)
+      ::close(fd_);
   }
 
   const std::string& name() const { return name_; }
@@ -74,7 +76,8 @@ class FileUnit : public detail::RecordSource {
         return true;
       }
       if (at_end_) {
-        if (cursor_ >= buffer_.size()) return false;
+        if (cursor_ >= buffer_.size())
+          return false;
         record.assign(buffer_, cursor_);  // a last record without a line end
         cursor_ = buffer_.size();
         return true;
@@ -86,12 +89,14 @@ class FileUnit : public detail::RecordSource {
   void write_record(std::string_view record) {
     if (!writing_) {
       write_pos_ = buffer_start_ + static_cast<off_t>(cursor_);
-      if (::ftruncate(fd_, write_pos_) != 0) Fail(ErrWriteFailed);
+      if (::ftruncate(fd_, write_pos_) != 0)
+        Fail(ErrWriteFailed);
       writing_ = true;
     }
     pending_.append(record);
     pending_.append("\r\n");
-    if (pending_.size() >= FileBlock) flush();
+    if (pending_.size() >= FileBlock)
+      flush();
   }
 
   void flush() {
@@ -99,7 +104,8 @@ class FileUnit : public detail::RecordSource {
     while (!bytes.empty()) {
       ssize_t n = ::pwrite(fd_, bytes.data(), bytes.size(), write_pos_);
       if (n < 0) {
-        if (errno == EINTR) continue;
+        if (errno == EINTR)
+          continue;
         pending_.clear();
         Fail(ErrWriteFailed);
       }
@@ -117,7 +123,8 @@ class FileUnit : public detail::RecordSource {
     } catch (const IoError&) {
       ok = false;
     }
-    if (::close(fd_) != 0) ok = false;
+    if (::close(fd_) != 0)
+      ok = false;
     fd_ = -1;
     return ok;
   }
@@ -131,13 +138,15 @@ class FileUnit : public detail::RecordSource {
     }
     char block[FileBlock];
     while (true) {
-      ssize_t n = ::pread(fd_, block, sizeof block,
-                          buffer_start_ + static_cast<off_t>(buffer_.size()));
+      ssize_t n =
+          ::pread(fd_, block, sizeof block, buffer_start_ + static_cast<off_t>(buffer_.size()));
       if (n < 0) {
-        if (errno == EINTR) continue;
+        if (errno == EINTR)
+          continue;
         Fail(ErrReadFailed);
       }
-      if (n == 0) at_end_ = true;
+      if (n == 0)
+        at_end_ = true;
       buffer_.append(block, static_cast<std::size_t>(n));
       return;
     }
@@ -162,7 +171,8 @@ class InternalRecord : public detail::RecordSource {
  public:
   explicit InternalRecord(std::string_view text) : text_(text) {}
   bool next_record(std::string& record) override {
-    if (used_) return false;
+    if (used_)
+      return false;
     used_ = true;
     record.assign(text_);
     return true;
@@ -182,7 +192,8 @@ class ConsoleUnit : public detail::RecordSource {
  public:
   bool next_record(std::string& record) override {
     // After a record whose format did not end with "\", the answer begins on a new line.
-    if (written_ && !no_control_) out("\r\n");
+    if (written_ && !no_control_)
+      out("\r\n");
     written_ = false;
     no_control_ = false;
     record.clear();
@@ -191,27 +202,34 @@ class ConsoleUnit : public detail::RecordSource {
       char c;
       ssize_t n = ::read(0, &c, 1);
       if (n < 0) {
-        if (errno == EINTR) continue;
+        if (errno == EINTR)
+          continue;
         Fail(ErrReadFailed);
       }
-      if (n == 0) break;
+      if (n == 0)
+        break;
       any = true;
-      if (c == '\n') break;
+      if (c == '\n')
+        break;
       record += c;
     }
-    if (!any) return false;
-    if (!record.empty() && record.back() == '\r') record.pop_back();
+    if (!any)
+      return false;
+    if (!record.empty() && record.back() == '\r')
+      record.pop_back();
     return true;
   }
 
   void write_records(const detail::OutputRecords& r) {
     for (const std::string& record : r.records) write_record(record);
-    if (r.ends_with_backslash) no_control_ = true;
+    if (r.ends_with_backslash)
+      no_control_ = true;
   }
 
   // Closing the console after output ends the line.
   void close() {
-    if (written_) out("\r\n");
+    if (written_)
+      out("\r\n");
     written_ = false;
     no_control_ = false;
   }
@@ -223,7 +241,8 @@ class ConsoleUnit : public detail::RecordSource {
       no_control_ = false;  // the first character is plain text
     } else {
       char control = record.empty() ? ' ' : record[0];
-      if (!record.empty()) text.remove_prefix(1);
+      if (!record.empty())
+        text.remove_prefix(1);
       if (control == '0') {
         out(written_ ? "\r\n\r\n" : "\r\n");
       } else if (control == '1') {
@@ -243,7 +262,8 @@ class ConsoleUnit : public detail::RecordSource {
   }
 
   void out(std::string_view bytes) {
-    if (!WriteAll(1, bytes)) Fail(ErrWriteFailed);
+    if (!WriteAll(1, bytes))
+      Fail(ErrWriteFailed);
   }
 
   bool written_ = false;     // a record written since start-up or since the last read
@@ -277,7 +297,8 @@ const char* StatementName(Statement s) {
 
 // The status of a failure, or the stop that it causes where no status was asked for.
 int Failure(int code, bool want_status, Statement s, const std::string& unit) {
-  if (want_status) return code == ErrEndOfFile ? StatusEndOfFile : IoErrorBase + code;
+  if (want_status)
+    return code == ErrEndOfFile ? StatusEndOfFile : IoErrorBase + code;
   std::string message = "\r\nrun-time error F" + std::to_string(IoErrorBase + code) + ": " +
                         StatementName(s) + "(" + unit + ")\r\n\r\n";
   throw Stop{ExitIoError, message};
@@ -295,18 +316,22 @@ Units::~Units() {
 }
 
 std::string Units::unit_name(int unit) const {
-  if (unit == Console) return "CON";
+  if (unit == Console)
+    return "CON";
   auto found = table_->files.find(unit);
-  if (found == table_->files.end()) return "";
+  if (found == table_->files.end())
+    return "";
   return found->second->path();
 }
 
 namespace {
 
 std::string MessageName(const UnitTable& t, int unit) {
-  if (unit == Console) return "CON";
+  if (unit == Console)
+    return "CON";
   auto found = t.files.find(unit);
-  if (found == t.files.end()) return std::to_string(unit);
+  if (found == t.files.end())
+    return std::to_string(unit);
   return found->second->name();
 }
 
@@ -314,30 +339,37 @@ std::string MessageName(const UnitTable& t, int unit) {
 
 void Units::open(int unit, std::string_view name, FileStatus status) {
   int result = open_status(unit, name, status);
-  if (result != StatusOk) Failure(result - IoErrorBase, false, Statement::Open, Trimmed(name));
+  if (result != StatusOk)
+    Failure(result - IoErrorBase, false, Statement::Open, Trimmed(name));
 }
 
 int Units::open_status(int unit, std::string_view name, FileStatus status) {
   std::string given = Trimmed(name);
-  if (unit == Console) return StatusOk;
+  if (unit == Console)
+    return StatusOk;
   auto found = table_->files.find(unit);
   if (found != table_->files.end()) {
     // Still connected to the same file: the connection stays as it is.
-    if (SameDosName(found->second->name(), given)) return StatusOk;
+    if (SameDosName(found->second->name(), given))
+      return StatusOk;
     found->second->close();
     table_->files.erase(found);
   }
   std::string path = HostPath(given);
   struct stat st;
   bool exists = !path.empty() && ::stat(path.c_str(), &st) == 0;
-  if (status == FileStatus::Old && !exists) return IoErrorBase + ErrFileNotFound;
-  if (status == FileStatus::New && exists) return IoErrorBase + ErrFileExists;
-  if (path.empty() || (exists && S_ISDIR(st.st_mode))) return IoErrorBase + ErrOpenFailed;
+  if (status == FileStatus::Old && !exists)
+    return IoErrorBase + ErrFileNotFound;
+  if (status == FileStatus::New && exists)
+    return IoErrorBase + ErrFileExists;
+  if (path.empty() || (exists && S_ISDIR(st.st_mode)))
+    return IoErrorBase + ErrOpenFailed;
   int flags = O_RDWR | O_CLOEXEC | (status == FileStatus::New ? O_CREAT | O_EXCL : O_CREAT);
   int fd = ::open(path.c_str(), flags, 0666);
   if (fd < 0 && exists && (errno == EACCES || errno == EROFS || errno == EISDIR))
     fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);  // a read-only file can still be read
-  if (fd < 0) return IoErrorBase + (errno == EEXIST ? ErrFileExists : ErrOpenFailed);
+  if (fd < 0)
+    return IoErrorBase + (errno == EEXIST ? ErrFileExists : ErrOpenFailed);
   table_->files[unit] = std::make_unique<FileUnit>(given, path, fd);
   return StatusOk;
 }
@@ -352,12 +384,15 @@ void Units::close(int unit, CloseStatus status) {
     return;
   }
   auto found = table_->files.find(unit);
-  if (found == table_->files.end()) return;  // closing an unconnected unit does nothing
+  if (found == table_->files.end())
+    return;  // closing an unconnected unit does nothing
   std::unique_ptr<FileUnit> file = std::move(found->second);
   table_->files.erase(found);
   bool ok = file->close();
-  if (status == CloseStatus::Delete && ::unlink(file->path().c_str()) != 0) ok = false;
-  if (!ok) Failure(ErrCloseFailed, false, Statement::Close, file->name());
+  if (status == CloseStatus::Delete && ::unlink(file->path().c_str()) != 0)
+    ok = false;
+  if (!ok)
+    Failure(ErrCloseFailed, false, Statement::Close, file->name());
 }
 
 bool Units::exists(std::string_view name) {
@@ -388,7 +423,8 @@ int Units::write_items(int unit, std::string_view format, std::span<const Item> 
       table_->console.write_records(out);
     } else {
       auto found = table_->files.find(unit);
-      if (found == table_->files.end()) Fail(ErrUnitNotConnected);
+      if (found == table_->files.end())
+        Fail(ErrUnitNotConnected);
       for (const std::string& record : out.records) found->second->write_record(record);
     }
     return StatusOk;
@@ -405,7 +441,8 @@ int Units::read_items(int unit, std::string_view format, std::span<const Item> i
       source = &table_->console;
     } else {
       auto found = table_->files.find(unit);
-      if (found == table_->files.end()) Fail(ErrUnitNotConnected);
+      if (found == table_->files.end())
+        Fail(ErrUnitNotConnected);
       source = found->second.get();
     }
     if (format == Free)
@@ -414,7 +451,8 @@ int Units::read_items(int unit, std::string_view format, std::span<const Item> i
       detail::FormattedRead(*source, detail::GetFormat(format), items);
     return StatusOk;
   } catch (const IoError& e) {
-    bool want_status = mode == ReadMode::Status || (mode == ReadMode::EndBranch && e.code == ErrEndOfFile);
+    bool want_status =
+        mode == ReadMode::Status || (mode == ReadMode::EndBranch && e.code == ErrEndOfFile);
     return Failure(e.code, want_status, Statement::Read, MessageName(*table_, unit));
   }
 }
@@ -429,7 +467,8 @@ int Units::read_text_items(std::string_view text, std::string_view format,
       detail::FormattedRead(source, detail::GetFormat(format), items);
     return StatusOk;
   } catch (const IoError& e) {
-    bool want_status = mode == ReadMode::Status || (mode == ReadMode::EndBranch && e.code == ErrEndOfFile);
+    bool want_status =
+        mode == ReadMode::Status || (mode == ReadMode::EndBranch && e.code == ErrEndOfFile);
     return Failure(e.code, want_status, Statement::Read, "internal");
   }
 }

@@ -14,22 +14,27 @@ constexpr int DoubleDigitsCap = 16;
 std::string FieldText(const FormatElement& e, const Item& item, std::size_t i) {
   switch (e.kind) {
     case ElementKind::I:
-      if (!IsInteger(item.kind)) Fail(ErrDescriptorMismatch);
+      if (!IsInteger(item.kind))
+        Fail(ErrDescriptorMismatch);
       return IntegerText(GetInteger(item, i), e.w);
     case ElementKind::F:
     case ElementKind::E: {
-      if (!IsReal(item.kind)) Fail(ErrDescriptorMismatch);
+      if (!IsReal(item.kind))
+        Fail(ErrDescriptorMismatch);
       int cap = item.kind == ItemKind::Real32 ? SingleDigitsCap : DoubleDigitsCap;
       double v = GetReal(item, i);
       return e.kind == ElementKind::F ? FixedText(v, e.w, e.d, cap)
                                       : ExponentText(v, e.w, e.d, cap);
     }
     case ElementKind::A: {
-      if (item.kind != ItemKind::Text) Fail(ErrDescriptorMismatch);
+      if (item.kind != ItemKind::Text)
+        Fail(ErrDescriptorMismatch);
       std::string_view text = GetText(item, i);
-      if (!e.has_width) return std::string(text);
+      if (!e.has_width)
+        return std::string(text);
       std::size_t w = static_cast<std::size_t>(e.w);
-      if (w >= text.size()) return std::string(w - text.size(), ' ') + std::string(text);
+      if (w >= text.size())
+        return std::string(w - text.size(), ' ') + std::string(text);
       return std::string(text.substr(0, w));
     }
     default:  // G is for input only
@@ -48,8 +53,10 @@ OutputRecords FormatOutput(const Format& format, std::span<const Item> items) {
   const auto& elements = format.elements;
   while (true) {
     if (pos == elements.size()) {
-      if (cursor.done()) break;
-      if (!format.has_data) Fail(ErrNoDataDescriptor);
+      if (cursor.done())
+        break;
+      if (!format.has_data)
+        Fail(ErrNoDataDescriptor);
       out.records.push_back(std::move(record));  // reversion: a new record, the format again
       record.clear();
       pos = 0;
@@ -57,7 +64,8 @@ OutputRecords FormatOutput(const Format& format, std::span<const Item> items) {
     }
     const FormatElement& e = elements[pos];
     if (IsData(e.kind)) {
-      if (cursor.done()) break;
+      if (cursor.done())
+        break;
       record += FieldText(e, cursor.item(), cursor.index());
       cursor.advance();
       backslash = false;

@@ -99,6 +99,8 @@ void FrameTest(TrivoRun& run, Units& io);
 // Rasterising the coastline and the islands.
 void Rasterise(TrivoRun& run, Units& io);
 void DrawSegment(TrivoRun& run, std::int32_t i1, std::int32_t j1, std::int32_t i2, std::int32_t j2);
+// Grows an island's outline (2 in the second layer) into its mask (1); false when it is empty.
+bool GrowIslandMask(TrivoRun& run);
 
 // Closing diagonal gaps and flooding.
 void CloseDiagonalGaps(TrivoRun& run);

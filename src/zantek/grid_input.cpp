@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/stop.h"
+#include "zantek/text_columns.h"
 #include "zantek/zantek.h"
 
 namespace bravelt::zantek {
@@ -14,7 +15,9 @@ constexpr std::int32_t kStationKinds = 3;  // B, Q, S
 
 // Ends the run before the plot file is opened, for a grid file beyond the program's capacity.
 [[noreturn]] void CapacityEnd(Units& io, std::string_view text) {
-  WriteMessage(io, text);
+  std::string line(kMessageLength, ' ');
+  Put(line, 1, text);
+  io.write(Console, "(/,A60)", line);
   EndProgram(0);
 }
 

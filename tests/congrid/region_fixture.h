@@ -2,6 +2,7 @@
 // layout of the region file: header (3I4,3E15.6), island list (20I4), rows of codes (80I1).
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -40,7 +41,8 @@ inline std::string RegionFile(const std::string& header, const std::vector<std::
 inline std::vector<std::string> UniformRows(int nr, int nc, char c) {
   std::vector<std::string> rows;
   for (int i = 0; i < nr; ++i) {
-    for (int done = 0; done < nc; done += 80) rows.push_back(std::string(std::min(80, nc - done), c));
+    for (int done = 0; done < nc; done += 80)
+      rows.push_back(std::string(std::min(80, nc - done), c));
   }
   return rows;
 }
@@ -48,6 +50,12 @@ inline std::vector<std::string> UniformRows(int nr, int nc, char c) {
 // A window definition: the basin path, then NR, NC, COS, SIN, SCALE and X0, X1, Y0, XC, YC.
 inline std::string Domain(const std::string& nr, const std::string& nc) {
   return Crlf({"DOC\\BAY1.BAY", nr + "," + nc + ",1.0,0.0,2.5", "0.0,80.0,0.0,10.0,10.0"});
+}
+
+// Runs the built program in the directory (a free function: a test body's own Run is gtest's).
+inline RunResult RunCongrid(const WorkDir& dir, std::string_view input,
+                            const std::vector<std::string>& args) {
+  return Run("congrid", dir, input, args);
 }
 
 }  // namespace bravelt::test

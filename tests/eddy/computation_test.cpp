@@ -31,6 +31,10 @@ struct WeightCase {
   std::vector<std::tuple<int, int, const char*>> knots;
 };
 
+void PrintTo(const WeightCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 // N1 = 24 gives the spreading radius 4.
 Grid OneEddy() {
   Grid g = Water(24, 12);
@@ -57,7 +61,9 @@ TEST_P(Weights, DesnaHoldsTheWeightOfEveryMeshKnot) {
     ASSERT_LT(KnotNumber(g, i, j) - 1, written.size());
     EXPECT_EQ(written[KnotNumber(g, i, j) - 1], text) << "knot " << i << "," << j;
   }
-  EXPECT_NE(r.out.find(" Preparing data for computing the eddy"), std::string::npos);
+  // (/), the 71-character record whose first character is carriage control, (/).
+  EXPECT_EQ(r.out.substr(0, 4 + 70 + 4), "\r\n\r\nPreparing data for computing the eddy" +
+                                             std::string(70 - 37, ' ') + "\r\n\r\n");
   EXPECT_TRUE(VirtualScreen(r.out).cursor_visible());
 }
 
@@ -112,8 +118,8 @@ TEST(Eddy, NoEddyKnotWritesTheMessageAndNoFile) {
   WriteGrid(dir, g);
   RunResult r = RunEddy(dir, {"1"});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.out.find(" There is no accettible eddy."), std::string::npos) << r.out;
-  EXPECT_EQ(r.out.find("Preparing"), std::string::npos);
+  // The first record after start-up: its carriage-control blank moves nothing.
+  EXPECT_EQ(r.out, "There is no accettible eddy.\r\n");
   EXPECT_FALSE(dir.exists("DESNA.AUX"));
   EXPECT_FALSE(dir.exists("PARAM.AUX"));
 }
@@ -145,8 +151,9 @@ TEST(Eddy, PiersNeedPlainWaterAroundAMeshKnot) {
         << "piers " << piers;
     EXPECT_EQ(ExpectedWeights(SmallBasin(), piers).size(), piers ? 1u : 9u);
     EXPECT_EQ(dir.read("PARAM.AUX"), kParamFile);
-    if (piers)
+    if (piers) {
       EXPECT_EQ(dir.read("OPIER.AUX"), "   4   4\r\n");
+    }
   }
 }
 
@@ -154,6 +161,10 @@ struct ModeCase {
   std::vector<std::string> args;
   bool computes;
 };
+
+void PrintTo(const ModeCase& c, std::ostream* os) {
+  *os << (c.args.empty() ? "no argument" : c.args[0]);
+}
 
 class Modes : public ::testing::TestWithParam<ModeCase> {};
 
@@ -233,6 +244,10 @@ struct LimitCase {
   const char* message;
 };
 
+void PrintTo(const LimitCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class Limits : public ::testing::TestWithParam<LimitCase> {};
 
 TEST_P(Limits, StopWithTheirMessagesAndNoFile) {
@@ -243,7 +258,7 @@ TEST_P(Limits, StopWithTheirMessagesAndNoFile) {
   WriteGrid(dir, g);
   RunResult r = RunEddy(dir, {"-1"});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(c.message), std::string::npos);
   EXPECT_FALSE(dir.exists("DESNA.AUX"));
   EXPECT_FALSE(dir.exists("PARAM.AUX"));
   EXPECT_TRUE(VirtualScreen(r.out).cursor_visible());
@@ -254,12 +269,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // 61 x 41 knots.
         LimitCase{"Knots2501", 65, 45,
-                  "\r\n Too small internal arrays.\r\n Number of knots of the numerical mesh is:"
+                  "\r\nToo small internal arrays.\r\nNumber of knots of the numerical mesh is:"
                   "  2501"},
         // 26 x 96 = 2496 knots; band width 3 * 96 + 4 = 292 > 300000 / 2496 = 120.
-        LimitCase{"BandWidth", 30, 100, "\r\n Too small internal arrays."},
+        LimitCase{"BandWidth", 30, 100, "\r\nToo small internal arrays."},
         // Four rows leave no candidate knot.
-        LimitCase{"NoKnot", 4, 10, "\r\n The numerical mesh has no knot: no file is written."}),
+        LimitCase{"NoKnot", 4, 10, "\r\nThe numerical mesh has no knot: no file is written."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Eddy, BandLimitAloneGivesNoKnotCount) {

@@ -68,6 +68,10 @@ struct AnswerCase {
   char answer;
 };
 
+void PrintTo(const AnswerCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class Answers : public ::testing::TestWithParam<AnswerCase> {};
 
 TEST_P(Answers, PrepareTheNextPass) {

@@ -54,7 +54,7 @@ const char* const kParamFile = "   1   0   0   0   0   0   0   0   0   0   0\r\n
 
 namespace {
 
-bool MeshKnot(Grid g, int i, int j, bool piers) {
+bool MeshKnot(const Grid& g, int i, int j, bool piers) {
   for (int a = i - 2; a <= i + 2; ++a)
     for (int b = j - 2; b <= j + 2; ++b)
       if (g.code(a, b) == '0')
@@ -67,7 +67,7 @@ bool MeshKnot(Grid g, int i, int j, bool piers) {
   return true;
 }
 
-std::string Weight(Grid g, int i, int j) {
+std::string Weight(const Grid& g, int i, int j) {
   if (g.mark(i, j) == '4')
     return g.code(i, j) == '1' ? kWeightText[0] : kZeroText;
   // Marks on the outermost rows and columns are no nearest eddy knot.

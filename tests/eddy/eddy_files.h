@@ -15,6 +15,8 @@ struct Grid {
   std::vector<std::string> codes, marks;
   char& code(int i, int j) { return codes[i - 1][j - 1]; }
   char& mark(int i, int j) { return marks[i - 1][j - 1]; }
+  char code(int i, int j) const { return codes[i - 1][j - 1]; }
+  char mark(int i, int j) const { return marks[i - 1][j - 1]; }
 };
 
 // N1 x N2 cells of code 1 without marks.

@@ -1,3 +1,5 @@
+// A form feed is a new page (the screen cleared, the cursor home); a line feed also returns the
+// cursor to column 1, as a terminal's output processing does.
 #include "virtual_screen.h"
 
 #include <algorithm>
@@ -152,6 +154,12 @@ VirtualScreen::VirtualScreen(std::string_view output) {
       cursor_row_ = cursor_column_ = 1;
       wrap_pending = false;
       ++i;
+    } else if (c == '\t') {
+      cursor_column_ = std::min((cursor_column_ - 1) / 8 * 8 + 9, int{Columns});
+      wrap_pending = false;
+      ++i;
+    } else if (static_cast<unsigned char>(c) < 32 && c != '\b') {
+      ++i;  // other control characters show nothing
     } else if (c == '\b') {
       if (cursor_column_ > 1)
         --cursor_column_;

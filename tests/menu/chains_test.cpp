@@ -96,7 +96,7 @@ class MenuChain : public ::testing::Test {
   }
 
   RunResult RunMenu(const std::string& input) {
-    return Run("menu", dir_, input, {}, {{"COMSPEC", dir_.file("t/comspec")}}, 30);
+    return test::Run("menu", dir_, input, {}, {{"COMSPEC", dir_.file("t/comspec")}}, 30);
   }
 
   // The command lines received, without the brackets that show their trailing blanks.
@@ -189,7 +189,7 @@ TEST_F(MenuChain, CommandProcessorNextToMenuAndMissingPrograms) {
   // is reported by it and MENU goes on.
   StandIns();
   dir_.remove("TELMO.EXE");
-  RunResult r = Run("menu", dir_, "0\n", {}, {{"COMSPEC", ""}}, 30);
+  RunResult r = test::Run("menu", dir_, "0\n", {}, {{"COMSPEC", ""}}, 30);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(Programs(), (Lines{"DORVEL.EXE 01"}));
   EXPECT_NE((r.out + r.err).find("Bad command or file name"), std::string::npos);
@@ -408,8 +408,12 @@ TEST_F(TracerChain, NoPointOnTheGrid) {
   RunResult r = RunMenu("2\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(Commands(), Join({kStartUp, {Del("LOSE.AUX")}, kP1, kP3, {kDelAll}}));
-  EXPECT_TRUE(ScreenHasRow(r.out, "No point with a defined concentration")) << r.out;
-  EXPECT_TRUE(ScreenHasRow(r.out, "inside the frame has been detected.")) << r.out;
+  // Two records of 42 characters; the answer typed at the prompt is not echoed here, so the
+  // first one follows the prompt on its line.
+  EXPECT_NE(r.out.find("No point with a defined concentration    \r\n"
+                       "inside the frame has been detected.      "),
+            std::string::npos)
+      << r.out;
   EXPECT_EQ(WorkFiles(), Lines{});
 }
 

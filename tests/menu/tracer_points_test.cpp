@@ -68,12 +68,12 @@ TEST(MeasurementLine, NumbersReachingTheLastColumnsReadTheirEndTwice) {
   // with the record's own last characters, so a number that ends in column 80 is read with
   // them repeated.
   Units io;
-  std::string s = "S,1,2," + std::string(72, ' ') + "37";
+  std::string s = "S,1,2" + std::string(73, ',') + "37";
   ASSERT_EQ(s.size(), 80u);
   TracerPoint point;
   ASSERT_EQ(ReadMeasurementLine(io, s, point), LineKind::Point);
   EXPECT_EQ(point.c, 3737.0f);
-  std::string b = "B1,1,2," + std::string(70, ' ') + "375";
+  std::string b = "B1,1,2" + std::string(71, ',') + "375";
   ASSERT_EQ(b.size(), 80u);
   ASSERT_EQ(ReadMeasurementLine(io, b, point), LineKind::Point);
   EXPECT_EQ(point.c, 375375.0f);
@@ -224,6 +224,26 @@ TEST_F(Conversion, GridCoordinatesUseTheRegionsOriginAndStep) {
   EXPECT_EQ(ConvertTracerPoints(io), ConversionEnd::PointsWritten);
   io.close_all();
   EXPECT_EQ(dir_.read("TRACON.AUX"), Crlf({"    .250000E+01    .350000E+01    .150000E+01"}));
+}
+
+TEST_F(Conversion, RowsOfMoreThanEightyCellsArePassedOverRecordByRecord) {
+  // NR 3, NC 100: each row takes a record of 80 codes and one of 20; a file that lacks the last
+  // of its six row records ends before the rows are read.
+  Domain("20,40,1.0,0.0,1.0", "0.0,19.0,0.0,5.0,5.0");
+  Region(3, 100, "    .000000E+00    .200000E+01    .000000E+00");
+  Basin({"Gulf", "S,1,1,1"});
+  {
+    Units io;
+    EXPECT_EQ(ConvertTracerPoints(io), ConversionEnd::PointsWritten);
+  }
+  EXPECT_EQ(dir_.read("TRACON.AUX"), Crlf({"    .100000E+01    .100000E+01    .100000E+01"}));
+  dir_.remove("TRACON.AUX");
+  std::string region = dir_.read("IZVOR.AUX");
+  region.erase(region.rfind(std::string(20, '1')));
+  dir_.write("IZVOR.AUX", region);
+  Units io;
+  EXPECT_THROW(ConvertTracerPoints(io), Stop);
+  EXPECT_FALSE(dir_.exists("TRACON.AUX"));
 }
 
 TEST_F(Conversion, EveryMeasurementRecordIsKept) {

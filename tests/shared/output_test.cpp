@@ -1,6 +1,7 @@
 // Numbers and texts written under a format: the field texts, rounding, asterisks, records.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -54,7 +55,7 @@ TEST(RealOutput, TableOfFieldTexts) {
       {-9.996, false, "(F5.2)", "*****"},
       {99.5, false, "(F4.0)", "100."},
       {-0.0, false, "(F6.2)", "   .00"},
-      {-0.0, false, "(E10.3)", " .000E+00"},
+      {-0.0, false, "(E10.3)", "  .000E+00"},
       {-0.00004, false, "(E10.2)", "  -.40E-04"},
       {0.05, false, "(F5.3)", " .050"},
       {12.5, false, "(F3.0)", "13."},
@@ -71,8 +72,7 @@ TEST(RealOutput, TableOfFieldTexts) {
       {1.0e10, false, "(F5.1)", "*****"},
       {4.9e-324, false, "(E12.4)", "   .4941-323"},
   };
-  for (const RealCase& c : cases)
-    EXPECT_EQ(One(c), c.text) << c.value << " under " << c.format;
+  for (const RealCase& c : cases) EXPECT_EQ(One(c), c.text) << c.value << " under " << c.format;
 }
 
 TEST(IntegerOutput, RightAlignedOrAsterisks) {
@@ -129,6 +129,10 @@ TEST(RecordWalk, MixedItemsAndSpans) {
             "  12  34   0    .150000E+01   -.225000E+01    .100000E-04");
   std::vector<double> v = {0.5, 0.25};
   EXPECT_EQ(FormatRecords("(2F6.3)", v)[0], "  .500  .250");
+  std::array<std::int16_t, 3> counts = {1, -2, 300};
+  EXPECT_EQ(FormatRecords("(3I4)", counts)[0], "   1  -2 300");
+  std::vector<std::string> names = {"AB", "CD"};
+  EXPECT_EQ(FormatRecords("(2A3)", names)[0], " AB CD");
 }
 
 }  // namespace

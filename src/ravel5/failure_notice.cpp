@@ -1,0 +1,92 @@
+// The failure notice after a singular system: a framed box on the text screen in the colours
+// of "INDCOL.DAT", then the omission of "DRAGA2.AUX" or "DRAGA1.AUX" for a repeat pass.
+#include <string>
+#include <vector>
+
+#include "platform/checked.h"
+#include "platform/text_screen.h"
+#include "ravel5/ravel5_run.h"
+#include "shared/pause.h"
+
+namespace bravelt::ravel5 {
+
+namespace {
+
+constexpr std::size_t FrameWidth = 60;
+constexpr std::size_t TextWidth = 54;
+constexpr std::size_t FrameInside = 56;
+
+// One line of the frame on the next row.
+void FrameLine(Ravel5Run& run, const std::string& line) {
+  run.noticeRow = static_cast<float>(static_cast<double>(run.noticeRow) + 1.0);
+  TextScreen::SetTextPosition(Trunc32(run.noticeRow), Trunc32(run.noticeColumn));
+  TextScreen::OutText(line);
+}
+
+// One sentence on the next row, padded with blanks.
+void TextLine(Ravel5Run& run, std::string_view sentence) {
+  std::string line(TextWidth, ' ');
+  line.replace(0, sentence.size(), sentence);
+  FrameLine(run, line);
+}
+
+std::string Bar(char left, char fill, char right) {
+  return std::string(" ") + left + std::string(FrameInside, fill) + right + " ";
+}
+
+void DrawNotice(Ravel5Run& run) {
+  const std::vector<std::string_view> sentences =
+      run.omitState == 3
+          ? std::vector<std::string_view>{"The fitting will be repeated three times at most. The",
+                                          "current patterns can be omitted one by one or jointly.",
+                                          "The fiting finishes after the first successful atempt."}
+          : std::vector<std::string_view>{"The fitting will be repeated with one current pattern",
+                                          "omitted. If the fitting finishes successfuly you can",
+                                          "reject the result later. In the case of a failure the",
+                                          "fitting of proposed current patterns is not possible."};
+  const std::int32_t inner = static_cast<std::int32_t>(sentences.size());
+  const std::string blank(FrameWidth, ' ');
+
+  FrameLine(run, blank);
+  FrameLine(run, blank);
+  FrameLine(run, Bar('\xC9', '\xCD', '\xBB'));
+  for (std::int32_t n = 1; n <= inner; ++n) FrameLine(run, Bar('\xBA', ' ', '\xBA'));
+  FrameLine(run, Bar('\xC8', '\xCD', '\xBC'));
+  FrameLine(run, blank);
+
+  // Back to the row of the top line, and inside the frame.
+  run.noticeRow = static_cast<float>(static_cast<double>(run.noticeRow) - (inner + 2));
+  run.noticeColumn = static_cast<float>(static_cast<double>(run.noticeColumn) + 4.0);
+  for (std::string_view sentence : sentences) TextLine(run, sentence);
+}
+
+}  // namespace
+
+void FailureNotice(Units& io, Ravel5Run& run) {
+  if (run.omitState == 0)
+    EndRun(run);
+
+  if (io.open_status(UnitColours, "INDCOL.DAT", FileStatus::Old) != 0)
+    EndRun(run);
+  std::int32_t background = 0, text = 0;
+  io.read(UnitColours, Free, background, text);
+  io.close(UnitColours);
+
+  TextScreen::ClearScreen();
+  TextScreen::SetBackColor(background);
+  TextScreen::SetTextColor(Checked16(text));
+  DrawNotice(run);
+
+  io.write(Console, "(/)");
+  io.write(Console, "(/)");
+  io.write(Console, "(/)");
+  PauseForEnter(io);
+  TextScreen::RestoreVideoMode();
+
+  io.open(UnitOmit, run.omitState == 1 ? "DRAGA1.AUX" : "DRAGA2.AUX", FileStatus::Old);
+  io.close(UnitOmit, CloseStatus::Delete);
+  CursorOff(run);
+  run.baseMessageShown = 0;
+}
+
+}  // namespace bravelt::ravel5

@@ -1,0 +1,247 @@
+// command.com run as the suite runs it: "command.com /c COMMAND" in a work directory.
+#include <gtest/gtest.h>
+#include <limits.h>
+#include <stdlib.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "testlib.h"
+
+namespace bravelt {
+namespace {
+
+using test::Crlf;
+using test::Run;
+using test::RunResult;
+using test::WorkDir;
+using test::WriteScript;
+
+RunResult Command(const WorkDir& dir, const std::string& line,
+                  const std::vector<std::pair<std::string, std::string>>& env = {}) {
+  return Run("command.com", dir, "", {"/c", line}, env);
+}
+
+// A stand-in program: writes the arguments it received, each in <>, to <tag>.args in the
+// current directory and ends with the status.
+std::string StandIn(const std::string& tag, int status) {
+  return "#!/bin/sh\nfor a in \"$@\"; do printf '<%s>' \"$a\"; done > " + tag + ".args\nexit " +
+         std::to_string(status) + "\n";
+}
+
+// The records of a file whose every line ends with CR LF.
+std::vector<std::string> Records(const std::string& bytes) {
+  std::vector<std::string> records;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t end = bytes.find("\r\n", start);
+    EXPECT_NE(end, std::string::npos) << "a line without CR LF";
+    if (end == std::string::npos)
+      break;
+    records.push_back(bytes.substr(start, end - start));
+    start = end + 2;
+  }
+  return records;
+}
+
+std::string RealPath(const std::string& path) {
+  char resolved[PATH_MAX];
+  return realpath(path.c_str(), resolved) ? resolved : path;
+}
+
+const char kBadCommand[] = "Bad command or file name\r\n";
+
+TEST(IfExist, RunsTheCommandOnlyWhenAFileMatches) {
+  WorkDir dir;
+  dir.write("DESNA.AUX", "d");
+  RunResult missing = Command(dir, "IF EXIST DRAGA.AUX DEL DESNA.AUX");
+  EXPECT_EQ(missing.status, 0);
+  EXPECT_EQ(missing.err, "");
+  EXPECT_TRUE(dir.exists("DESNA.AUX"));
+  EXPECT_EQ(Command(dir, "IF EXIST desna.aux DEL DESNA.AUX").status, 0);
+  EXPECT_FALSE(dir.exists("DESNA.AUX"));
+  // A wildcard name: any matching file will do.
+  dir.write("b.aux", "");
+  EXPECT_EQ(Command(dir, "if exist *.AUX del *.aux").status, 0);
+  EXPECT_FALSE(dir.exists("b.aux"));
+}
+
+TEST(Del, WildcardsInTheEightDotThreeSenseWithoutRegardToCase) {
+  WorkDir dir;
+  for (const char* name : {"A.AUX", "b.aux", "C.Aux", "D.DAT", "E", "F.AUXX", "doc/G.AUX"})
+    dir.write(name, "x");
+  RunResult r = Command(dir, "DEL *.AUX");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(dir.files(), (std::vector<std::string>{"D.DAT", "E", "F.AUXX"}));
+  EXPECT_TRUE(dir.exists("doc/G.AUX"));  // only the named directory
+  EXPECT_EQ(Command(dir, "DEL DOC\\*.AUX").status, 0);
+  EXPECT_FALSE(dir.exists("doc/G.AUX"));
+  EXPECT_EQ(Command(dir, "DEL E").status, 0);
+  EXPECT_FALSE(dir.exists("E"));
+}
+
+TEST(Del, NothingToDeleteIsToldAndFails) {
+  WorkDir dir;
+  RunResult r = Command(dir, "DEL NOSUCH.AUX");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "File not found\r\n");
+  EXPECT_EQ(Command(dir, "DEL").err, "Required parameter missing\r\n");
+}
+
+TEST(Ren, RenamesInPlaceAndNeverReplacesAFile) {
+  WorkDir dir;
+  dir.write("rjese.aux", "solution");
+  EXPECT_EQ(Command(dir, "REN RJESE.AUX DESNA.AUX").status, 0);
+  EXPECT_EQ(dir.files(), (std::vector<std::string>{"DESNA.AUX"}));
+  EXPECT_EQ(dir.read("DESNA.AUX"), "solution");
+
+  dir.write("RJESE.AUX", "newer");
+  dir.remove("DESNA.AUX");
+  dir.write("desna.aux", "older");
+  RunResult taken = Command(dir, "REN RJESE.AUX DESNA.AUX");
+  EXPECT_EQ(taken.status, 1);
+  EXPECT_EQ(taken.err, "Duplicate file name or file not found\r\n");
+  EXPECT_EQ(dir.read("desna.aux"), "older");
+  EXPECT_EQ(dir.read("RJESE.AUX"), "newer");
+
+  EXPECT_EQ(Command(dir, "REN NOSUCH.AUX X.AUX").status, 1);
+}
+
+TEST(Ren, WildcardTemplateAndSubdirectory) {
+  WorkDir dir;
+  dir.write("Doc/A.BAY", "a");
+  dir.write("Doc/B.BAY", "b");
+  EXPECT_EQ(Command(dir, "REN DOC\\*.BAY *.OLD").status, 0);
+  EXPECT_TRUE(dir.exists("Doc/A.OLD"));
+  EXPECT_TRUE(dir.exists("Doc/B.OLD"));
+  EXPECT_FALSE(dir.exists("Doc/A.BAY"));
+}
+
+// The listing as TRIVO reads it: four heading records, then one record per file that begins
+// with the base name in upper case padded to 8, a blank and the extension padded to 3.
+TEST(Dir, ListingOfTheBasinFilesIntoSada) {
+  WorkDir dir;
+  dir.write("doc/gulf.bay", "123456");
+  dir.write("doc/ABC.BAY", "1");
+  dir.write("doc/AB.bay", "12345678901");
+  dir.write("doc/NOTES.TXT", "not listed");
+  dir.write("doc/sub/IN.BAY", "not listed");
+  RunResult r = Command(dir, "  DIR>SADA.AUX DOC\\*.BAY ");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "");
+  std::vector<std::string> records = Records(dir.read("SADA.AUX"));
+  ASSERT_GE(records.size(), 7u);
+  EXPECT_EQ(records[0], "");
+  EXPECT_EQ(records[1].rfind(" Volume in drive ", 0), 0u) << records[1];
+  EXPECT_EQ(records[2], " Directory of " + RealPath(dir.file("doc")));
+  EXPECT_EQ(records[3], "");
+  struct Line {
+    std::string name;
+    long size;
+  };
+  const Line expected[] = {{"AB       BAY", 11}, {"ABC      BAY", 1}, {"GULF     BAY", 6}};
+  for (std::size_t k = 0; k < 3; ++k) {
+    const std::string& record = records[4 + k];
+    EXPECT_EQ(record.substr(0, 12), expected[k].name) << record;
+    std::istringstream rest(record.substr(12));
+    long size = -1;
+    std::string date, time;
+    rest >> size >> date >> time;
+    EXPECT_EQ(size, expected[k].size) << record;
+    EXPECT_EQ(date.size(), 8u) << record;  // mm-dd-yy
+    EXPECT_TRUE(time.back() == 'a' || time.back() == 'p') << record;
+  }
+  // No further name lines: the summary follows.
+  EXPECT_NE(records[7].find("3 File(s)"), std::string::npos) << records[7];
+
+  // TRIVO's search: skip four records, take the first that begins with the base name.
+  auto find_basin = [&](const std::string& base) -> std::string {
+    for (std::size_t k = 4; k < records.size(); ++k)
+      if (records[k].substr(0, base.size()) == base)
+        return records[k];
+    return "";
+  };
+  EXPECT_EQ(find_basin("GULF").substr(0, 12), "GULF     BAY");
+  EXPECT_EQ(find_basin("AB").substr(0, 12), "AB       BAY");
+}
+
+TEST(Dir, NoMatchingFileAndRedirectionAnywhereInTheLine) {
+  WorkDir dir;
+  dir.write("DOC/README", "x");
+  EXPECT_EQ(Command(dir, "DIR DOC\\*.BAY > SADA.AUX").status, 1);
+  EXPECT_EQ(Records(dir.read("SADA.AUX")),
+            (std::vector<std::string>{"", " Volume in drive C has no label",
+                                      " Directory of " + RealPath(dir.file("DOC")), "",
+                                      "File not found"}));
+  // An earlier listing of another spelling is replaced, not kept beside the new one.
+  dir.write("DOC/X.BAY", "12");
+  dir.remove("SADA.AUX");
+  dir.write("sada.aux", "old listing, longer than the new one will be .......................");
+  EXPECT_EQ(Command(dir, "DIR DOC\\*.BAY>SADA.AUX").status, 0);
+  EXPECT_EQ(dir.files(), (std::vector<std::string>{"sada.aux"}));
+  EXPECT_EQ(Records(dir.read("sada.aux"))[4].substr(0, 12), "X        BAY");
+}
+
+TEST(ProgramStart, FoundInTheCurrentDirectoryWithItsArgumentsAndStatus) {
+  WorkDir dir;
+  WriteScript(dir.file("TELMO.EXE"), StandIn("telmo", 5));
+  RunResult r = Command(dir, "TELMO.EXE    10 ");
+  EXPECT_EQ(r.status, 5);
+  EXPECT_EQ(dir.read("telmo.args"), "<10>");
+  // Case is ignored; no argument at all gives an empty argument list.
+  EXPECT_EQ(Command(dir, "telmo.exe").status, 5);
+  EXPECT_EQ(dir.read("telmo.args"), "");
+}
+
+TEST(ProgramStart, FoundAlongThePathAsTheLowerCaseNameWithoutExe) {
+  WorkDir dir;
+  dir.write("bin/.keep", "");
+  WriteScript(dir.file("bin/dorvel"), StandIn("dorvel", 0));
+  RunResult r = Command(dir, "DORVEL.EXE   05 ", {{"PATH", dir.file("bin")}});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(dir.read("dorvel.args"), "<05>");
+}
+
+// The suite's programs are found beside command.com itself.
+TEST(ProgramStart, FoundInCommandComsOwnDirectory) {
+  WorkDir dir;
+  RunResult r =
+      Command(dir, "COMMAND.COM /c IF EXIST NONE.AUX DEL NONE.AUX", {{"PATH", "/nonexistent"}});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+}
+
+TEST(ProgramStart, UnknownProgramsAndOtherTextsAreBadCommands) {
+  WorkDir dir;
+  dir.write("NOTEXEC.EXE", "#!/bin/sh\ntouch ran\n");  // not executable
+  for (const char* line : {"NOSUCH.EXE 10", "NOTEXEC.EXE", "IF EXISTS A B", "IF EXIST A",
+                           "$(touch hacked)", "`touch hacked`"}) {
+    RunResult r = Command(dir, line);
+    EXPECT_EQ(r.status, 1) << line;
+    EXPECT_EQ(r.err, kBadCommand) << line;
+  }
+  EXPECT_FALSE(dir.exists("ran"));
+  EXPECT_FALSE(dir.exists("hacked"));
+}
+
+// Shell characters are plain characters of the words: nothing reaches a shell.
+TEST(ProgramStart, ShellCharactersArePlainText) {
+  WorkDir dir;
+  WriteScript(dir.file("PROG.EXE"), StandIn("prog", 0));
+  EXPECT_EQ(Command(dir, "PROG.EXE a;touch hacked $HOME |x *.AUX").status, 0);
+  EXPECT_EQ(dir.read("prog.args"), "<a;touch><hacked><$HOME><|x><*.AUX>");
+  EXPECT_FALSE(dir.exists("hacked"));
+}
+
+TEST(CommandLine, EmptyCommandAndUsage) {
+  WorkDir dir;
+  EXPECT_EQ(Command(dir, "        ").status, 0);
+  RunResult no_c = test::Run("command.com", dir, "", {"DIR"});
+  EXPECT_EQ(no_c.status, 1);
+  EXPECT_NE(no_c.err, "");
+}
+
+}  // namespace
+}  // namespace bravelt

@@ -1,0 +1,100 @@
+#include "platform/keyboard.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/stop.h"
+#include "redirect.h"
+#include "shared/io_errors.h"
+
+namespace bravelt {
+namespace {
+
+using test::StdinFrom;
+
+struct KeyCase {
+  const char* bytes;
+  int character;
+  int scan;
+};
+
+// Each sequence is followed by "#" on the input, which must still be there as the next key.
+TEST(Keyboard, EscapeSequencesBecomeExtendedKeys) {
+  const KeyCase cases[] = {
+      {"\x1b[A", 0, 72},    {"\x1b[B", 0, 80},   {"\x1b[D", 0, 75},  {"\x1b[C", 0, 77},
+      {"\x1bOA", 0, 72},    {"\x1b[H", 0, 71},   {"\x1b[F", 0, 79},  {"\x1b[1~", 0, 71},
+      {"\x1b[4~", 0, 79},   {"\x1b[5~", 0, 73},  {"\x1b[6~", 0, 81}, {"\x1b[2~", 0, 82},
+      {"\x1b[3~", 0, 83},   {"\x1bOP", 0, 59},   {"\x1bOS", 0, 62},  {"\x1b[15~", 0, 63},
+      {"\x1b[17~", 0, 64},  {"\x1b[21~", 0, 68}, {"\x1b[[A", 0, 59}, {"\x1b[[E", 0, 63},
+      {"\x1b[1;5A", 0, 72},  // Ctrl-Up: the arrow
+  };
+  for (const KeyCase& c : cases) {
+    StdinFrom input(std::string(c.bytes) + "#");
+    BiosKey key = BiosKeyWait();
+    EXPECT_EQ(key.character, c.character) << "bytes " << c.bytes + 1;
+    EXPECT_EQ(key.scan, c.scan) << "bytes " << c.bytes + 1;
+    EXPECT_EQ(input.rest(), "#") << "bytes " << c.bytes + 1;
+  }
+}
+
+TEST(Keyboard, PlainCharactersGiveTheirCodeAndScanCode) {
+  const KeyCase cases[] = {
+      {"y", 'y', 21}, {"Y", 'Y', 21}, {"n", 'n', 49}, {"N", 'N', 49},
+      {"a", 'a', 30}, {"1", '1', 2},  {"0", '0', 11}, {"\r", 13, 28},
+      {"\n", 10, 28}, {" ", ' ', 57}, {"\t", 9, 15},  {"?", '?', 53},
+  };
+  for (const KeyCase& c : cases) {
+    StdinFrom input(std::string(c.bytes) + "#");
+    BiosKey key = BiosKeyWait();
+    EXPECT_EQ(key.character, c.character) << "key " << int(c.bytes[0]);
+    EXPECT_EQ(key.scan, c.scan) << "key " << int(c.bytes[0]);
+    EXPECT_EQ(input.rest(), "#");
+  }
+}
+
+// An arrow key, then "y": two keys, read one at a time (the dialog's edge case).
+TEST(Keyboard, ArrowThenLetterAreTwoKeys) {
+  StdinFrom input("\x1b[Ay\r\n");
+  BiosKey arrow = BiosKeyWait();
+  EXPECT_EQ(arrow.character, 0);
+  EXPECT_EQ(arrow.scan, 72);
+  BiosKey letter = BiosKeyWait();
+  EXPECT_EQ(letter.character, 'y');
+  EXPECT_EQ(input.rest(), "\r\n");  // nothing beyond the key is taken from the input
+}
+
+TEST(Keyboard, EscapeAloneIsTheEscKey) {
+  StdinFrom input("\x1b");
+  BiosKey key = BiosKeyWait();
+  EXPECT_EQ(key.character, 27);
+  EXPECT_EQ(key.scan, 1);
+}
+
+TEST(Keyboard, EscapeWithACharacterIsAltWithThatKey) {
+  StdinFrom input(
+      "\x1bx\x1b"
+      "1");
+  BiosKey alt_x = BiosKeyWait();
+  EXPECT_EQ(alt_x.character, 0);
+  EXPECT_EQ(alt_x.scan, 45);
+  BiosKey alt_1 = BiosKeyWait();
+  EXPECT_EQ(alt_1.character, 0);
+  EXPECT_EQ(alt_1.scan, 120);
+}
+
+TEST(Keyboard, EndOfInputStopsLikeAnEndOfFileOnTheConsole) {
+  StdinFrom input("y");
+  EXPECT_EQ(BiosKeyWait().character, 'y');
+  try {
+    BiosKeyWait();
+    ADD_FAILURE() << "no stop at the end of the input";
+  } catch (const Stop& stop) {
+    EXPECT_EQ(stop.status, 1);
+    EXPECT_EQ(stop.message, "\r\nrun-time error F" + std::to_string(IoErrorBase + ErrEndOfFile) +
+                                ": READ(CON)\r\n\r\n");
+  }
+}
+
+}  // namespace
+}  // namespace bravelt

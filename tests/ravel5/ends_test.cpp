@@ -1,0 +1,198 @@
+// RAVEL5 end to end: the ends of the run for missing files, for grids and inputs that cannot
+// be fitted, and for boundary files that cannot be rewritten.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "fit_fixture.h"
+#include "testlib.h"
+#include "virtual_screen.h"
+
+namespace bravelt::ravel5::test {
+namespace {
+
+using bravelt::test::Crlf;
+using bravelt::test::RunResult;
+using bravelt::test::VirtualScreen;
+using bravelt::test::WorkDir;
+
+constexpr const char* Enter = "\n\n\n\n\n\n";
+constexpr const char* CursorOffSequence = "\x1b[?25l";
+const std::string OldRest = Crlf({"an older REST.AUX"});
+
+TEST(Ravel5Ends, NoPatternFileEndsBeforeTheFit) {
+  WorkDir dir;
+  FitFixture fixture;
+  fixture.patterns = {Pattern::None, Pattern::None, Pattern::None};
+  fixture.write(dir);
+  const auto before = dir.files();
+  RunResult r = RunRavel5(dir, Enter);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(dir.files(), before);
+  EXPECT_EQ(dir.read("OPBOUN.AUX"), BoundaryInput());
+  EXPECT_EQ(r.out.find("pattern current"), std::string::npos);
+  EXPECT_NE(r.out.find(CursorOffSequence), std::string::npos);
+  EXPECT_TRUE(VirtualScreen(r.out).cursor_visible());
+}
+
+struct MissingInput {
+  std::string file;
+  bool halfDepth;
+  int status;
+  std::string err;  // part of the stop message, "" for a quiet end
+};
+
+class Ravel5MissingInput : public ::testing::TestWithParam<MissingInput> {};
+
+TEST_P(Ravel5MissingInput, EndsBeforeAnythingIsWritten) {
+  WorkDir dir;
+  FitFixture fixture;
+  fixture.halfDepth = GetParam().halfDepth;
+  fixture.write(dir);
+  dir.remove(GetParam().file);
+  const auto before = dir.files();
+  RunResult r = RunRavel5(dir, Enter);
+  EXPECT_EQ(r.status, GetParam().status);
+  EXPECT_EQ(dir.files(), before);
+  if (GetParam().err.empty()) {
+    EXPECT_EQ(r.out, "") << "no message, the cursor untouched";
+    EXPECT_EQ(r.err, "");
+  } else {
+    EXPECT_NE(r.err.find(GetParam().err), std::string::npos) << r.err;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, Ravel5MissingInput,
+                         ::testing::Values(MissingInput{"ADJUST.AUX", false, 1, "OPEN(ADJUST.AUX)"},
+                                           MissingInput{"TRAINT.AUX", false, 0, ""},
+                                           MissingInput{"TEMEL1.AUX", false, 0, ""},
+                                           MissingInput{"SLOJ.AUX", true, 1, "OPEN(SLOJ.AUX)"}));
+
+TEST(Ravel5Ends, MissingBoundaryFileLeavesRestAlone) {
+  WorkDir dir;
+  FitFixture fixture;
+  fixture.boundaries = false;
+  fixture.write(dir);
+  dir.write("REST.AUX", OldRest);
+  RunResult r = RunRavel5(dir, Enter);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(dir.read("DRAGA.AUX"), fixture.fittedCurrent());
+  EXPECT_EQ(dir.read("REST.AUX"), OldRest);
+  EXPECT_FALSE(dir.exists("OPBOUN.AUX"));
+  EXPECT_TRUE(VirtualScreen(r.out).cursor_visible());
+}
+
+TEST(Ravel5Ends, ExistingFittedCurrentStopsAndShowsTheCursor) {
+  WorkDir dir;
+  FitFixture().write(dir);
+  dir.write("DRAGA.AUX", "old");
+  RunResult r = RunRavel5(dir, Enter);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("OPEN(DRAGA.AUX)"), std::string::npos) << r.err;
+  EXPECT_EQ(dir.read("DRAGA.AUX"), "old");
+  EXPECT_EQ(dir.read("OPBOUN.AUX"), BoundaryInput());
+  EXPECT_FALSE(dir.exists("REST.AUX"));
+  EXPECT_NE(r.out.find(CursorOffSequence), std::string::npos);
+  EXPECT_TRUE(VirtualScreen(r.out).cursor_visible());
+}
+
+// Inputs that cannot be fitted: a message, the pause, and nothing written.
+struct Unfit {
+  std::string name;
+  std::function<void(const WorkDir&)> spoil;
+  std::string message;
+};
+
+class Ravel5Unfit : public ::testing::TestWithParam<Unfit> {};
+
+TEST_P(Ravel5Unfit, EndsWithMessageBeforeTheFit) {
+  WorkDir dir;
+  FitFixture fixture;
+  fixture.halfDepth = true;
+  fixture.write(dir);
+  GetParam().spoil(dir);
+  const auto before = dir.files();
+  RunResult r = RunRavel5(dir, Enter);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find(GetParam().message), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Press ENTER to continue"), std::string::npos);
+  EXPECT_EQ(r.out.find(CursorOffSequence), std::string::npos);
+  EXPECT_EQ(dir.files(), before);
+  EXPECT_EQ(dir.read("OPBOUN.AUX"), BoundaryInput());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, Ravel5Unfit,
+    ::testing::Values(
+        Unfit{"WideGrid",
+              [](const WorkDir& d) { d.write("ADJUST.AUX", AdjustFile(10, 151, "9.0", true)); },
+              "has more than 150 columns:"},
+        Unfit{"OneRow",
+              [](const WorkDir& d) { d.write("ADJUST.AUX", AdjustFile(1, 10, "9.0", true)); },
+              "has fewer than 2 rows:"},
+        Unfit{"ZeroReferenceDepth", [](const WorkDir& d) { d.write("SLOJ.AUX", "0.0\r\n"); },
+              "The reference depth of SLOJ.AUX is zero:"},
+        Unfit{"NegativeDiffusionLength",
+              [](const WorkDir& d) { d.write("TEMEL1.AUX", "0.5 0.5 -1.0\r\n"); },
+              "times the cell size is negative:"}),
+    [](const auto& info) { return info.param.name; });
+
+// Boundary files whose segments cannot all be decided: nothing of them is rewritten.
+class Ravel5Undecided : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(Ravel5Undecided, KeepsBothBoundaryFiles) {
+  WorkDir dir;
+  FitFixture fixture;
+  fixture.write(dir);
+  const std::string input = BoundaryInput() + Crlf({GetParam()});
+  dir.write("OPBOUN.AUX", input);
+  dir.write("REST.AUX", OldRest);
+  RunResult r = RunRavel5(dir, Enter);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("The open boundary segment  6 of OPBOUN.AUX cannot be decided:"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("OPBOUN.AUX and REST.AUX are left as they were."), std::string::npos);
+  EXPECT_EQ(dir.read("OPBOUN.AUX"), input);
+  EXPECT_EQ(dir.read("REST.AUX"), OldRest);
+  EXPECT_EQ(dir.read("DRAGA.AUX"), fixture.fittedCurrent());
+  EXPECT_TRUE(VirtualScreen(r.out).cursor_visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Segments, Ravel5Undecided,
+    ::testing::Values("   5   5   1   0   1   2   .00E+00   1   1   1",    // both sides water
+                      "   8   2   1   0   1   4   .00E+00   1   1   1",    // knots beyond row 10
+                      "   5  10   1   0   1   2   .00E+00   1   1   1"));  // side cell column 11
+
+TEST(Ravel5Ends, OnlyTwentySegmentsAreRewritten) {
+  WorkDir dir;
+  FitFixture fixture;
+  fixture.write(dir);
+  std::string input;
+  for (int k = 0; k < 5; ++k) input += BoundaryInput();  // 25 records
+  dir.write("OPBOUN.AUX", input);
+  dir.write("REST.AUX", OldRest);
+  RunResult r = RunRavel5(dir, Enter);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string boundary = BoundaryOutput(), rest = RestOutput();
+  EXPECT_EQ(dir.read("OPBOUN.AUX"), boundary + boundary + boundary + boundary);
+  EXPECT_EQ(dir.read("REST.AUX"), rest + rest + rest + rest);
+}
+
+TEST(Ravel5Ends, EmptyBoundaryFileGivesEmptyFiles) {
+  WorkDir dir;
+  FitFixture fixture;
+  fixture.write(dir);
+  dir.write("OPBOUN.AUX", "");
+  dir.write("REST.AUX", OldRest);
+  RunResult r = RunRavel5(dir, Enter);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(dir.read("OPBOUN.AUX"), "");
+  EXPECT_EQ(dir.read("REST.AUX"), "");
+}
+
+}  // namespace
+}  // namespace bravelt::ravel5::test

@@ -1,0 +1,214 @@
+// RAVEL5 end to end: singular systems, the failure notice on the text screen and the
+// omission of "DRAGA2.AUX" or "DRAGA1.AUX" for a repeat pass.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fit_fixture.h"
+#include "testlib.h"
+#include "virtual_screen.h"
+
+namespace bravelt::ravel5::test {
+namespace {
+
+using bravelt::test::RunResult;
+using bravelt::test::VirtualScreen;
+using bravelt::test::WorkDir;
+
+constexpr const char* Enter = "\n\n\n\n\n\n\n\n\n\n\n\n";
+constexpr const char* Pause = "Press ENTER to continue";
+constexpr const char* Resolution = "Resolution error because of too many water paths.";
+constexpr int Background = 1;  // "INDCOL.DAT" of the fixture
+constexpr int TextColour = 14;
+
+const std::vector<std::string> FourSentences = {
+    "The fitting will be repeated with one current pattern",
+    "omitted. If the fitting finishes successfuly you can",
+    "reject the result later. In the case of a failure the",
+    "fitting of proposed current patterns is not possible.",
+};
+const std::vector<std::string> ThreeSentences = {
+    "The fitting will be repeated three times at most. The",
+    "current patterns can be omitted one by one or jointly.",
+    "The fiting finishes after the first successful atempt.",
+};
+
+std::size_t Count(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// The screen as it stands when the n-th ENTER pause of the run is reached.
+VirtualScreen ScreenAtPause(const std::string& out, int n) {
+  std::size_t at = std::string::npos;
+  for (int k = 0; k < n; ++k) {
+    at = out.find(Pause, at == std::string::npos ? 0 : at + 1);
+    if (at == std::string::npos)
+      ADD_FAILURE() << "fewer than " << n << " pauses";
+  }
+  return VirtualScreen(out.substr(0, at));
+}
+
+std::u32string Cells(const VirtualScreen& screen, int row, int column, std::size_t count) {
+  std::u32string text;
+  for (std::size_t k = 0; k < count; ++k) text += screen.at(row, column + static_cast<int>(k)).ch;
+  return text;
+}
+
+std::u32string Wide(const std::string& ascii) {
+  return std::u32string(ascii.begin(), ascii.end());
+}
+
+std::u32string Bar(char32_t left, char32_t fill, char32_t right) {
+  return U" " + std::u32string(1, left) + std::u32string(56, fill) + std::u32string(1, right) +
+         U" ";
+}
+
+// A notice whose top frame line is on row top from column frame, sentences from column text.
+void ExpectNotice(const VirtualScreen& screen, int top, int frame, int text,
+                  const std::vector<std::string>& sentences) {
+  const int n = static_cast<int>(sentences.size());
+  const std::u32string blank(60, U' ');
+  for (int row : {top - 2, top - 1, top + n + 2}) {
+    EXPECT_EQ(Cells(screen, row, frame, 60), blank) << "row " << row;
+    EXPECT_EQ(screen.at(row, frame).background, Background) << "row " << row;
+    EXPECT_EQ(screen.at(row, frame + 59).background, Background) << "row " << row;
+  }
+  EXPECT_EQ(Cells(screen, top, frame, 60), Bar(U'╔', U'═', U'╗'));
+  EXPECT_EQ(Cells(screen, top + n + 1, frame, 60), Bar(U'╚', U'═', U'╝'));
+  for (int k = 0; k < n; ++k) {
+    const int row = top + 1 + k;
+    std::string line = sentences[k];
+    line.resize(54, ' ');
+    EXPECT_EQ(screen.at(row, frame + 1).ch, U'║') << "row " << row;
+    EXPECT_EQ(screen.at(row, frame + 58).ch, U'║') << "row " << row;
+    EXPECT_EQ(Cells(screen, row, text, 54), Wide(line)) << "row " << row;
+    EXPECT_EQ(screen.at(row, text).text, TextColour);
+    EXPECT_EQ(screen.at(row, text).background, Background);
+  }
+}
+
+struct Outcome {
+  RunResult run;
+  std::vector<std::string> files;
+};
+
+Outcome RunWith(const FitFixture& fixture, WorkDir& dir) {
+  fixture.write(dir);
+  Outcome o{RunRavel5(dir, Enter), {}};
+  o.files = dir.files();
+  return o;
+}
+
+TEST(Ravel5Omission, OnlyThirdPatternEndsWithoutNotice) {
+  WorkDir dir;
+  FitFixture fixture;
+  fixture.patterns = {Pattern::None, Pattern::None, Pattern::Zero};
+  Outcome o = RunWith(fixture, dir);
+  ASSERT_EQ(o.run.status, 0) << o.run.err;
+  EXPECT_EQ(Count(o.run.out, Resolution), 1u);
+  EXPECT_EQ(Count(o.run.out, Pause), 1u);
+  EXPECT_EQ(o.run.out.find("\xE2\x95\x94"), std::string::npos) << "no frame drawn";
+  EXPECT_FALSE(dir.exists("DRAGA.AUX"));
+  EXPECT_TRUE(dir.exists("DRAGA3.AUX"));
+  EXPECT_EQ(dir.read("OPBOUN.AUX"), BoundaryInput());
+  EXPECT_FALSE(dir.exists("REST.AUX"));
+  EXPECT_TRUE(VirtualScreen(o.run.out).cursor_visible());
+}
+
+struct SingleOmission {
+  std::array<Pattern, 3> patterns;
+  std::string omitted;
+  std::string kept;
+};
+
+class Ravel5SingleOmission : public ::testing::TestWithParam<SingleOmission> {};
+
+TEST_P(Ravel5SingleOmission, NoticeDeletesThePatternAndFitsAgain) {
+  WorkDir dir;
+  FitFixture fixture;
+  fixture.patterns = GetParam().patterns;
+  Outcome o = RunWith(fixture, dir);
+  ASSERT_EQ(o.run.status, 0) << o.run.err;
+  // First pause after the console message, second after the notice.
+  ExpectNotice(ScreenAtPause(o.run.out, 2), 3, 1, 4, FourSentences);
+  EXPECT_FALSE(dir.exists(GetParam().omitted));
+  EXPECT_TRUE(dir.exists(GetParam().kept));
+  // The repeat pass writes every message again and succeeds with the pattern left.
+  EXPECT_EQ(Count(o.run.out, "The pattern current No. 3 has been read out."), 2u);
+  EXPECT_EQ(Count(o.run.out, "Now currents are fitted"), 2u);
+  EXPECT_EQ(Count(o.run.out, "constant is:     8.02 days."), 1u);
+  FitFixture left = fixture;
+  left.patterns = {Pattern::None, Pattern::None, Pattern::A};
+  EXPECT_EQ(dir.read("DRAGA.AUX"), left.fittedCurrent());
+  VirtualScreen end(o.run.out);
+  EXPECT_TRUE(end.cursor_visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, Ravel5SingleOmission,
+    ::testing::Values(
+        SingleOmission{{Pattern::Zero, Pattern::None, Pattern::A}, "DRAGA1.AUX", "DRAGA3.AUX"},
+        SingleOmission{{Pattern::None, Pattern::Zero, Pattern::A}, "DRAGA2.AUX", "DRAGA3.AUX"}));
+
+TEST(Ravel5Omission, BothOmittedSecondNoticeLowerAndIndented) {
+  WorkDir dir;
+  FitFixture fixture;
+  fixture.patterns = {Pattern::Zero, Pattern::Zero, Pattern::A};
+  Outcome o = RunWith(fixture, dir);
+  ASSERT_EQ(o.run.status, 0) << o.run.err;
+  ASSERT_EQ(Count(o.run.out, Pause), 4u);
+  ExpectNotice(ScreenAtPause(o.run.out, 2), 3, 1, 4, ThreeSentences);
+  ExpectNotice(ScreenAtPause(o.run.out, 4), 9, 4, 8, FourSentences);
+  EXPECT_FALSE(dir.exists("DRAGA1.AUX"));
+  EXPECT_FALSE(dir.exists("DRAGA2.AUX"));
+  FitFixture left = fixture;
+  left.patterns = {Pattern::None, Pattern::None, Pattern::A};
+  EXPECT_EQ(dir.read("DRAGA.AUX"), left.fittedCurrent());
+  EXPECT_TRUE(VirtualScreen(o.run.out).cursor_visible());
+}
+
+TEST(Ravel5Omission, NothingLeftAfterOmissionEnds) {
+  WorkDir dir;
+  FitFixture fixture;
+  fixture.patterns = {Pattern::Zero, Pattern::None, Pattern::None};
+  Outcome o = RunWith(fixture, dir);
+  ASSERT_EQ(o.run.status, 0) << o.run.err;
+  EXPECT_EQ(Count(o.run.out, Pause), 2u);
+  EXPECT_FALSE(dir.exists("DRAGA1.AUX"));
+  EXPECT_FALSE(dir.exists("DRAGA.AUX"));
+  EXPECT_EQ(dir.read("OPBOUN.AUX"), BoundaryInput());
+  EXPECT_TRUE(VirtualScreen(o.run.out).cursor_visible());
+}
+
+TEST(Ravel5Omission, MissingColourFileEndsWithoutNotice) {
+  WorkDir dir;
+  FitFixture fixture;
+  fixture.patterns = {Pattern::Zero, Pattern::None, Pattern::A};
+  fixture.colours = false;
+  Outcome o = RunWith(fixture, dir);
+  ASSERT_EQ(o.run.status, 0) << o.run.err;
+  EXPECT_EQ(Count(o.run.out, Resolution), 1u);
+  EXPECT_EQ(Count(o.run.out, Pause), 1u);
+  EXPECT_EQ(o.run.out.find("\xE2\x95\x94"), std::string::npos) << "no frame drawn";
+  EXPECT_TRUE(dir.exists("DRAGA1.AUX"));
+  EXPECT_FALSE(dir.exists("DRAGA.AUX"));
+  EXPECT_TRUE(VirtualScreen(o.run.out).cursor_visible());
+}
+
+TEST(Ravel5Omission, ColoursOnTwoLinesReadTheSame) {
+  WorkDir dir;
+  FitFixture fixture;
+  fixture.patterns = {Pattern::Zero, Pattern::None, Pattern::A};
+  fixture.colours = false;
+  fixture.write(dir);
+  dir.write("INDCOL.DAT", "1\r\n14 ignored\r\n");
+  RunResult r = RunRavel5(dir, Enter);
+  ASSERT_EQ(r.status, 0) << r.err;
+  ExpectNotice(ScreenAtPause(r.out, 2), 3, 1, 4, FourSentences);
+}
+
+}  // namespace
+}  // namespace bravelt::ravel5::test

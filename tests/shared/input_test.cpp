@@ -1,0 +1,206 @@
+// Formatted input: fields of w characters that end early at a comma or the record end, blanks
+// ignored, implied decimals, exponent forms, text fields, record ends, end of file and errors.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "in_dir.h"
+#include "shared/io_errors.h"
+#include "shared/record.h"
+
+namespace bravelt {
+namespace {
+
+using test::Crlf;
+
+TEST(FormattedInput, CommaEndsAFieldOnlyWithinItsWidth) {
+  Units io;
+  std::int32_t a = -1, b = -1;
+  // The first field is the four characters "   1"; the second starts at "2" and ends at the comma.
+  io.read_text("   12,34", "(2I4)", a, b);
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 2);
+  // With one blank the comma falls inside the first field and ends it.
+  io.read_text(" 12,34", "(2I4)", a, b);
+  EXPECT_EQ(a, 12);
+  EXPECT_EQ(b, 34);
+}
+
+struct RealInput {
+  const char* record;
+  const char* format;
+  double value;
+};
+
+TEST(FormattedInput, RealFields) {
+  const RealInput cases[] = {
+      {"     125", "(E8.2)", 1.25},
+      {"125", "(G15.0)", 125},
+      {"1.5+3", "(F8.0)", 1500},
+      {"1.5-3", "(F8.0)", 0.0015},
+      {"  1.5 D 2", "(F9.0)", 150},
+      {"2.5e-1", "(F8.3)", 0.25},
+      {"-125", "(F8.1)", -12.5},
+      {"125E1", "(E8.2)", 12.5},
+      {"  -.5", "(F5.2)", -0.5},
+      {"     ", "(F5.2)", 0},
+      {"", "(F5.2)", 0},
+      {"  -  ", "(F5.2)", 0},
+      {"1 2\t3", "(F5.0)", 123},
+      {"123456", "(F3.0)", 123},
+      {"1.0,9", "(F8.2)", 1},
+  };
+  Units io;
+  for (const RealInput& c : cases) {
+    double v = -99;
+    EXPECT_EQ(io.read_text_status(c.record, c.format, v), 0) << c.record;
+    EXPECT_DOUBLE_EQ(v, c.value) << '"' << c.record << "\" under " << c.format;
+  }
+}
+
+TEST(FormattedInput, SingleIsRoundedOnceFromTheDecimalText) {
+  Units io;
+  float x = 0;
+  // 1.00000005960464477539 lies exactly half-way between two floats; rounding through a
+  // double first would go to the wrong neighbour for the text below.
+  io.read_text("1.000000059604644775390625001", "(F40.0)", x);
+  EXPECT_EQ(x, 1.00000011920928955078125f);
+  io.read_text("0.1", "(F5.0)", x);
+  EXPECT_EQ(x, 0.1f);
+}
+
+TEST(FormattedInput, IntegerFieldsAndTheirRanges) {
+  Units io;
+  std::int32_t i = 0;
+  std::int16_t s = 0;
+  std::int8_t b = 0;
+  EXPECT_EQ(io.read_text_status(" -12", "(I4)", i), 0);
+  EXPECT_EQ(i, -12);
+  EXPECT_EQ(io.read_text_status("+7", "(I4)", i), 0);
+  EXPECT_EQ(i, 7);
+  EXPECT_EQ(io.read_text_status("-2147483648", "(I11)", i), 0);
+  EXPECT_EQ(i, INT32_MIN);
+  EXPECT_EQ(io.read_text_status("2147483648", "(I11)", i), IoErrorBase + ErrIntegerOverflow);
+  EXPECT_EQ(io.read_text_status("40000", "(I5)", s), IoErrorBase + ErrIntegerOverflow);
+  EXPECT_EQ(io.read_text_status("-128", "(I4)", b), 0);
+  EXPECT_EQ(b, -128);
+  EXPECT_EQ(io.read_text_status("   -", "(I4)", i), IoErrorBase + ErrInvalidCharacter);
+  EXPECT_EQ(io.read_text_status("1.5", "(I4)", i), IoErrorBase + ErrInvalidCharacter);
+}
+
+TEST(FormattedInput, ErrorsGiveTheirStatus) {
+  Units io;
+  float x = 0;
+  double d = 0;
+  std::int32_t i = 0;
+  std::string t(4, ' ');
+  EXPECT_EQ(io.read_text_status("1.5x", "(F4.0)", x), IoErrorBase + ErrInvalidCharacter);
+  EXPECT_EQ(io.read_text_status("1e", "(F4.0)", x), IoErrorBase + ErrInvalidCharacter);
+  EXPECT_EQ(io.read_text_status("1E39", "(E8.0)", x), IoErrorBase + ErrRealOutOfRange);
+  EXPECT_EQ(io.read_text_status("1E39", "(E8.0)", d), 0);
+  EXPECT_DOUBLE_EQ(d, 1e39);
+  EXPECT_EQ(io.read_text_status("12", "(I4)", x), IoErrorBase + ErrDescriptorMismatch);
+  EXPECT_EQ(io.read_text_status("12", "(F4.0)", i), IoErrorBase + ErrDescriptorMismatch);
+  EXPECT_EQ(io.read_text_status("12", "(A4)", i), IoErrorBase + ErrDescriptorMismatch);
+  EXPECT_EQ(io.read_text_status("12", "('x',I4)", i), IoErrorBase + ErrDescriptorMismatch);
+  EXPECT_EQ(io.read_text_status("12", "(I4", i), IoErrorBase + ErrFormatSyntax);
+  EXPECT_EQ(io.read_text_status("12", "(1X)", i), IoErrorBase + ErrNoDataDescriptor);
+  // An internal record is a single record: a second one is the end of the file.
+  EXPECT_EQ(io.read_text_status("12", "(I4/I4)", i, i), StatusEndOfFile);
+}
+
+TEST(FormattedInput, TextFields) {
+  Units io;
+  std::string t(5, '?');
+  io.read_text("ABCDEFGH", "(A3)", t);
+  EXPECT_EQ(t, "ABC  ");
+  io.read_text("ABCDEFGH", "(A7)", t);
+  EXPECT_EQ(t, "CDEFG");
+  io.read_text("AB", "(A4)", t);
+  EXPECT_EQ(t, "AB   ");
+  io.read_text("A,B,CDEF", "(A)", t);
+  EXPECT_EQ(t, "A,B,C");
+  std::string a(2, ' '), b(2, ' ');
+  io.read_text("12345", "(A2,1X,A2)", a, b);
+  EXPECT_EQ(a, "12");
+  EXPECT_EQ(b, "45");
+}
+
+TEST(FormattedInput, CodesStopAtTheRecordEnd) {
+  Units io;
+  std::vector<std::int32_t> codes(80, -1);
+  std::string sixty;
+  for (int k = 0; k < 60; ++k) sixty += static_cast<char>('1' + k % 9);
+  io.read_text(sixty, "(80I1)", codes);
+  for (int k = 0; k < 80; ++k)
+    EXPECT_EQ(codes[static_cast<std::size_t>(k)], k < 60 ? 1 + k % 9 : 0) << k;
+}
+
+using FileInput = test::InWorkDir;
+
+TEST_F(FileInput, RecordsEndAtCrLfOrLf) {
+  dir_.write("MIXED.AUX", "  1  2\r\n  3  4\n  5\r6\r\n  7");
+  Units io;
+  io.open(10, "MIXED.AUX", FileStatus::Old);
+  std::int32_t a = -1, b = -1;
+  io.read(10, "(2I3)", a, b);
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 2);
+  io.read(10, "(2I3)", a, b);
+  EXPECT_EQ(a, 3);
+  EXPECT_EQ(b, 4);
+  std::string text(4, ' ');
+  io.read(10, "(A4)", text);
+  EXPECT_EQ(text, "  5\r");                    // a CR alone is a character of the record
+  EXPECT_TRUE(io.read_or_eof(10, "(I3)", a));  // a last record without a line end
+  EXPECT_EQ(a, 7);
+  EXPECT_FALSE(io.read_or_eof(10, "(I3)", a));
+  EXPECT_EQ(io.read_status(10, "(I3)", a), StatusEndOfFile);
+}
+
+TEST_F(FileInput, SlashReversionAndTheRestOfARecord) {
+  dir_.write("R.AUX", Crlf({" 1 2 3", " 4 5 6", " 7 8 9", "10", "11"}));
+  Units io;
+  io.open(3, "R.AUX", FileStatus::Old);
+  std::vector<std::int32_t> v(4, 0);
+  io.read(3, "(I2/I2)", v[0], v[1]);  // two records; the rest of each is skipped
+  EXPECT_EQ(v[0], 1);
+  EXPECT_EQ(v[1], 4);
+  io.read(3, "(2I2)", v);  // reversion: a new record for the second pair
+  EXPECT_EQ(v, (std::vector<std::int32_t>{7, 8, 10, 0}));
+  io.read(3, "()");  // an empty list drops one record
+  EXPECT_FALSE(io.read_or_eof(3, "(I2)", v[0]));
+}
+
+TEST_F(FileInput, EmptyRecordsReadAsZeros) {
+  dir_.write("E.AUX", Crlf({"", "  "}));
+  Units io;
+  io.open(3, "E.AUX", FileStatus::Old);
+  float x = 5;
+  std::int32_t i = 5;
+  io.read(3, "(F8.2,I3)", x, i);
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(i, 0);
+  std::string t = "xyz";
+  io.read(3, "(A3)", t);
+  EXPECT_EQ(t, "   ");
+}
+
+TEST_F(FileInput, LongFilesAreReadAcrossBlocks) {
+  std::string bytes;
+  for (int k = 0; k < 30000; ++k) bytes += std::to_string(k % 1000) + "\r\n";
+  dir_.write("BIG.AUX", bytes);
+  Units io;
+  io.open(4, "BIG.AUX", FileStatus::Old);
+  std::int32_t v = 0, count = 0;
+  while (io.read_or_eof(4, "(I5)", v)) {
+    ASSERT_EQ(v, count % 1000);
+    ++count;
+  }
+  EXPECT_EQ(count, 30000);
+}
+
+}  // namespace
+}  // namespace bravelt

@@ -1,0 +1,76 @@
+// Inputs of TRIVO's end-to-end runs: the window definition, the listing and the basin file.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/cp437.h"
+#include "testlib.h"
+
+namespace bravelt::trivo::test {
+
+using bravelt::test::Crlf;
+using bravelt::test::WorkDir;
+using Lines = std::vector<std::string>;
+
+inline std::string Pad(std::string text, std::size_t width = 80) {
+  text.resize(width, ' ');
+  return text;
+}
+
+// "DOMAIN.AUX" records 1 to 3.
+inline std::string Domain(const std::string& basin, const std::string& record2,
+                          const std::string& record3) {
+  return Crlf({Pad(basin, 30), record2, record3});
+}
+
+// A "DIR" listing: four heading lines, then one line per file.
+inline std::string Listing(const Lines& files) {
+  Lines lines = {"", " Volume in drive C is WORK", " Directory of C:\\WORK\\DOC", ""};
+  lines.insert(lines.end(), files.begin(), files.end());
+  lines.push_back("        2 file(s)        812 bytes");
+  return Crlf(lines);
+}
+
+inline const std::string& BayListingLine() {
+  static const std::string line = "BAY      BAY        512 12-31-26  10:00";
+  return line;
+}
+
+// The inputs of a run on the basin "DOC\BAY.BAY".
+inline void WriteInputs(const WorkDir& dir, const std::string& record2, const std::string& record3,
+                        const Lines& basin) {
+  dir.write("DOMAIN.AUX", Domain("DOC\\BAY.BAY", record2, record3));
+  dir.write("SADA.AUX", Listing({"BASIN    BAY        300 12-31-26  10:00", BayListingLine()}));
+  Lines records = {"BAY: a basin for the tests"};
+  records.insert(records.end(), basin.begin(), basin.end());
+  dir.write("DOC/BAY.BAY", Crlf(records));
+}
+
+// Each line padded to 80 characters, as "USERM.AUX" and "GEOMET.AUX" hold them.
+inline std::string Records80(const Lines& lines) {
+  Lines padded;
+  for (const std::string& line : lines) padded.push_back(Pad(line));
+  return Crlf(padded);
+}
+
+// NR rows of NC cell codes: '1' where rows i1..i2 and columns j1..j2 meet.
+inline Lines Rows(int nr, int nc, int i1, int i2, int j1, int j2) {
+  Lines rows(static_cast<std::size_t>(nr), std::string(static_cast<std::size_t>(nc), '0'));
+  for (int i = i1; i <= i2; ++i) {
+    for (int j = j1; j <= j2; ++j) rows[i - 1][j - 1] = '1';
+  }
+  return rows;
+}
+
+inline Lines Join(Lines a, const Lines& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// Console text as the terminal shows it (code page 437 as UTF-8).
+inline std::string Shown(std::string_view cp437) {
+  return bravelt::Cp437ToUtf8(cp437);
+}
+
+}  // namespace bravelt::trivo::test

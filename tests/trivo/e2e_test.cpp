@@ -1,0 +1,294 @@
+// TRIVO end to end: both modes, the region files, the shrinking and the ends of the run.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "e2e_inputs.h"
+#include "testlib.h"
+
+namespace bravelt::trivo::test {
+namespace {
+
+using bravelt::test::Run;
+
+// A square bay of 10 x 10 cells inside a 16 x 16 window (D = 1 km), an island of four points
+// forming a 2 x 2 ring of cells, a pier, and records TRIVO passes over.
+const Lines kBay = {
+    "H  a square bay with an island and a pier",
+    "M1,2.5,2.5",
+    "M1,2.5,11.5",
+    "M1,11.5,11.5",
+    "M1,11.5,2.5",
+    "M1,2.5,2.5",
+    "I1,6.5,6.5",
+    "I1,6.5,7.5",
+    "I1,7.5,7.5",
+    "I1,7.5,6.5",
+    "S,1,5.0,5.0,1.0",
+    "Q  not a record of the basin",
+    "P,4.0,5.0,4.0,6.0",
+};
+
+void WriteBay(const WorkDir& dir) {
+  WriteInputs(dir, "16,16,1.0,0.0,1.0", "0.0,15.0,0.0,3.5,3.5", kBay);
+}
+
+TEST(TrivoRun, TwoPassesShrinkTheWindowToTheBay) {
+  WorkDir dir;
+  WriteBay(dir);
+  // An old record 4 and a stray record behind it: replaced by the new record 4.
+  dir.write("DOMAIN.AUX", Domain("DOC\\BAY.BAY", "16,16,1.0,0.0,1.0", "0.0,15.0,0.0,3.5,3.5") +
+                              Crlf({"     .20000E+01     .20000E+01", "stray"}));
+  const auto result = Run("trivo", dir);
+  EXPECT_EQ(result.status, 0) << result.err;
+
+  // First pass on 16 x 16: the region is rows 3..12, columns 3..12; the box widened by one
+  // cell is rows and columns 2..13, so the new window starts one cell in: X0 = Y0 = 1,
+  // X1 = 15 - 3 = 12, NR = NC = 12. Record 4 is that origin in map coordinates.
+  EXPECT_EQ(dir.read("DOMAIN.AUX"),
+            Domain("DOC\\BAY.BAY", "16,16,1.0,0.0,1.0", "0.0,15.0,0.0,3.5,3.5") +
+                Crlf({"     .10000E+01     .10000E+01"}));
+  EXPECT_EQ(dir.read("GEOMET.AUX"), Records80({BayListingLine()}));
+  EXPECT_EQ(dir.read("USERM.AUX"), Records80({kBay[0], kBay[1], kBay[2], kBay[3], kBay[4], kBay[5],
+                                              kBay[6], kBay[7], kBay[8], kBay[9], kBay[12]}));
+  EXPECT_EQ(dir.read("PIER.AUX"),
+            Crlf({"     .40000E+01     .50000E+01     .40000E+01     .60000E+01"}));
+  // Grid units of the second window: U = X - 1, V = Y - 1 (S = W = 11). The coastline is
+  // code 1, so the island is written with code 2.
+  EXPECT_EQ(dir.read("GRANICA.AUX"), Crlf({
+                                         "   1.50   1.50   1.50  10.50 1",
+                                         "   1.50  10.50  10.50  10.50 1",
+                                         "  10.50  10.50  10.50   1.50 1",
+                                         "  10.50   1.50   1.50   1.50 1",
+                                         "   5.50   5.50   5.50   6.50 2",
+                                         "   5.50   6.50   6.50   6.50 2",
+                                         "   6.50   6.50   6.50   5.50 2",
+                                         "   6.50   5.50   5.50   5.50 2",
+                                     }));
+  // The island's ring is the cells (6..7, 6..7) of the second window; grown by two cells on
+  // every side it is rows and columns 4..9.
+  EXPECT_EQ(dir.read("OTOK.AUX"), Crlf(Join({"   1"}, Rows(12, 12, 4, 9, 4, 9))));
+  // The coastline ring (rows and columns 2..11) and everything inside it; the island's
+  // points all lie on region cells with region neighbours: listed with its last point (7, 6).
+  EXPECT_EQ(dir.read("IZVOR.AUX"),
+            Crlf(Join({"  12  12   0    .100000E+01    .120000E+02    .100000E+01", "   1   7   6"},
+                      Rows(12, 12, 2, 11, 2, 11))));
+  EXPECT_FALSE(dir.exists("POMOC.AUX"));
+
+  const std::string out = result.out;
+  EXPECT_NE(out.find(" Reading data from DOC\\BAY.BAY."), std::string::npos) << out;
+  EXPECT_NE(out.find("Defining the region."), std::string::npos);
+  EXPECT_NE(out.find("Optimizing the region."), std::string::npos);
+  EXPECT_EQ(out.find("outside the chosen frame"), std::string::npos);
+  EXPECT_EQ(out.find("Press ENTER"), std::string::npos);
+}
+
+// A bay opening beyond the top edge of a 10 x 10 window (x up to 12.5 with X1 = 9), with an
+// island; no pier.
+const Lines kOpenBay = {
+    "M1,12.5,2.5", "M1,2.5,2.5", "M1,2.5,7.5", "M1,12.5,7.5",
+    "I1,5.5,5.5",  "I1,5.5,6.5", "I1,6.5,6.5", "I1,6.5,5.5",
+};
+
+void WriteOpenBay(const WorkDir& dir) {
+  WriteInputs(dir, "10 10 1.0 0.0 1.0", "0.0 9.0 0.0 3.5 3.5", kOpenBay);
+}
+
+TEST(TrivoRun, SubRegionModeIsOnePassOnTheWindowAsItIs) {
+  WorkDir dir;
+  WriteOpenBay(dir);
+  dir.write("DOMAIN.BAU", "");
+  const std::string domain = dir.read("DOMAIN.AUX");
+  const auto result = Run("trivo", dir, "\n\n");
+  EXPECT_EQ(result.status, 0) << result.err;
+
+  EXPECT_EQ(dir.read("DOMAIN.AUX"), domain);
+  EXPECT_FALSE(dir.exists("PIER.AUX"));
+  EXPECT_FALSE(dir.exists("IZVOR.AUX"));
+  // The walls run from row 3 up to beyond the window: the region reaches the last row and is
+  // kept there (IOUT = 1).
+  EXPECT_EQ(dir.read("POMOC.AUX"),
+            Crlf(Join({"  10  10   1    .000000E+00    .900000E+01    .000000E+00", "   1   7   6"},
+                      Rows(10, 10, 3, 10, 3, 8))));
+  EXPECT_EQ(dir.read("OTOK.AUX"), Crlf(Join({"   1"}, Rows(10, 10, 4, 9, 4, 9))));
+  // The coastline's ends beyond X = S = 9 are moved onto the side of the square.
+  EXPECT_EQ(dir.read("GRANICA.AUX"), Crlf({
+                                         "   9.00   2.50   2.50   2.50 1",
+                                         "   2.50   2.50   2.50   7.50 1",
+                                         "   2.50   7.50   9.00   7.50 1",
+                                         "   5.50   5.50   5.50   6.50 2",
+                                         "   5.50   6.50   6.50   6.50 2",
+                                         "   6.50   6.50   6.50   5.50 2",
+                                         "   6.50   5.50   5.50   5.50 2",
+                                     }));
+  const std::string& out = result.out;
+  const auto frame = out.find(" A part of your region is outside the chosen frame.");
+  ASSERT_NE(frame, std::string::npos) << out;
+  EXPECT_EQ(out.find("outside the chosen frame", frame + 10), std::string::npos);
+  EXPECT_NE(out.find("Press ENTER to continue", frame), std::string::npos);
+  EXPECT_NE(out.find("BOUNDARY CONDITIONS"), std::string::npos);
+}
+
+TEST(TrivoRun, ARegionBeyondTheFrameWithoutGlobalFieldShowsNoHelpScreen) {
+  // The example basin of the repository: a bay open to the sea, shrunk in two passes.
+  WorkDir dir;
+  for (const char* name : {"DOMAIN.AUX", "SADA.AUX", "DOC/LAGUNA.BAY"}) {
+    std::ifstream in(std::string(BRAVELT_EXAMPLES_DIR) + "/" + name, std::ios::binary);
+    ASSERT_TRUE(in.good()) << name;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    dir.write(name, bytes.str());
+  }
+  const auto result = Run("trivo", dir, "\n");
+  EXPECT_EQ(result.status, 0) << result.err;
+  ASSERT_TRUE(dir.exists("POMOC.AUX"));
+  EXPECT_EQ(dir.read("POMOC.AUX").substr(8, 4), "   1");
+  EXPECT_FALSE(dir.exists("IZVOR.AUX"));
+  EXPECT_TRUE(dir.exists("PIER.AUX"));
+  EXPECT_TRUE(dir.exists("OTOK.AUX"));
+  EXPECT_EQ(result.out.find("BOUNDARY CONDITIONS"), std::string::npos);
+  EXPECT_EQ(result.out.find('\x1b'), std::string::npos);
+}
+
+TEST(TrivoRun, WithoutDomainItEndsSilently) {
+  WorkDir dir;
+  const auto result = Run("trivo", dir);
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_TRUE(dir.files().empty());
+  EXPECT_EQ(result.out.find_first_not_of("\r\n "), std::string::npos) << result.out;
+}
+
+TEST(TrivoRun, TheGridSizeIsCheckedBeforeAnyOtherFile) {
+  struct Case {
+    const char* record2;
+    const char* record3;
+    bool too_large;
+  };
+  const Case cases[] = {
+      {"101,50,1.0,0.0,1.0", "0.0,100.0,0.0,5.0,5.0", true},
+      {"100,50,1.0,0.0,1.0", "0.0,99.0,0.0,5.0,5.0", false},
+  };
+  for (const Case& c : cases) {
+    WorkDir dir;
+    WriteInputs(dir, c.record2, c.record3, {"H  no points"});
+    const auto result = Run("trivo", dir);
+    EXPECT_EQ(result.status, 0) << result.err;
+    const bool message = result.out.find(" The proposed window is too large.") != std::string::npos;
+    EXPECT_EQ(message, c.too_large) << c.record2;
+    EXPECT_EQ(dir.exists("USERM.AUX"), !c.too_large) << c.record2;
+    EXPECT_EQ(dir.exists("GEOMET.AUX"), !c.too_large) << c.record2;
+    EXPECT_EQ(result.out.find("Press ENTER"), std::string::npos) << c.record2;
+  }
+}
+
+TEST(TrivoRun, AWindowWiderThan300KmIsWarnedAbout) {
+  const std::string top = Shown(std::string(7, ' ') + "\xC9" + std::string(46, '\xCD') + "\xBB");
+  const std::string text = Shown("\xBA   BRAVELT cannot process data successfully   \xBA");
+  const std::string text2 = Shown("\xBA     if the region is larger than 300 km.     \xBA");
+  const std::string bottom = Shown("\xC8" + std::string(46, '\xCD') + "\xBC");
+  struct Case {
+    const char* record3;
+    bool box;
+  };
+  for (const Case& c :
+       {Case{"0.0,300.5,0.0,5.0,5.0", true}, Case{"0.0,300.0,0.0,5.0,5.0", false}}) {
+    WorkDir dir;
+    WriteInputs(dir, "11,11,1.0,0.0,1.0", c.record3, {"H  no points"});
+    const auto result = Run("trivo", dir, "\n");
+    EXPECT_EQ(result.status, 0) << result.err;
+    const std::string& out = result.out;
+    for (const std::string& line : {top, text, text2, bottom}) {
+      EXPECT_EQ(out.find(line) != std::string::npos, c.box) << c.record3 << "\n" << out;
+    }
+    EXPECT_EQ(out.find("Press ENTER to continue") != std::string::npos, c.box) << c.record3;
+    // The run goes on after the warning, to its own end.
+    EXPECT_NE(out.find(" No boundary point is identified."), std::string::npos) << c.record3;
+  }
+}
+
+TEST(TrivoRun, ACursorOnLandEndsAfterTheMessageAndThePause) {
+  WorkDir dir;
+  // The cursor (1.5, 1.5) gives the seed (3, 3), a cell of the coastline.
+  WriteInputs(dir, "16,16,1.0,0.0,1.0", "0.0,15.0,0.0,1.5,1.5", kBay);
+  const auto result = Run("trivo", dir, "\n");
+  EXPECT_EQ(result.status, 0) << result.err;
+  const std::string& out = result.out;
+  const auto first = out.find(" Start the processing from the begining and move the flooding");
+  ASSERT_NE(first, std::string::npos) << out;
+  EXPECT_NE(out.find(" cursor deeper into the interior part of the region.", first),
+            std::string::npos);
+  EXPECT_NE(out.find("Press ENTER to continue", first), std::string::npos);
+  // The first pass ends here: "OTOK.AUX" was created and stays empty; nothing of the second
+  // pass is written.
+  EXPECT_EQ(dir.read("OTOK.AUX"), "");
+  EXPECT_TRUE(dir.exists("USERM.AUX"));
+  for (const char* name : {"GRANICA.AUX", "PIER.AUX", "IZVOR.AUX", "POMOC.AUX"}) {
+    EXPECT_FALSE(dir.exists(name)) << name;
+  }
+  EXPECT_EQ(dir.read("DOMAIN.AUX"),
+            Domain("DOC\\BAY.BAY", "16,16,1.0,0.0,1.0", "0.0,15.0,0.0,1.5,1.5"));
+}
+
+TEST(TrivoRun, ACursorOutsideTheWindowEndsLikeACursorOnLand) {
+  WorkDir dir;
+  WriteInputs(dir, "16,16,1.0,0.0,1.0", "0.0,15.0,0.0,40.0,3.5", kBay);
+  const auto result = Run("trivo", dir, "\n");
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(result.out.find(" cursor deeper into the interior part of the region."),
+            std::string::npos);
+  EXPECT_NE(result.out.find("Press ENTER to continue"), std::string::npos);
+  EXPECT_FALSE(dir.exists("IZVOR.AUX"));
+  EXPECT_FALSE(dir.exists("POMOC.AUX"));
+}
+
+TEST(TrivoRun, ARegionOnlyInTheFrameRingLeavesNoWindowToShrinkTo) {
+  WorkDir dir;
+  // A coastline along row 2 reaching far beyond both sides (IOUT = 1), the seed in row 1:
+  // the region is rows 1 and 2, and the clean-up leaves no cell off the window's edge.
+  WriteInputs(dir, "8,8,1.0,0.0,1.0", "0.0,7.0,0.0,-1.5,3.5", {"M1,1.5,-5.0", "M1,1.5,20.0"});
+  const auto result = Run("trivo", dir, "\n\n");
+  EXPECT_EQ(result.status, 0) << result.err;
+  const std::string& out = result.out;
+  const auto frame = out.find(" A part of your region is outside the chosen frame.");
+  ASSERT_NE(frame, std::string::npos) << out;
+  EXPECT_NE(out.find(" Start the processing from the begining and move the flooding", frame),
+            std::string::npos);
+  EXPECT_EQ(dir.read("DOMAIN.AUX"),
+            Domain("DOC\\BAY.BAY", "8,8,1.0,0.0,1.0", "0.0,7.0,0.0,-1.5,3.5"));
+  for (const char* name : {"GRANICA.AUX", "IZVOR.AUX", "POMOC.AUX"}) {
+    EXPECT_FALSE(dir.exists(name)) << name;
+  }
+}
+
+TEST(TrivoRun, ASquaredWindowBeyondTheCapacityEndsBeforeRecord4) {
+  WorkDir dir;
+  // 40 x 120 cells; the region (rows 5..10, columns 2..116) squares to 117 x 117 cells.
+  WriteInputs(dir, "40,120,1.0,0.0,1.0", "0.0,39.0,0.0,5.5,5.5",
+              {"M1,4.5,1.5", "M1,4.5,115.5", "M1,9.5,115.5", "M1,9.5,1.5", "M1,4.5,1.5"});
+  const std::string domain = dir.read("DOMAIN.AUX");
+  const auto result = Run("trivo", dir);
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(result.out.find(" The proposed window is too large."), std::string::npos);
+  EXPECT_EQ(result.out.find("Press ENTER"), std::string::npos);
+  EXPECT_EQ(dir.read("DOMAIN.AUX"), domain);
+  EXPECT_FALSE(dir.exists("GRANICA.AUX"));
+  EXPECT_FALSE(dir.exists("IZVOR.AUX"));
+}
+
+TEST(TrivoRun, ExistingResultFilesStopTheRunWithAnOpenError) {
+  for (const char* name : {"OTOK.AUX", "IZVOR.AUX"}) {
+    WorkDir dir;
+    WriteBay(dir);
+    dir.write(name, "old\r\n");
+    const auto result = Run("trivo", dir);
+    EXPECT_EQ(result.status, 1) << name;
+    EXPECT_NE(result.err.find(": OPEN("), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find(name), std::string::npos) << result.err;
+    EXPECT_EQ(dir.read(name), "old\r\n");
+  }
+}
+
+}  // namespace
+}  // namespace bravelt::trivo::test

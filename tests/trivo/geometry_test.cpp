@@ -1,0 +1,243 @@
+// The map transform, the clipped boundary segments, the cell routines and the cell size.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+
+#include "in_dir.h"
+#include "testlib.h"
+#include "trivo/trivo.h"
+
+namespace bravelt::trivo {
+namespace {
+
+using bravelt::test::Crlf;
+using bravelt::test::WorkDir;
+
+struct ClipCase {
+  const char* what;
+  std::array<float, 4> in;
+  std::int32_t flag;
+  std::array<float, 4> out;
+};
+
+class ClipTest : public ::testing::TestWithParam<ClipCase> {};
+
+TEST_P(ClipTest, MovesTheEndsAsTheRuleSays) {
+  const ClipCase& c = GetParam();
+  float xa = c.in[0], ya = c.in[1], xb = c.in[2], yb = c.in[3];
+  std::int32_t iflag = -1;
+  ClipSegment(10.0f, xa, ya, xb, yb, iflag);
+  EXPECT_EQ(iflag, c.flag) << c.what;
+  EXPECT_EQ((std::array<float, 4>{xa, ya, xb, yb}), c.out) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Segments, ClipTest,
+    ::testing::Values(
+        ClipCase{"inside", {1, 2, 3, 4}, 0, {1, 2, 3, 4}},
+        ClipCase{"end B beyond S in x", {5, 0, 15, 10}, 0, {5, 0, 10, 5}},
+        ClipCase{"both ends at U <= 0", {-1, 2, -3, 4}, 1, {-1, 2, -3, 4}},
+        ClipCase{"on the line U = 0", {0, 2, 0, 8}, 1, {0, 2, 0, 8}},
+        ClipCase{"both ends at V >= S", {2, 10, 5, 12}, 1, {2, 10, 5, 12}},
+        ClipCase{"end A beyond 0 in x, end B beyond 0 in y", {-1, 5, 5, -1}, 0, {0, 4, 4, 0}},
+        // Misses the square near the corner: each move goes on from the last, the ends end up
+        // outside the square.
+        ClipCase{"near a corner, all four moves", {-4, 1, 4, -7}, 0, {-3, 0, -3, 0}},
+        // After the x moves end B is nearer to end A than the side: the clipping stops there.
+        ClipCase{"near a corner, stopped early", {-3, 1, 1, -4}, 0, {0, -2.75f, 1, -4}}));
+
+TEST(CellOfPoint, TruncatesTowardZero) {
+  std::int32_t i = 0, j = 0;
+  CellOfPoint(0.0f, 0.0f, 1.0f, 0.0f, 0.0f, i, j);
+  EXPECT_EQ(i, 1);
+  EXPECT_EQ(j, 1);
+  CellOfPoint(0.0f, 0.0f, 1.0f, -0.5f, 1.0f, i, j);
+  EXPECT_EQ(i, 1);  // half a cell left of X0 still has the index 1
+  EXPECT_EQ(j, 2);
+  CellOfPoint(0.0f, 0.0f, 1.0f, -1.01f, 2.5f, i, j);
+  EXPECT_EQ(i, 0);
+  EXPECT_EQ(j, 3);
+  CellOfPoint(10.0f, 20.0f, 0.5f, 12.6f, 20.4f, i, j);
+  EXPECT_EQ(i, 6);
+  EXPECT_EQ(j, 1);
+}
+
+TEST(CheckCell, FlagsCellsOutsideTheWindow) {
+  const std::array<std::array<std::int32_t, 3>, 7> cases = {{
+      {1, 1, 0},
+      {5, 4, 0},
+      {0, 1, 1},
+      {6, 1, 1},
+      {1, 0, 1},
+      {1, 5, 1},
+      {3, 2, 0},
+  }};
+  for (const auto& c : cases) {
+    std::int32_t iflag = -1;
+    CheckCell(5, 4, c[0], c[1], iflag);
+    EXPECT_EQ(iflag, c[2]) << c[0] << "," << c[1];
+  }
+}
+
+TEST(CheckSegment, FlagsOnlySegmentsWhollyBeyondOneEdge) {
+  struct Case {
+    std::int32_t i1, i2, j1, j2, flag;
+  };
+  const Case cases[] = {
+      {0, 5, 1, 1, 0},   // rows 0 and 5: crosses into the window
+      {0, 0, 1, 3, 1},   // both rows below 1
+      {6, 7, 1, 3, 1},   // both rows beyond NR = 5
+      {2, 3, 0, -4, 1},  // both columns below 1
+      {2, 3, 5, 9, 1},   // both columns beyond NC = 4
+      {0, 6, 5, 0, 0},   // beyond different edges: not flagged
+      {0, 2, 5, 9, 1},   // in the corner region, but both columns beyond NC
+  };
+  for (const Case& c : cases) {
+    std::int32_t iflag = -1;
+    CheckSegment(5, 4, c.i1, c.i2, c.j1, c.j2, iflag);
+    EXPECT_EQ(iflag, c.flag) << c.i1 << " " << c.i2 << " " << c.j1 << " " << c.j2;
+  }
+}
+
+TEST(CellSize, GivesTheCellAndTheBoundingBoxOfThePoints) {
+  auto run = std::make_unique<TrivoRun>();
+  run->g.set(11, 11);
+  run->s = 10.0f;
+  run->x0 = 0.0f;
+  run->x1 = 10.0f;
+  run->code.fill(UnusedPoint);
+  run->nmi = 3;
+  const float xs[] = {3, -1, 7}, ys[] = {4, 9, -2};
+  for (int k = 1; k <= 3; ++k) {
+    run->code(k) = k;
+    run->x(k) = xs[k - 1];
+    run->y(k) = ys[k - 1];
+  }
+  run->x(4) = 100.0f;  // the closing slot is not a point
+  run->y(4) = 100.0f;
+  CellSize(*run);
+  EXPECT_EQ(run->d, 1.0f);
+  EXPECT_EQ(run->xmin, -1.0f);
+  EXPECT_EQ(run->xmax, 7.0f);
+  EXPECT_EQ(run->ymin, -2.0f);
+  EXPECT_EQ(run->ymax, 9.0f);
+}
+
+std::unique_ptr<TrivoRun> TransformRun(float scale, float cs, float sn) {
+  auto run = std::make_unique<TrivoRun>();
+  run->scale = scale;
+  run->cs = cs;
+  run->sn = sn;
+  run->x0 = 1.0f;
+  run->y0 = 2.0f;
+  run->xc = 5.0f;
+  run->yc = 6.0f;
+  run->nmi = 1;
+  run->code(1) = 1;
+  run->x(1) = 3.0f;
+  run->y(1) = 4.0f;
+  run->np = 1;
+  run->px1(1) = 10.0f;
+  run->py1(1) = 20.0f;
+  run->px2(1) = 30.0f;
+  run->py2(1) = 40.0f;
+  return run;
+}
+
+TEST(MapTransform, ScalesPointsAndPiersOutsideTheToleranceOnly) {
+  Units io;
+  for (float scale : {0.99f, 1.01f}) {
+    auto run = TransformRun(scale, 1.0f, 0.0f);
+    MapTransform(*run, io);
+    EXPECT_EQ(run->x(1), 3.0f) << scale;
+    EXPECT_EQ(run->px2(1), 30.0f) << scale;
+  }
+  auto run = TransformRun(0.5f, 1.0f, 0.0f);
+  MapTransform(*run, io);
+  EXPECT_EQ(run->x(1), 1.5f);
+  EXPECT_EQ(run->y(1), 2.0f);
+  EXPECT_EQ(run->px1(1), 5.0f);
+  EXPECT_EQ(run->py2(1), 20.0f);
+  EXPECT_EQ(run->xc, 5.0f);  // the cursor is not scaled
+  EXPECT_EQ(run->yc, 6.0f);
+}
+
+TEST(MapTransform, RotatesAboutTheWindowOrigin) {
+  Units io;
+  // COS = 0, SIN = 1: X = DY + X0, Y = -DX + Y0.
+  auto run = TransformRun(1.0f, 0.0f, 1.0f);
+  MapTransform(*run, io);
+  EXPECT_EQ(run->x(1), 3.0f);  // DX = 2, DY = 2
+  EXPECT_EQ(run->y(1), 0.0f);
+  EXPECT_EQ(run->xc, 5.0f);  // DX = 4, DY = 4
+  EXPECT_EQ(run->yc, -2.0f);
+  EXPECT_EQ(run->px1(1), 19.0f);  // DX = 9, DY = 18
+  EXPECT_EQ(run->py1(1), -7.0f);
+  EXPECT_EQ(run->px2(1), 39.0f);  // DX = 29, DY = 38
+  EXPECT_EQ(run->py2(1), -27.0f);
+}
+
+// A window of S = 10 grid units over map units of 1 (X0 = Y0 = 0, X1 = 10, NR = 11).
+std::unique_ptr<TrivoRun> SegmentRun(const std::vector<std::array<float, 3>>& points) {
+  auto run = std::make_unique<TrivoRun>();
+  run->g.set(11, 11);
+  run->s = 10.0f;
+  run->x1 = 10.0f;
+  run->nbau = 1;
+  run->code.fill(UnusedPoint);
+  for (const auto& p : points) {
+    run->nmi += 1;
+    run->code(run->nmi) = static_cast<std::int32_t>(p[0]);
+    run->x(run->nmi) = p[1];
+    run->y(run->nmi) = p[2];
+    if (p[0] > IslandCodeOffset) {
+      run->kmax = std::max(run->kmax, static_cast<std::int32_t>(p[0]) - IslandCodeOffset);
+    }
+  }
+  return run;
+}
+
+TEST(SegmentFiles, EachCodeIsItsOwnPolylineAndIslandsAreClosedRings) {
+  WorkDir dir;
+  {
+    test::InDir in(dir);
+    Units io;
+    // M1, M2, M1: one code-1 segment from the first point to the third; the code-2 point
+    // alone makes none. Island 1 has one point: a segment from the point to itself. Island 9
+    // is a ring of three points.
+    auto run = SegmentRun(
+        {{1, 1, 1}, {2, 5, 5}, {1, 2, 3}, {10, 4, 4}, {18, 6, 6}, {18, 7, 6}, {18, 7, 8}});
+    WriteSegmentFiles(*run, io);
+  }
+  EXPECT_FALSE(dir.exists("PIER.AUX"));
+  // Code 1 is the last boundary code written: island 1 gets code 2, island 9 code 10 - 9 = 1.
+  EXPECT_EQ(dir.read("GRANICA.AUX"), Crlf({
+                                         "   1.00   1.00   2.00   3.00 1",
+                                         "   4.00   4.00   4.00   4.00 2",
+                                         "   6.00   6.00   7.00   6.00 1",
+                                         "   7.00   6.00   7.00   8.00 1",
+                                         "   7.00   8.00   6.00   6.00 1",
+                                     }));
+}
+
+TEST(SegmentFiles, IslandsStartAtCodeOneUnlessCodeOneWasTheLastBoundaryCode) {
+  WorkDir dir;
+  {
+    test::InDir in(dir);
+    Units io;
+    // A code-2 boundary segment after the code-1 one: the islands start at code 1. A segment
+    // wholly beyond U = 0 is not written and does not count.
+    auto run = SegmentRun(
+        {{1, 1, 1}, {1, 2, 2}, {2, 3, 3}, {2, 4, 3}, {3, -1, 1}, {3, -2, 5}, {10, 5, 5}});
+    WriteSegmentFiles(*run, io);
+  }
+  EXPECT_EQ(dir.read("GRANICA.AUX"), Crlf({
+                                         "   1.00   1.00   2.00   2.00 1",
+                                         "   3.00   3.00   4.00   3.00 2",
+                                         "   5.00   5.00   5.00   5.00 1",
+                                     }));
+}
+
+}  // namespace
+}  // namespace bravelt::trivo

@@ -1,0 +1,95 @@
+// The region file's island list, and rows longer than one record.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+#include "grid_pictures.h"
+#include "in_dir.h"
+#include "testlib.h"
+#include "trivo/trivo.h"
+
+namespace bravelt::trivo {
+namespace {
+
+using test::Block;
+using test::Picture;
+using test::RunWithLayer;
+
+// A run over the window X0 = Y0 = 0, D = 1 with island points {island digit, x, y}.
+std::unique_ptr<TrivoRun> IslandRun(const Picture& mask,
+                                    const std::vector<std::array<float, 3>>& points) {
+  auto run = RunWithLayer(mask);
+  run->d = 1.0f;
+  run->code.fill(UnusedPoint);
+  run->nmi = 1;
+  run->code(1) = 1;  // a coastline point comes first
+  for (const auto& p : points) {
+    run->nmi += 1;
+    run->code(run->nmi) = static_cast<std::int32_t>(p[0]) + IslandCodeOffset;
+    run->x(run->nmi) = p[1];
+    run->y(run->nmi) = p[2];
+    run->kmax = std::max(run->kmax, static_cast<std::int32_t>(p[0]));
+  }
+  return run;
+}
+
+std::vector<std::int32_t> IslandList(TrivoRun& run) {
+  CheckedArray<std::int32_t, 2 * MaxIslands> pairs;
+  const std::int32_t n = BuildIslandList(run, pairs);
+  std::vector<std::int32_t> list{n};
+  for (std::int32_t k = 1; k <= 2 * n; ++k) list.push_back(pairs(k));
+  return list;
+}
+
+TEST(IslandList, ListsIslandsInsideTheRegionWithTheCellOfTheirLastPoint) {
+  Picture mask = Block(10, 10, 2, 9, 2, 9);
+  mask[6][6] = '0';  // (7, 7) is no region cell
+  auto run = IslandRun(mask, {
+                                 {1, 3.5f, 3.5f},  // cells (4, 4), then (5, 4): listed
+                                 {1, 4.5f, 3.5f},
+                                 {2, 5.5f, 5.5f},  // (6, 6) has (7, 7) as neighbour
+                                 {3, 2.5f, 5.5f},  // (3, 6): listed
+                                 {4, 2.5f, 2.5f},  // (3, 3), then outside the window
+                                 {4, -3.0f, 2.5f},
+                                 {6, 1.5f, 4.5f},  // (2, 5): its neighbour (1, 5) is 0
+                                                   // island 5 has no point: not listed
+                             });
+  EXPECT_EQ(IslandList(*run), (std::vector<std::int32_t>{2, 5, 4, 3, 6}));
+}
+
+TEST(IslandList, NothingOutsideTheGridCountsAsRegion) {
+  // A region over the whole window, the second layer full of 1 as well: island points in the
+  // last column, the last row and the first row reach beyond the grid and are not listed.
+  auto run = IslandRun(Block(6, 6, 1, 6, 1, 6),
+                       {{1, 2.5f, 5.5f}, {2, 5.5f, 2.5f}, {3, 0.5f, 2.5f}, {4, 2.5f, 2.5f}});
+  for (std::int32_t i = 1; i <= 6; ++i) {
+    for (std::int32_t j = 1; j <= 6; ++j) run->b(i, j) = 1;
+  }
+  EXPECT_EQ(IslandList(*run), (std::vector<std::int32_t>{1, 3, 3}));
+}
+
+TEST(IslandList, IsEmptyWithoutIslands) {
+  auto run = IslandRun(Block(6, 6, 2, 5, 2, 5), {});
+  EXPECT_EQ(IslandList(*run), (std::vector<std::int32_t>{0}));
+}
+
+TEST(RegionFile, RowsOfMoreThanEightyCellsContinueOnFurtherRecords) {
+  bravelt::test::WorkDir dir;
+  auto run = IslandRun(Block(2, 200, 1, 1, 1, 200), {});
+  run->x1 = 1.0f;
+  {
+    test::InDir in(dir);
+    Units io;
+    WriteRegionFile(*run, io);
+  }
+  EXPECT_FALSE(run->wrote_pomoc);
+  const std::string ones(80, '1'), zeros(80, '0');
+  EXPECT_EQ(
+      dir.read("IZVOR.AUX"),
+      bravelt::test::Crlf({"   2 200   0    .000000E+00    .100000E+01    .000000E+00", "   0",
+                           ones, ones, std::string(40, '1'), zeros, zeros, std::string(40, '0')}));
+}
+
+}  // namespace
+}  // namespace bravelt::trivo

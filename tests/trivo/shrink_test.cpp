@@ -1,0 +1,123 @@
+// Window shrinking: the box of the region, its squaring and the new window.
+#include <gtest/gtest.h>
+
+#include "grid_pictures.h"
+#include "trivo/trivo.h"
+
+namespace bravelt::trivo {
+namespace {
+
+using test::Block;
+using test::Picture;
+using test::RunWithLayer;
+
+std::unique_ptr<TrivoRun> WindowRun(const Picture& mask) {
+  auto run = RunWithLayer(mask);
+  run->x0 = 0.0f;
+  run->x1 = static_cast<float>(run->g.nr - 1);
+  run->y0 = 0.0f;
+  run->s = run->x1;
+  run->d = 1.0f;
+  return run;
+}
+
+TEST(ShrinkWindow, WidensTheBoxByOneCellAndSquaresIt) {
+  auto run = WindowRun(Block(50, 40, 10, 20, 5, 35));
+  ShrinkBox box = BoundingBox(*run);
+  EXPECT_TRUE(box.any);
+  EXPECT_EQ(box.imin, 9);
+  EXPECT_EQ(box.imax, 21);
+  EXPECT_EQ(box.jmin, 4);
+  EXPECT_EQ(box.jmax, 36);
+  ASSERT_TRUE(NewWindow(*run, box));
+  EXPECT_EQ(box.imax, 41);  // DJ = 32 > DI = 12
+  EXPECT_EQ(run->g.nr, 33);
+  EXPECT_EQ(run->g.nc, 33);
+  EXPECT_EQ(run->g.nrnc, 33 * 33);
+  EXPECT_EQ(run->x0, 8.0f);   // X0 + 8 D
+  EXPECT_EQ(run->x1, 40.0f);  // X1 - 9 D
+  EXPECT_EQ(run->y0, 3.0f);   // Y0 + 3 D
+  EXPECT_EQ(run->s, 32.0f);
+  EXPECT_EQ(run->nbau, 1);
+}
+
+TEST(ShrinkWindow, ALongRegionIsNotSquared) {
+  auto run = WindowRun(Block(50, 40, 10, 40, 5, 15));
+  ShrinkBox box = BoundingBox(*run);
+  ASSERT_TRUE(NewWindow(*run, box));
+  EXPECT_EQ(run->g.nr, 33);
+  EXPECT_EQ(run->g.nc, 13);
+  EXPECT_EQ(run->x1, 40.0f);
+}
+
+TEST(ShrinkWindow, ABoxPastTheLastRowMovesX1Outwards) {
+  // A region along the whole width in rows 8 and 9 of 10: JMIN = 1, JMAX = 12, so
+  // IMAX = 7 + 11 = 18 > NR.
+  auto run = WindowRun(Block(10, 12, 8, 9, 2, 11));
+  ShrinkBox box = BoundingBox(*run);
+  ASSERT_TRUE(NewWindow(*run, box));
+  EXPECT_EQ(box.imin, 7);
+  EXPECT_EQ(box.imax, 18);
+  EXPECT_EQ(run->g.nr, 12);
+  EXPECT_EQ(run->g.nc, 12);
+  EXPECT_EQ(run->x0, 6.0f);
+  EXPECT_EQ(run->x1, 17.0f);  // 9 - (10 - 18)
+}
+
+TEST(ShrinkWindow, TheDownwardScanReachesTheFrameRingWhenTheBoxDoes) {
+  // Inner cells from row 2 give IMIN = 1, so row 1 is scanned: its cell (1, 8) widens JMAX.
+  Picture mask = Block(10, 10, 2, 5, 3, 4);
+  mask[0][7] = '1';
+  auto run = WindowRun(mask);
+  ShrinkBox box = BoundingBox(*run);
+  EXPECT_EQ(box.imin, 1);
+  EXPECT_EQ(box.imax, 6);
+  EXPECT_EQ(box.jmin, 2);
+  EXPECT_EQ(box.jmax, 9);
+
+  // Inner cells from column 2 give JMIN = 1: the cell (8, 1) widens IMAX.
+  Picture side = Block(10, 10, 3, 4, 2, 3);
+  side[7][0] = '1';
+  auto run2 = WindowRun(side);
+  box = BoundingBox(*run2);
+  EXPECT_EQ(box.imin, 2);
+  EXPECT_EQ(box.imax, 9);
+  EXPECT_EQ(box.jmin, 1);
+  EXPECT_EQ(box.jmax, 4);
+
+  // Without inner cells at 1 the ring never counts.
+  Picture inner = Block(10, 10, 4, 5, 4, 5);
+  inner[0][8] = '1';
+  inner[8][9] = '1';
+  auto run3 = WindowRun(inner);
+  box = BoundingBox(*run3);
+  EXPECT_EQ(box.imin, 3);
+  EXPECT_EQ(box.imax, 6);
+  EXPECT_EQ(box.jmin, 3);
+  EXPECT_EQ(box.jmax, 6);
+}
+
+TEST(ShrinkWindow, OnlyRingCellsLeaveNoBox) {
+  Picture ring = Block(6, 6, 1, 1, 1, 6);
+  auto run = WindowRun(ring);
+  const ShrinkBox box = BoundingBox(*run);
+  EXPECT_FALSE(box.any);
+  EXPECT_EQ(box.imin, 6);
+  EXPECT_EQ(box.imax, 6);
+  EXPECT_EQ(box.jmin, 6);
+  EXPECT_EQ(box.jmax, 6);
+}
+
+TEST(ShrinkWindow, ASquaredWindowBeyondTheCapacityIsRefused) {
+  // 40 x 120 with a region along the whole width: 120 x 120 cells.
+  auto run = WindowRun(Block(40, 120, 2, 10, 2, 119));
+  ShrinkBox box = BoundingBox(*run);
+  EXPECT_FALSE(NewWindow(*run, box));
+  EXPECT_EQ(run->g.nr, 40);
+  EXPECT_EQ(run->g.nc, 120);
+  EXPECT_EQ(run->x0, 0.0f);
+  EXPECT_EQ(run->nbau, 0);
+}
+
+}  // namespace
+}  // namespace bravelt::trivo
