@@ -68,7 +68,10 @@ INSTANTIATE_TEST_SUITE_P(Files, Ravel5MissingInput,
                          ::testing::Values(MissingInput{"ADJUST.AUX", false, 1, "OPEN(ADJUST.AUX)"},
                                            MissingInput{"TRAINT.AUX", false, 0, ""},
                                            MissingInput{"TEMEL1.AUX", false, 0, ""},
-                                           MissingInput{"SLOJ.AUX", true, 1, "OPEN(SLOJ.AUX)"}));
+                                           MissingInput{"SLOJ.AUX", true, 1, "OPEN(SLOJ.AUX)"}),
+                         [](const auto& info) {
+                           return info.param.file.substr(0, info.param.file.find('.'));
+                         });
 
 TEST(Ravel5Ends, MissingBoundaryFileLeavesRestAlone) {
   WorkDir dir;
@@ -163,9 +166,14 @@ TEST_P(Ravel5Undecided, KeepsBothBoundaryFiles) {
 
 INSTANTIATE_TEST_SUITE_P(
     Segments, Ravel5Undecided,
-    ::testing::Values("   5   5   1   0   1   2   .00E+00   1   1   1",    // both sides water
-                      "   8   2   1   0   1   4   .00E+00   1   1   1",    // knots beyond row 10
-                      "   5  10   1   0   1   2   .00E+00   1   1   1"));  // side cell column 11
+    ::testing::Values("   5   5   1   0   1   2   .00E+00   1   1   1",   // both sides water
+                      "   8   2   1   0   1   4   .00E+00   1   1   1",   // knots beyond row 10
+                      "   5  10   1   0   1   2   .00E+00   1   1   1"),  // side cell column 11
+    [](const auto& info) {
+      return std::string(info.index == 0   ? "BothSidesWater"
+                         : info.index == 1 ? "KnotOutside"
+                                           : "SideOutside");
+    });
 
 TEST(Ravel5Ends, OnlyTwentySegmentsAreRewritten) {
   WorkDir dir;

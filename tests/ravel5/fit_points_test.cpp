@@ -62,6 +62,47 @@ INSTANTIATE_TEST_SUITE_P(
                       BlockCase{7, 5, 2, 1, true},    // piers look at the 8 neighbours only
                       BlockCase{5, 8, 0, 0, true}));  // outside the block
 
+// One fit point (3, 3) on a 5 x 5 grid, the products set directly, everything in whole numbers:
+// DX = 2 and K = 8 give W2 = 2; C = 3 at the point with neighbours 2, 1, 1, 1 (I+1, I-1, J+1,
+// J-1), so T = 2 (12 - 5) = 14; the base pattern U0 = 4, V0 = 9 adds ((2 - 1) 4 + (1 - 1) 9)
+// 0.5 / 2 = 1, so T = 15. With G = 0.5 the normal equations are
+//   (G G, G C; C G, C C) = (0.25, 1.5; 1.5, 9),  right-hand sides (-G T, -C T) = (-7.5, -45).
+TEST(Ravel5NormalEquations, OnePatternWithDecayHandWorked) {
+  auto run = Water(5);
+  run->cellSize = 2.0f;
+  run->diffusionCoefficient = 8.0f;
+  run->fitDecay = 1;
+  FindFitPoints(*run);
+  ASSERT_EQ(run->fitPointCount, 1);
+  for (std::int32_t i = 1; i <= 5; ++i)
+    for (std::int32_t j = 1; j <= 5; ++j) Field(*run, 1, i, j) = 1.0f;
+  Field(*run, 1, 3, 3) = 3.0f;
+  Field(*run, 1, 4, 3) = 2.0f;
+  Field(*run, 2, 3, 3) = 4.0f;
+  Field(*run, 3, 3, 3) = 9.0f;
+  run->patternCount = 1;
+  run->patternProducts(1) = 0.5f;
+  run->baseFlag = 1;
+
+  AssembleNormalEquations(*run);
+  FormRightHandSide(*run);
+  PackNormalMatrix(*run);
+  EXPECT_EQ(run->unknownCount, 2);
+  const double packed[] = {0.25, 1.5, 1.5, 9.0};
+  for (std::int32_t n = 1; n <= 4; ++n) EXPECT_EQ(run->packedMatrix(n), packed[n - 1]) << n;
+  EXPECT_EQ(run->rightHandSide(1), -7.5);
+  EXPECT_EQ(run->rightHandSide(2), -45.0);
+
+  // Without the decay unknown the system is the pattern's alone.
+  run->fitDecay = 0;
+  AssembleNormalEquations(*run);
+  FormRightHandSide(*run);
+  PackNormalMatrix(*run);
+  EXPECT_EQ(run->unknownCount, 1);
+  EXPECT_EQ(run->packedMatrix(1), 0.25);
+  EXPECT_EQ(run->rightHandSide(1), -7.5);
+}
+
 TEST(Ravel5Layers, IndicesOfTheFourLayers) {
   GridDims g;
   g.set(4, 6);

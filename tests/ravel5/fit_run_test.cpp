@@ -50,7 +50,11 @@ INSTANTIATE_TEST_SUITE_P(Rates, FitRecovers,
                          ::testing::Values(ExtinctionCase{"9.0", "    8.02"},      // 1.0E-6
                                            ExtinctionCase{"45.0", "   40.11"},     // 2.0E-7
                                            ExtinctionCase{"180000.0", "********"}  // 5.0E-11
-                                           ));
+                                           ),
+                         [](const auto& info) {
+                           std::string x2 = info.param.x2;
+                           return "X2_" + x2.substr(0, x2.find('.'));
+                         });
 
 TEST(Ravel5Fit, ConsoleRecordsInOrder) {
   WorkDir dir;

@@ -210,5 +210,20 @@ TEST(Ravel5Omission, ColoursOnTwoLinesReadTheSame) {
   ExpectNotice(ScreenAtPause(r.out, 2), 3, 1, 4, FourSentences);
 }
 
+TEST(Ravel5Omission, TextColourBeyondSixteenBitsStops) {
+  WorkDir dir;
+  FitFixture fixture;
+  fixture.patterns = {Pattern::Zero, Pattern::None, Pattern::A};
+  fixture.colours = false;
+  fixture.write(dir);
+  dir.write("INDCOL.DAT", "1,70000\r\n");
+  RunResult r = RunRavel5(dir, Enter);
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.err.find("integer overflow"), std::string::npos) << r.err;
+  EXPECT_TRUE(dir.exists("DRAGA1.AUX"));
+  EXPECT_FALSE(dir.exists("DRAGA.AUX"));
+  EXPECT_TRUE(VirtualScreen(r.out).cursor_visible());
+}
+
 }  // namespace
 }  // namespace bravelt::ravel5::test

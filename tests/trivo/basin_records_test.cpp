@@ -9,8 +9,6 @@
 namespace bravelt::trivo::test {
 namespace {
 
-using bravelt::test::Run;
-
 // A coastline that makes a whole run: a square bay in an 8 x 8 window, in sub-region mode.
 const Lines kSquare = {"M1,1.5,1.5", "M1,1.5,5.5", "M1,5.5,5.5", "M1,5.5,1.5", "M1,1.5,1.5"};
 
@@ -32,7 +30,7 @@ TEST_P(BadRecordTest, ReportsTheRowAndPauses) {
   const BadCase& c = GetParam();
   WorkDir dir;
   WriteInputs(dir, "8,8,1.0,0.0,1.0", "0.0,7.0,0.0,2.5,2.5", c.records);
-  const auto result = Run("trivo", dir, "\n");
+  const auto result = RunTrivo(dir, "\n");
   EXPECT_EQ(result.status, 0) << result.err;
   char expected[64];
   std::snprintf(expected, sizeof expected, " Incorrect data in the row: %4d.", c.row);
@@ -60,7 +58,7 @@ TEST(BasinRecords, MoreThan900PointsEndWithoutAPause) {
   Lines records;
   for (int k = 0; k < 901; ++k) records.push_back(k % 2 == 0 ? "M1,1.0,1.0" : "I2,3.0,3.0");
   WriteInputs(dir, "8,8,1.0,0.0,1.0", "0.0,7.0,0.0,2.5,2.5", records);
-  const auto result = Run("trivo", dir);
+  const auto result = RunTrivo(dir);
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_NE(result.out.find(" The number of lines  M+I  must be less than  900."),
             std::string::npos)
@@ -75,7 +73,7 @@ TEST(BasinRecords, NoPointEndsWithoutAPause) {
   WorkDir dir;
   WriteInputs(dir, "8,8,1.0,0.0,1.0", "0.0,7.0,0.0,2.5,2.5",
               {"H  only text", "P,1.0,1.0,2.0,2.0", "S,1,1.0,1.0,5.0"});
-  const auto result = Run("trivo", dir);
+  const auto result = RunTrivo(dir);
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_NE(result.out.find(" No boundary point is identified."), std::string::npos);
   EXPECT_EQ(result.out.find("Press ENTER"), std::string::npos);
@@ -95,7 +93,7 @@ TEST(BasinRecords, TakesFivePiersAndTheFirst1000RecordsOnly) {
   records.push_back("M0,1.0,1.0");  // record 1002: not read
   WriteInputs(dir, "8,8,1.0,0.0,1.0", "0.0,7.0,0.0,2.5,2.5", records);
   dir.write("DOMAIN.BAU", "");
-  const auto result = Run("trivo", dir);
+  const auto result = RunTrivo(dir);
   EXPECT_EQ(result.status, 0) << result.err;
   Lines userm = kSquare;
   for (int k = 0; k < 5; ++k) userm.push_back(more[static_cast<std::size_t>(k)]);
@@ -122,7 +120,7 @@ TEST(BasinListing, TheFirstLineBeginningWithTheBaseNameIsTheBasinLine) {
   dir.write("SADA.AUX", Listing({"XY       BAY         20 12-31-26  10:00",
                                  "ABC      BAY         30 12-31-26  10:00",
                                  "AB       BAY         40 12-31-26  10:00"}));
-  const auto result = Run("trivo", dir);
+  const auto result = RunTrivo(dir);
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(dir.read("GEOMET.AUX"), Records80({"ABC      BAY         30 12-31-26  10:00"}));
   EXPECT_NE(result.out.find(" Reading data from DOC\\AB.BAY."), std::string::npos);
@@ -136,7 +134,7 @@ TEST(BasinListing, WithoutAMatchInTheFirst1000LinesTheRunGoesOn) {
   for (int k = 0; k < 1000; ++k) lines.push_back("OTHER    BAY         20 12-31-26  10:00");
   lines.push_back(BayListingLine());
   dir.write("SADA.AUX", Listing(lines));
-  const auto result = Run("trivo", dir);
+  const auto result = RunTrivo(dir);
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_FALSE(dir.exists("GEOMET.AUX"));
   EXPECT_TRUE(dir.exists("IZVOR.AUX"));
@@ -166,7 +164,7 @@ TEST(BasinListing, SilentEnds) {
       dir.remove("SADA.AUX");
     if (!c.listed)
       dir.write("SADA.AUX", Listing({"OTHER    BAY         20 12-31-26  10:00"}));
-    const auto result = Run("trivo", dir);
+    const auto result = RunTrivo(dir);
     EXPECT_EQ(result.status, 0) << c.what << result.err;
     EXPECT_FALSE(dir.exists("GEOMET.AUX")) << c.what;
     EXPECT_FALSE(dir.exists("USERM.AUX")) << c.what;

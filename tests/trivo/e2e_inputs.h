@@ -68,6 +68,11 @@ inline Lines Join(Lines a, const Lines& b) {
   return a;
 }
 
+// Runs TRIVO in the directory with the given console input.
+inline bravelt::test::RunResult RunTrivo(const WorkDir& dir, std::string_view input = {}) {
+  return bravelt::test::Run("trivo", dir, input);
+}
+
 // Console text as the terminal shows it (code page 437 as UTF-8).
 inline std::string Shown(std::string_view cp437) {
   return bravelt::Cp437ToUtf8(cp437);

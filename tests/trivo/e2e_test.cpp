@@ -11,8 +11,6 @@
 namespace bravelt::trivo::test {
 namespace {
 
-using bravelt::test::Run;
-
 // A square bay of 10 x 10 cells inside a 16 x 16 window (D = 1 km), an island of four points
 // forming a 2 x 2 ring of cells, a pier, and records TRIVO passes over.
 const Lines kBay = {
@@ -35,13 +33,13 @@ void WriteBay(const WorkDir& dir) {
   WriteInputs(dir, "16,16,1.0,0.0,1.0", "0.0,15.0,0.0,3.5,3.5", kBay);
 }
 
-TEST(TrivoRun, TwoPassesShrinkTheWindowToTheBay) {
+TEST(Trivo, TwoPassesShrinkTheWindowToTheBay) {
   WorkDir dir;
   WriteBay(dir);
   // An old record 4 and a stray record behind it: replaced by the new record 4.
   dir.write("DOMAIN.AUX", Domain("DOC\\BAY.BAY", "16,16,1.0,0.0,1.0", "0.0,15.0,0.0,3.5,3.5") +
                               Crlf({"     .20000E+01     .20000E+01", "stray"}));
-  const auto result = Run("trivo", dir);
+  const auto result = RunTrivo(dir);
   EXPECT_EQ(result.status, 0) << result.err;
 
   // First pass on 16 x 16: the region is rows 3..12, columns 3..12; the box widened by one
@@ -96,12 +94,12 @@ void WriteOpenBay(const WorkDir& dir) {
   WriteInputs(dir, "10 10 1.0 0.0 1.0", "0.0 9.0 0.0 3.5 3.5", kOpenBay);
 }
 
-TEST(TrivoRun, SubRegionModeIsOnePassOnTheWindowAsItIs) {
+TEST(Trivo, SubRegionModeIsOnePassOnTheWindowAsItIs) {
   WorkDir dir;
   WriteOpenBay(dir);
   dir.write("DOMAIN.BAU", "");
   const std::string domain = dir.read("DOMAIN.AUX");
-  const auto result = Run("trivo", dir, "\n\n");
+  const auto result = RunTrivo(dir, "\n\n");
   EXPECT_EQ(result.status, 0) << result.err;
 
   EXPECT_EQ(dir.read("DOMAIN.AUX"), domain);
@@ -131,7 +129,7 @@ TEST(TrivoRun, SubRegionModeIsOnePassOnTheWindowAsItIs) {
   EXPECT_NE(out.find("BOUNDARY CONDITIONS"), std::string::npos);
 }
 
-TEST(TrivoRun, ARegionBeyondTheFrameWithoutGlobalFieldShowsNoHelpScreen) {
+TEST(Trivo, ARegionBeyondTheFrameWithoutGlobalFieldShowsNoHelpScreen) {
   // The example basin of the repository: a bay open to the sea, shrunk in two passes.
   WorkDir dir;
   for (const char* name : {"DOMAIN.AUX", "SADA.AUX", "DOC/LAGUNA.BAY"}) {
@@ -141,7 +139,7 @@ TEST(TrivoRun, ARegionBeyondTheFrameWithoutGlobalFieldShowsNoHelpScreen) {
     bytes << in.rdbuf();
     dir.write(name, bytes.str());
   }
-  const auto result = Run("trivo", dir, "\n");
+  const auto result = RunTrivo(dir, "\n");
   EXPECT_EQ(result.status, 0) << result.err;
   ASSERT_TRUE(dir.exists("POMOC.AUX"));
   EXPECT_EQ(dir.read("POMOC.AUX").substr(8, 4), "   1");
@@ -152,15 +150,15 @@ TEST(TrivoRun, ARegionBeyondTheFrameWithoutGlobalFieldShowsNoHelpScreen) {
   EXPECT_EQ(result.out.find('\x1b'), std::string::npos);
 }
 
-TEST(TrivoRun, WithoutDomainItEndsSilently) {
+TEST(Trivo, WithoutDomainItEndsSilently) {
   WorkDir dir;
-  const auto result = Run("trivo", dir);
+  const auto result = RunTrivo(dir);
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_TRUE(dir.files().empty());
   EXPECT_EQ(result.out.find_first_not_of("\r\n "), std::string::npos) << result.out;
 }
 
-TEST(TrivoRun, TheGridSizeIsCheckedBeforeAnyOtherFile) {
+TEST(Trivo, TheGridSizeIsCheckedBeforeAnyOtherFile) {
   struct Case {
     const char* record2;
     const char* record3;
@@ -173,7 +171,7 @@ TEST(TrivoRun, TheGridSizeIsCheckedBeforeAnyOtherFile) {
   for (const Case& c : cases) {
     WorkDir dir;
     WriteInputs(dir, c.record2, c.record3, {"H  no points"});
-    const auto result = Run("trivo", dir);
+    const auto result = RunTrivo(dir);
     EXPECT_EQ(result.status, 0) << result.err;
     const bool message = result.out.find(" The proposed window is too large.") != std::string::npos;
     EXPECT_EQ(message, c.too_large) << c.record2;
@@ -183,7 +181,7 @@ TEST(TrivoRun, TheGridSizeIsCheckedBeforeAnyOtherFile) {
   }
 }
 
-TEST(TrivoRun, AWindowWiderThan300KmIsWarnedAbout) {
+TEST(Trivo, AWindowWiderThan300KmIsWarnedAbout) {
   const std::string top = Shown(std::string(7, ' ') + "\xC9" + std::string(46, '\xCD') + "\xBB");
   const std::string text = Shown("\xBA   BRAVELT cannot process data successfully   \xBA");
   const std::string text2 = Shown("\xBA     if the region is larger than 300 km.     \xBA");
@@ -196,7 +194,7 @@ TEST(TrivoRun, AWindowWiderThan300KmIsWarnedAbout) {
        {Case{"0.0,300.5,0.0,5.0,5.0", true}, Case{"0.0,300.0,0.0,5.0,5.0", false}}) {
     WorkDir dir;
     WriteInputs(dir, "11,11,1.0,0.0,1.0", c.record3, {"H  no points"});
-    const auto result = Run("trivo", dir, "\n");
+    const auto result = RunTrivo(dir, "\n");
     EXPECT_EQ(result.status, 0) << result.err;
     const std::string& out = result.out;
     for (const std::string& line : {top, text, text2, bottom}) {
@@ -208,11 +206,11 @@ TEST(TrivoRun, AWindowWiderThan300KmIsWarnedAbout) {
   }
 }
 
-TEST(TrivoRun, ACursorOnLandEndsAfterTheMessageAndThePause) {
+TEST(Trivo, ACursorOnLandEndsAfterTheMessageAndThePause) {
   WorkDir dir;
   // The cursor (1.5, 1.5) gives the seed (3, 3), a cell of the coastline.
   WriteInputs(dir, "16,16,1.0,0.0,1.0", "0.0,15.0,0.0,1.5,1.5", kBay);
-  const auto result = Run("trivo", dir, "\n");
+  const auto result = RunTrivo(dir, "\n");
   EXPECT_EQ(result.status, 0) << result.err;
   const std::string& out = result.out;
   const auto first = out.find(" Start the processing from the begining and move the flooding");
@@ -231,10 +229,10 @@ TEST(TrivoRun, ACursorOnLandEndsAfterTheMessageAndThePause) {
             Domain("DOC\\BAY.BAY", "16,16,1.0,0.0,1.0", "0.0,15.0,0.0,1.5,1.5"));
 }
 
-TEST(TrivoRun, ACursorOutsideTheWindowEndsLikeACursorOnLand) {
+TEST(Trivo, ACursorOutsideTheWindowEndsLikeACursorOnLand) {
   WorkDir dir;
   WriteInputs(dir, "16,16,1.0,0.0,1.0", "0.0,15.0,0.0,40.0,3.5", kBay);
-  const auto result = Run("trivo", dir, "\n");
+  const auto result = RunTrivo(dir, "\n");
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_NE(result.out.find(" cursor deeper into the interior part of the region."),
             std::string::npos);
@@ -243,12 +241,12 @@ TEST(TrivoRun, ACursorOutsideTheWindowEndsLikeACursorOnLand) {
   EXPECT_FALSE(dir.exists("POMOC.AUX"));
 }
 
-TEST(TrivoRun, ARegionOnlyInTheFrameRingLeavesNoWindowToShrinkTo) {
+TEST(Trivo, ARegionOnlyInTheFrameRingLeavesNoWindowToShrinkTo) {
   WorkDir dir;
   // A coastline along row 2 reaching far beyond both sides (IOUT = 1), the seed in row 1:
   // the region is rows 1 and 2, and the clean-up leaves no cell off the window's edge.
   WriteInputs(dir, "8,8,1.0,0.0,1.0", "0.0,7.0,0.0,-1.5,3.5", {"M1,1.5,-5.0", "M1,1.5,20.0"});
-  const auto result = Run("trivo", dir, "\n\n");
+  const auto result = RunTrivo(dir, "\n\n");
   EXPECT_EQ(result.status, 0) << result.err;
   const std::string& out = result.out;
   const auto frame = out.find(" A part of your region is outside the chosen frame.");
@@ -262,13 +260,13 @@ TEST(TrivoRun, ARegionOnlyInTheFrameRingLeavesNoWindowToShrinkTo) {
   }
 }
 
-TEST(TrivoRun, ASquaredWindowBeyondTheCapacityEndsBeforeRecord4) {
+TEST(Trivo, ASquaredWindowBeyondTheCapacityEndsBeforeRecord4) {
   WorkDir dir;
   // 40 x 120 cells; the region (rows 5..10, columns 2..116) squares to 117 x 117 cells.
   WriteInputs(dir, "40,120,1.0,0.0,1.0", "0.0,39.0,0.0,5.5,5.5",
               {"M1,4.5,1.5", "M1,4.5,115.5", "M1,9.5,115.5", "M1,9.5,1.5", "M1,4.5,1.5"});
   const std::string domain = dir.read("DOMAIN.AUX");
-  const auto result = Run("trivo", dir);
+  const auto result = RunTrivo(dir);
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_NE(result.out.find(" The proposed window is too large."), std::string::npos);
   EXPECT_EQ(result.out.find("Press ENTER"), std::string::npos);
@@ -277,12 +275,12 @@ TEST(TrivoRun, ASquaredWindowBeyondTheCapacityEndsBeforeRecord4) {
   EXPECT_FALSE(dir.exists("IZVOR.AUX"));
 }
 
-TEST(TrivoRun, ExistingResultFilesStopTheRunWithAnOpenError) {
+TEST(Trivo, ExistingResultFilesStopTheRunWithAnOpenError) {
   for (const char* name : {"OTOK.AUX", "IZVOR.AUX"}) {
     WorkDir dir;
     WriteBay(dir);
     dir.write(name, "old\r\n");
-    const auto result = Run("trivo", dir);
+    const auto result = RunTrivo(dir);
     EXPECT_EQ(result.status, 1) << name;
     EXPECT_NE(result.err.find(": OPEN("), std::string::npos) << result.err;
     EXPECT_NE(result.err.find(name), std::string::npos) << result.err;

@@ -10,7 +10,6 @@
 namespace bravelt::trivo::test {
 namespace {
 
-using bravelt::test::Run;
 using bravelt::test::VirtualScreen;
 
 // A bay open beyond the window's top edge (POMOC.AUX) in sub-region mode.
@@ -90,7 +89,7 @@ void ExpectHelpScreen(const std::string& out, int text_colour) {
 TEST(HelpScreen, ColourTextOnYellow) {
   WorkDir dir;
   WriteOpenBay(dir);
-  const auto result = Run("trivo", dir, "\ndropped text\n");
+  const auto result = RunTrivo(dir, "\ndropped text\n");
   EXPECT_EQ(result.status, 0) << result.err;
   ASSERT_TRUE(dir.exists("POMOC.AUX"));
   ExpectHelpScreen(result.out, 1);
@@ -100,7 +99,7 @@ TEST(HelpScreen, MonochromeTextWithMonoGph) {
   WorkDir dir;
   WriteOpenBay(dir);
   dir.write("MONO.GPH", "");
-  const auto result = Run("trivo", dir, "\n\n");
+  const auto result = RunTrivo(dir, "\n\n");
   EXPECT_EQ(result.status, 0) << result.err;
   ExpectHelpScreen(result.out, 15);
 }
@@ -110,7 +109,7 @@ TEST(HelpScreen, NotShownForARegionInsideTheFrame) {
   WriteInputs(dir, "8,8,1.0,0.0,1.0", "0.0,7.0,0.0,2.5,2.5",
               {"M1,1.5,1.5", "M1,1.5,5.5", "M1,5.5,5.5", "M1,5.5,1.5", "M1,1.5,1.5"});
   dir.write("DOMAIN.BAU", "");
-  const auto result = Run("trivo", dir);
+  const auto result = RunTrivo(dir);
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_TRUE(dir.exists("IZVOR.AUX"));
   EXPECT_EQ(result.out.find('\x1b'), std::string::npos);
