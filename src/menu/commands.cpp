@@ -23,11 +23,9 @@ float RunProgram(std::string_view program, std::string& work, std::string_view a
   work.assign(kRunCommandLength, ' ');
   work.replace(0, kProgramTextLength, Fixed(program, kProgramTextLength));
   const std::string fixed_argument = Fixed(argument, kArgumentTextLength);
-  if (fixed_argument != std::string(kArgumentTextLength, ' ')) {
-    work[12] = ' ';
-    work.replace(13, kArgumentTextLength, fixed_argument);
-    work[15] = ' ';
-  }
+  // Characters 13-16: a blank, the argument, a blank (already blanks when there is none).
+  if (fixed_argument != std::string(kArgumentTextLength, ' '))
+    work.replace(kProgramTextLength + 1, kArgumentTextLength, fixed_argument);
   return static_cast<float>(RunCommandLine(work));
 }
 

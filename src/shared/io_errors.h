@@ -1,6 +1,6 @@
 // The error codes of the record facility. A statement that asks for a status gets 6000 plus the
-// code; a stop shows "run-time error F" and that number. The codes are stable: callers and
-// scripts may rely on them.
+// code (end of file gives -1 instead); a stop shows "run-time error F" and that number, e.g.
+// "run-time error F6301: OPEN(DRAGA1.AUX)". The codes are stable: callers may rely on them.
 #pragma once
 
 namespace bravelt {
@@ -9,26 +9,42 @@ namespace bravelt {
 inline constexpr int IoErrorBase = 6000;
 
 enum IoErrorCode : int {
-  // The format text.
-  ErrFormatSyntax = 101,        // malformed format (unknown element, missing width, parenthesis)
-  ErrDescriptorMismatch = 102,  // descriptor does not suit its item (I for a real, F for an
-                                // integer, A for a number, a literal or G in the wrong direction)
-  ErrNoDataDescriptor = 103,  // items left but the format has no data descriptor
-  // Input.
-  ErrEndOfFile = 201,         // end of file where no end-of-file branch or status was given
-  ErrInvalidCharacter = 202,  // a character that cannot belong to a number
-  ErrIntegerOverflow = 203,   // integer beyond the range of its item
-  ErrRealOutOfRange = 204,    // real beyond the range of its item (single precision)
-  ErrFreeListText = 205,  // free list: text item without apostrophes, or quoted value for a number
-  ErrFreeListRepeat = 206,  // free list: a repeat count that is not a positive integer
-  // Units and files.
-  ErrFileNotFound = 301,      // OPEN OLD of a file that does not exist
-  ErrFileExists = 302,        // OPEN NEW of a file that exists
-  ErrOpenFailed = 303,        // the host refused to open or create the file
-  ErrUnitNotConnected = 304,  // READ or WRITE on a unit that is not open
-  ErrReadFailed = 305,        // the host failed to read
-  ErrWriteFailed = 306,       // the host failed to write
-  ErrCloseFailed = 307,       // the host failed to close or to delete the file
+  // The format text is malformed (unknown element, missing width, unbalanced parenthesis,
+  // unterminated literal).
+  ErrFormatSyntax = 101,
+  // A descriptor does not suit its item: I for a real, F or E for an integer, A for a number,
+  // a literal in an input format, G in an output format.
+  ErrDescriptorMismatch = 102,
+  // Items are left but the format has no data descriptor to take them.
+  ErrNoDataDescriptor = 103,
+
+  // End of file where no end-of-file branch or status was asked for.
+  ErrEndOfFile = 201,
+  // A character that cannot belong to a number (or a value that does not end at a separator).
+  ErrInvalidCharacter = 202,
+  // An integer beyond the range of its item (32, 16 or 8 bits).
+  ErrIntegerOverflow = 203,
+  // A real beyond the range of its item (beyond single precision for a 32-bit real).
+  ErrRealOutOfRange = 204,
+  // Free list: a text item without apostrophes, or a quoted value for a number.
+  ErrFreeListText = 205,
+  // Free list: a repeat count that is not a positive integer.
+  ErrFreeListRepeat = 206,
+
+  // OPEN OLD of a file that does not exist.
+  ErrFileNotFound = 301,
+  // OPEN NEW of a file that exists.
+  ErrFileExists = 302,
+  // The host refused to open or create the file (a missing directory, a directory, no right).
+  ErrOpenFailed = 303,
+  // READ or WRITE on a unit that is not open.
+  ErrUnitNotConnected = 304,
+  // The host failed to read.
+  ErrReadFailed = 305,
+  // The host failed to write (a read-only file, a full disk).
+  ErrWriteFailed = 306,
+  // The host failed to close or to delete the file.
+  ErrCloseFailed = 307,
 };
 
 }  // namespace bravelt

@@ -64,7 +64,7 @@ TEST_P(Ravel5MissingInput, EndsBeforeAnythingIsWritten) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, Ravel5MissingInput,
+INSTANTIATE_TEST_SUITE_P(Ravel5Files, Ravel5MissingInput,
                          ::testing::Values(MissingInput{"ADJUST.AUX", false, 1, "OPEN(ADJUST.AUX)"},
                                            MissingInput{"TRAINT.AUX", false, 0, ""},
                                            MissingInput{"TEMEL1.AUX", false, 0, ""},
@@ -127,7 +127,7 @@ TEST_P(Ravel5Unfit, EndsWithMessageBeforeTheFit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Inputs, Ravel5Unfit,
+    Ravel5Inputs, Ravel5Unfit,
     ::testing::Values(
         Unfit{"WideGrid",
               [](const WorkDir& d) { d.write("ADJUST.AUX", AdjustFile(10, 151, "9.0", true)); },
@@ -165,7 +165,7 @@ TEST_P(Ravel5Undecided, KeepsBothBoundaryFiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Segments, Ravel5Undecided,
+    Ravel5Segments, Ravel5Undecided,
     ::testing::Values("   5   5   1   0   1   2   .00E+00   1   1   1",   // both sides water
                       "   8   2   1   0   1   4   .00E+00   1   1   1",   // knots beyond row 10
                       "   5  10   1   0   1   2   .00E+00   1   1   1"),  // side cell column 11

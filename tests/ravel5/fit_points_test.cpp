@@ -53,7 +53,7 @@ TEST_P(Ravel5FitPointBlock, DecidesTheCentre) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cells, Ravel5FitPointBlock,
+    Ravel5Cells, Ravel5FitPointBlock,
     ::testing::Values(BlockCase{7, 3, 0, 0, false},   // land at a corner of the 5 x 5 block
                       BlockCase{5, 5, 2, 0, true},    // the cell's own code may be 2
                       BlockCase{5, 5, 0, 0, false},   // but not 0

@@ -27,9 +27,9 @@ struct ExtinctionCase {
   std::string field;  // the days under F8.2
 };
 
-class FitRecovers : public ::testing::TestWithParam<ExtinctionCase> {};
+class Ravel5FitRecovers : public ::testing::TestWithParam<ExtinctionCase> {};
 
-TEST_P(FitRecovers, AmplitudesDecayRateAndFlows) {
+TEST_P(Ravel5FitRecovers, AmplitudesDecayRateAndFlows) {
   WorkDir dir;
   FitFixture fixture;
   fixture.x2 = GetParam().x2;
@@ -46,7 +46,7 @@ TEST_P(FitRecovers, AmplitudesDecayRateAndFlows) {
   EXPECT_TRUE(VirtualScreen(r.out).cursor_visible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Rates, FitRecovers,
+INSTANTIATE_TEST_SUITE_P(Ravel5Rates, Ravel5FitRecovers,
                          ::testing::Values(ExtinctionCase{"9.0", "    8.02"},      // 1.0E-6
                                            ExtinctionCase{"45.0", "   40.11"},     // 2.0E-7
                                            ExtinctionCase{"180000.0", "********"}  // 5.0E-11

@@ -148,7 +148,7 @@ TEST_P(Ravel5SingleOmission, NoticeDeletesThePatternAndFitsAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    States, Ravel5SingleOmission,
+    Ravel5States, Ravel5SingleOmission,
     ::testing::Values(
         SingleOmission{{Pattern::Zero, Pattern::None, Pattern::A}, "DRAGA1.AUX", "DRAGA3.AUX"},
         SingleOmission{{Pattern::None, Pattern::Zero, Pattern::A}, "DRAGA2.AUX", "DRAGA3.AUX"}));

@@ -33,7 +33,7 @@ TEST_P(BadRecordTest, ReportsTheRowAndPauses) {
   const auto result = RunTrivo(dir, "\n");
   EXPECT_EQ(result.status, 0) << result.err;
   char expected[64];
-  std::snprintf(expected, sizeof expected, " Incorrect data in the row: %4d.", c.row);
+  std::snprintf(expected, sizeof expected, "Incorrect data in the row: %4d.", c.row);
   const auto at = result.out.find(expected);
   EXPECT_NE(at, std::string::npos) << c.what << "\n" << result.out;
   EXPECT_NE(result.out.find("Press ENTER to continue", at), std::string::npos) << c.what;
@@ -60,8 +60,7 @@ TEST(BasinRecords, MoreThan900PointsEndWithoutAPause) {
   WriteInputs(dir, "8,8,1.0,0.0,1.0", "0.0,7.0,0.0,2.5,2.5", records);
   const auto result = RunTrivo(dir);
   EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_NE(result.out.find(" The number of lines  M+I  must be less than  900."),
-            std::string::npos)
+  EXPECT_NE(result.out.find("The number of lines  M+I  must be less than  900."), std::string::npos)
       << result.out;
   EXPECT_EQ(result.out.find("Press ENTER"), std::string::npos);
   records.pop_back();
@@ -75,7 +74,7 @@ TEST(BasinRecords, NoPointEndsWithoutAPause) {
               {"H  only text", "P,1.0,1.0,2.0,2.0", "S,1,1.0,1.0,5.0"});
   const auto result = RunTrivo(dir);
   EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_NE(result.out.find(" No boundary point is identified."), std::string::npos);
+  EXPECT_NE(result.out.find("No boundary point is identified."), std::string::npos);
   EXPECT_EQ(result.out.find("Press ENTER"), std::string::npos);
   EXPECT_EQ(dir.read("USERM.AUX"), Records80({"H  only text", "P,1.0,1.0,2.0,2.0"}));
   EXPECT_FALSE(dir.exists("PIER.AUX"));
@@ -123,7 +122,7 @@ TEST(BasinListing, TheFirstLineBeginningWithTheBaseNameIsTheBasinLine) {
   const auto result = RunTrivo(dir);
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(dir.read("GEOMET.AUX"), Records80({"ABC      BAY         30 12-31-26  10:00"}));
-  EXPECT_NE(result.out.find(" Reading data from DOC\\AB.BAY."), std::string::npos);
+  EXPECT_NE(result.out.find("Reading data from DOC\\AB.BAY."), std::string::npos);
   EXPECT_TRUE(dir.exists("IZVOR.AUX"));
 }
 

@@ -76,7 +76,7 @@ TEST(Trivo, TwoPassesShrinkTheWindowToTheBay) {
   EXPECT_FALSE(dir.exists("POMOC.AUX"));
 
   const std::string out = result.out;
-  EXPECT_NE(out.find(" Reading data from DOC\\BAY.BAY."), std::string::npos) << out;
+  EXPECT_NE(out.find("Reading data from DOC\\BAY.BAY."), std::string::npos) << out;
   EXPECT_NE(out.find("Defining the region."), std::string::npos);
   EXPECT_NE(out.find("Optimizing the region."), std::string::npos);
   EXPECT_EQ(out.find("outside the chosen frame"), std::string::npos);
@@ -122,9 +122,9 @@ TEST(Trivo, SubRegionModeIsOnePassOnTheWindowAsItIs) {
                                          "   6.50   5.50   5.50   5.50 2",
                                      }));
   const std::string& out = result.out;
-  const auto frame = out.find(" A part of your region is outside the chosen frame.");
+  const auto frame = out.find("A part of your region is outside the chosen frame.");
   ASSERT_NE(frame, std::string::npos) << out;
-  EXPECT_EQ(out.find("outside the chosen frame", frame + 10), std::string::npos);
+  EXPECT_EQ(out.find("outside the chosen frame", frame + 60), std::string::npos);
   EXPECT_NE(out.find("Press ENTER to continue", frame), std::string::npos);
   EXPECT_NE(out.find("BOUNDARY CONDITIONS"), std::string::npos);
 }
@@ -173,7 +173,7 @@ TEST(Trivo, TheGridSizeIsCheckedBeforeAnyOtherFile) {
     WriteInputs(dir, c.record2, c.record3, {"H  no points"});
     const auto result = RunTrivo(dir);
     EXPECT_EQ(result.status, 0) << result.err;
-    const bool message = result.out.find(" The proposed window is too large.") != std::string::npos;
+    const bool message = result.out.find("The proposed window is too large.") != std::string::npos;
     EXPECT_EQ(message, c.too_large) << c.record2;
     EXPECT_EQ(dir.exists("USERM.AUX"), !c.too_large) << c.record2;
     EXPECT_EQ(dir.exists("GEOMET.AUX"), !c.too_large) << c.record2;
@@ -202,7 +202,7 @@ TEST(Trivo, AWindowWiderThan300KmIsWarnedAbout) {
     }
     EXPECT_EQ(out.find("Press ENTER to continue") != std::string::npos, c.box) << c.record3;
     // The run goes on after the warning, to its own end.
-    EXPECT_NE(out.find(" No boundary point is identified."), std::string::npos) << c.record3;
+    EXPECT_NE(out.find("No boundary point is identified."), std::string::npos) << c.record3;
   }
 }
 
@@ -213,9 +213,9 @@ TEST(Trivo, ACursorOnLandEndsAfterTheMessageAndThePause) {
   const auto result = RunTrivo(dir, "\n");
   EXPECT_EQ(result.status, 0) << result.err;
   const std::string& out = result.out;
-  const auto first = out.find(" Start the processing from the begining and move the flooding");
+  const auto first = out.find("Start the processing from the begining and move the flooding");
   ASSERT_NE(first, std::string::npos) << out;
-  EXPECT_NE(out.find(" cursor deeper into the interior part of the region.", first),
+  EXPECT_NE(out.find("cursor deeper into the interior part of the region.", first),
             std::string::npos);
   EXPECT_NE(out.find("Press ENTER to continue", first), std::string::npos);
   // The first pass ends here: "OTOK.AUX" was created and stays empty; nothing of the second
@@ -234,7 +234,7 @@ TEST(Trivo, ACursorOutsideTheWindowEndsLikeACursorOnLand) {
   WriteInputs(dir, "16,16,1.0,0.0,1.0", "0.0,15.0,0.0,40.0,3.5", kBay);
   const auto result = RunTrivo(dir, "\n");
   EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_NE(result.out.find(" cursor deeper into the interior part of the region."),
+  EXPECT_NE(result.out.find("cursor deeper into the interior part of the region."),
             std::string::npos);
   EXPECT_NE(result.out.find("Press ENTER to continue"), std::string::npos);
   EXPECT_FALSE(dir.exists("IZVOR.AUX"));
@@ -249,9 +249,9 @@ TEST(Trivo, ARegionOnlyInTheFrameRingLeavesNoWindowToShrinkTo) {
   const auto result = RunTrivo(dir, "\n\n");
   EXPECT_EQ(result.status, 0) << result.err;
   const std::string& out = result.out;
-  const auto frame = out.find(" A part of your region is outside the chosen frame.");
+  const auto frame = out.find("A part of your region is outside the chosen frame.");
   ASSERT_NE(frame, std::string::npos) << out;
-  EXPECT_NE(out.find(" Start the processing from the begining and move the flooding", frame),
+  EXPECT_NE(out.find("Start the processing from the begining and move the flooding", frame),
             std::string::npos);
   EXPECT_EQ(dir.read("DOMAIN.AUX"),
             Domain("DOC\\BAY.BAY", "8,8,1.0,0.0,1.0", "0.0,7.0,0.0,-1.5,3.5"));
@@ -268,7 +268,7 @@ TEST(Trivo, ASquaredWindowBeyondTheCapacityEndsBeforeRecord4) {
   const std::string domain = dir.read("DOMAIN.AUX");
   const auto result = RunTrivo(dir);
   EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_NE(result.out.find(" The proposed window is too large."), std::string::npos);
+  EXPECT_NE(result.out.find("The proposed window is too large."), std::string::npos);
   EXPECT_EQ(result.out.find("Press ENTER"), std::string::npos);
   EXPECT_EQ(dir.read("DOMAIN.AUX"), domain);
   EXPECT_FALSE(dir.exists("GRANICA.AUX"));

@@ -34,8 +34,8 @@ void ExpectHelpScreen(const std::string& out, int text_colour) {
   const std::string left(8, ' ');
   EXPECT_EQ(screen.row_text(3), left + top);
   EXPECT_EQ(screen.row_text(4), left + side);
-  EXPECT_EQ(screen.row_text(5).substr(0, 12 + 37 + 3),
-            left + Shown("\xBA") + "   " + "                  BOUNDARY CONDITIONS");
+  const std::string title = left + Shown("\xBA") + "   " + "                  BOUNDARY CONDITIONS";
+  EXPECT_EQ(screen.row_text(5).substr(0, title.size()), title);
   const std::string rows[] = {
       "The current field is the superposition of two components:",
       "  1) the component (Global field) which is induced from",
