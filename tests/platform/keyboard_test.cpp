@@ -1,8 +1,16 @@
 #include "platform/keyboard.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
 #include <string>
+#include <thread>
 
 #include "platform/stop.h"
 #include "redirect.h"
@@ -94,6 +102,59 @@ TEST(Keyboard, EndOfInputStopsLikeAnEndOfFileOnTheConsole) {
     EXPECT_EQ(stop.message, "\r\nrun-time error F" + std::to_string(IoErrorBase + ErrEndOfFile) +
                                 ": READ(CON)\r\n\r\n");
   }
+}
+
+// On a terminal: keys come without Enter and without echo, an escape alone is Esc, and the
+// terminal's settings are as before once the key is read.
+TEST(Keyboard, OnATerminalKeysComeOneByOneAndTheSettingsAreRestored) {
+  int master = -1;
+  pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    termios before{}, after{};
+    tcgetattr(0, &before);
+    if (::write(1, "S\n", 2) != 2)
+      _exit(3);
+    BiosKey up = BiosKeyWait();
+    BiosKey esc = BiosKeyWait();
+    BiosKey y = BiosKeyWait();
+    tcgetattr(0, &after);
+    bool restored = before.c_lflag == after.c_lflag && before.c_iflag == after.c_iflag;
+    char report[64];
+    int n = std::snprintf(report, sizeof report, "K%d,%d;%d,%d;%d,%d;%s\n", up.character, up.scan,
+                          esc.character, esc.scan, y.character, y.scan,
+                          restored ? "restored" : "changed");
+    if (::write(1, report, static_cast<std::size_t>(n)) != n)
+      _exit(3);
+    _exit(0);
+  }
+  std::string seen;
+  auto read_until = [&](const std::string& what) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (seen.find(what) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+      pollfd p{master, POLLIN, 0};
+      if (poll(&p, 1, 100) <= 0)
+        continue;
+      char buffer[256];
+      ssize_t n = ::read(master, buffer, sizeof buffer);
+      if (n <= 0)
+        break;
+      seen.append(buffer, static_cast<std::size_t>(n));
+    }
+  };
+  read_until("S");
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_EQ(::write(master, "\x1b[A", 3), 3);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_EQ(::write(master, "\x1b", 1), 1);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ASSERT_EQ(::write(master, "y", 1), 1);
+  read_until("\x04");  // that is: until the child has ended and closed the terminal
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ::close(master);
+  EXPECT_NE(seen.find("K0,72;27,1;121,21;restored"), std::string::npos) << seen;
+  EXPECT_EQ(seen.find("y"), std::string::npos) << "echoed: " << seen;
 }
 
 }  // namespace

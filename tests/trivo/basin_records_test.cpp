@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "case_name.h"
 #include "e2e_inputs.h"
 #include "testlib.h"
 
@@ -51,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"one number only", {"M1,10.5"}, 2, {"M1,10.5"}},
         BadCase{"a number that cannot be read", {"M1,1.5a,2.0"}, 2, {"M1,1.5a,2.0"}},
         BadCase{"pier without comma", {"P 1.0,2.0,3.0,4.0"}, 2, {}},
-        BadCase{"pier with three numbers", {"Q", "Q", "P,1.0,2.0,3.0"}, 4, {"P,1.0,2.0,3.0"}}));
+        BadCase{"pier with three numbers", {"Q", "Q", "P,1.0,2.0,3.0"}, 4, {"P,1.0,2.0,3.0"}}),
+    test::CaseName());
 
 TEST(BasinRecords, MoreThan900PointsEndWithoutAPause) {
   WorkDir dir;

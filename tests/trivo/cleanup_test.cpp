@@ -1,6 +1,7 @@
 // The region clean-up: marking, the window's edge, the frame ring and thin parts.
 #include <gtest/gtest.h>
 
+#include "case_name.h"
 #include "grid_pictures.h"
 #include "trivo/trivo.h"
 
@@ -73,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         CleanCase{"the frame ring is cleared with IOUT = 0",
                   0,
                   {"22222", "22222", "22222", "22222", "22222"},
-                  {"00000", "01110", "01110", "01110", "00000"}}));
+                  {"00000", "01110", "01110", "01110", "00000"}}),
+    test::CaseName());
 
 }  // namespace
 }  // namespace bravelt::trivo

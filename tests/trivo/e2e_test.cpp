@@ -148,6 +148,11 @@ TEST(Trivo, ARegionBeyondTheFrameWithoutGlobalFieldShowsNoHelpScreen) {
   EXPECT_TRUE(dir.exists("OTOK.AUX"));
   EXPECT_EQ(result.out.find("BOUNDARY CONDITIONS"), std::string::npos);
   EXPECT_EQ(result.out.find('\x1b'), std::string::npos);
+  // The frame test runs in the first pass only: one message, one pause.
+  const auto frame = result.out.find("outside the chosen frame");
+  ASSERT_NE(frame, std::string::npos);
+  EXPECT_EQ(result.out.find("outside the chosen frame", frame + 1), std::string::npos);
+  EXPECT_EQ(result.out.find("Press ENTER", result.out.find("Press ENTER") + 1), std::string::npos);
 }
 
 TEST(Trivo, WithoutDomainItEndsSilently) {

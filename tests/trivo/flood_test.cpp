@@ -1,6 +1,7 @@
 // Closing the diagonal gaps and flooding from the seed cell.
 #include <gtest/gtest.h>
 
+#include "case_name.h"
 #include "grid_pictures.h"
 #include "trivo/trivo.h"
 
@@ -39,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
             "the second block counted", {"00011", "01000", "10000"}, {"00011", "11000", "10000"}},
         GapCase{"three or four cells are no gap", {"110", "011", "000"}, {"110", "011", "000"}},
         GapCase{"one row has no blocks", {"10101"}, {"10101"}},
-        GapCase{"one column has no blocks", {"1", "0", "1"}, {"1", "0", "1"}}));
+        GapCase{"one column has no blocks", {"1", "0", "1"}, {"1", "0", "1"}}),
+    test::CaseName());
 
 // A run over the window X0 = Y0 = 0, D = 1 with the cursor at (xc, yc).
 std::unique_ptr<TrivoRun> FloodRun(const Picture& layer, float xc, float yc) {

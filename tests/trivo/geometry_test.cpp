@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 
+#include "case_name.h"
 #include "in_dir.h"
 #include "testlib.h"
 #include "trivo/trivo.h"
@@ -45,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         // outside the square.
         ClipCase{"near a corner, all four moves", {-4, 1, 4, -7}, 0, {-3, 0, -3, 0}},
         // After the x moves end B is nearer to end A than the side: the clipping stops there.
-        ClipCase{"near a corner, stopped early", {-3, 1, 1, -4}, 0, {0, -2.75f, 1, -4}}));
+        ClipCase{"near a corner, stopped early", {-3, 1, 1, -4}, 0, {0, -2.75f, 1, -4}}),
+    test::CaseName());
 
 TEST(CellOfPoint, TruncatesTowardZero) {
   std::int32_t i = 0, j = 0;
