@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "grid_pictures.h"
+#include "in_dir.h"
+#include "testlib.h"
 #include "trivo/trivo.h"
 
 namespace bravelt::trivo {
@@ -117,6 +119,28 @@ TEST(ShrinkWindow, ASquaredWindowBeyondTheCapacityIsRefused) {
   EXPECT_EQ(run->g.nc, 120);
   EXPECT_EQ(run->x0, 0.0f);
   EXPECT_EQ(run->nbau, 0);
+}
+
+TEST(ShrinkWindow, Record4IsTheNewOriginTurnedBackIntoMapCoordinates) {
+  // The box of the first example (IMIN = 9, JMIN = 4) with COS = 0.6 and SIN = 0.8, and the
+  // origin X0F = 10, Y0F = 20 as record 3 of the file gives it:
+  // XN = (8 x 0.6 - 3 x 0.8) x 1 + 10 = 12.4, YN = (3 x 0.6 + 8 x 0.8) x 1 + 20 = 28.2.
+  bravelt::test::WorkDir dir;
+  const std::string records = bravelt::test::Crlf(
+      {"DOC\\BAY.BAY                   ", "50 40 0.6 0.8 1.0", "10.0 59.0 20.0 30.0 30.0"});
+  dir.write("DOMAIN.AUX", records);
+  auto run = WindowRun(Block(50, 40, 10, 20, 5, 35));
+  run->cs = 0.6f;
+  run->sn = 0.8f;
+  {
+    test::InDir in(dir);
+    Units io;
+    ShrinkWindow(*run, io);
+  }
+  EXPECT_EQ(dir.read("DOMAIN.AUX"),
+            records + bravelt::test::Crlf({"     .12400E+02     .28200E+02"}));
+  EXPECT_EQ(run->g.nr, 33);
+  EXPECT_EQ(run->nbau, 1);
 }
 
 }  // namespace

@@ -1,0 +1,95 @@
+#include "fuzz_support.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+#include <vector>
+
+namespace bravelt::fuzz {
+
+namespace {
+
+std::vector<std::string>& MadeDirectories() {
+  static std::vector<std::string> dirs;
+  return dirs;
+}
+
+void RemoveMadeDirectories() {
+  std::error_code ec;
+  for (const std::string& dir : MadeDirectories()) std::filesystem::remove_all(dir, ec);
+}
+
+}  // namespace
+
+const std::string& WorkDirectory(std::string_view tag) {
+  static std::map<std::string, std::string, std::less<>> dirs;
+  auto found = dirs.find(tag);
+  if (found != dirs.end())
+    return found->second;
+  const char* tmp = std::getenv("TMPDIR");
+  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/bravelt-" +
+                        std::string(tag) + "-XXXXXX";
+  if (::mkdtemp(pattern.data()) == nullptr)
+    throw std::runtime_error("cannot make a work directory: " + pattern);
+  if (MadeDirectories().empty())
+    std::atexit(RemoveMadeDirectories);
+  MadeDirectories().push_back(pattern);
+  return dirs.emplace(std::string(tag), pattern).first->second;
+}
+
+void WriteBytes(const std::string& path, std::string_view bytes) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0)
+    throw std::runtime_error("cannot write " + path);
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n <= 0) {
+      ::close(fd);
+      throw std::runtime_error("cannot write " + path);
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+}
+
+void ClearDirectory(const std::string& dir, std::initializer_list<std::string_view> keep) {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+    const std::string name = entry.path().filename().string();
+    bool kept = false;
+    for (std::string_view k : keep) kept = kept || name == k;
+    if (!kept)
+      std::filesystem::remove_all(entry.path(), ec);
+  }
+}
+
+QuietConsole::QuietConsole() {
+  std::fflush(stdout);
+  int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+  if (null < 0)
+    return;
+  saved_in_ = ::dup(0);
+  saved_out_ = ::dup(1);
+  ::dup2(null, 0);
+  ::dup2(null, 1);
+  ::close(null);
+}
+
+QuietConsole::~QuietConsole() {
+  std::fflush(stdout);
+  if (saved_in_ >= 0) {
+    ::dup2(saved_in_, 0);
+    ::close(saved_in_);
+  }
+  if (saved_out_ >= 0) {
+    ::dup2(saved_out_, 1);
+    ::close(saved_out_);
+  }
+}
+
+}  // namespace bravelt::fuzz

@@ -1,0 +1,33 @@
+// Helpers of the fuzz entry points: a private work directory per process, plain file writing
+// for the inputs, and the console connected to /dev/null while a run lasts.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace bravelt::fuzz {
+
+// A fresh directory under TMPDIR (or /tmp), made on first use and removed at process exit.
+const std::string& WorkDirectory(std::string_view tag);
+
+// Writes the bytes as the whole file (not through the record facility: this is the input).
+void WriteBytes(const std::string& path, std::string_view bytes);
+
+// Removes every entry of the directory except the ones named in keep.
+void ClearDirectory(const std::string& dir, std::initializer_list<std::string_view> keep);
+
+// Standard input reads /dev/null (end of file at once) and standard output goes to /dev/null
+// while the object lives, so that pauses end and the console does not flood the log.
+class QuietConsole {
+ public:
+  QuietConsole();
+  ~QuietConsole();
+  QuietConsole(const QuietConsole&) = delete;
+  QuietConsole& operator=(const QuietConsole&) = delete;
+
+ private:
+  int saved_in_ = -1;
+  int saved_out_ = -1;
+};
+
+}  // namespace bravelt::fuzz
