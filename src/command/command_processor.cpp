@@ -21,28 +21,24 @@ bool SameWord(std::string_view word, std::string_view verb) {
   return UpperName(word) == verb;
 }
 
-// Where the command's standard output goes: ">" creates or replaces the file, ">>" appends.
+// Where the command's standard output goes: ">" creates or replaces the file.
 struct Redirection {
   bool present = false;
-  bool append = false;
   std::string target;
 };
 
-// Takes every ">name" or ">>name" out of the line (a blank takes its place); the last one
-// counts. False when a ">" names no file.
+// Takes every ">name" out of the line (a blank takes its place); the last one counts. False
+// when a ">" names no file.
 bool TakeRedirection(std::string& line, Redirection& redirection) {
   std::size_t at;
   while ((at = line.find('>')) != std::string::npos) {
     std::size_t i = at + 1;
-    bool append = i < line.size() && line[i] == '>';
-    if (append)
-      ++i;
     while (i < line.size() && IsBlank(line[i])) ++i;
     std::size_t start = i;
     while (i < line.size() && !IsBlank(line[i]) && line[i] != '>') ++i;
     if (i == start)
       return false;
-    redirection = Redirection{true, append, line.substr(start, i - start)};
+    redirection = Redirection{true, line.substr(start, i - start)};
     line = line.substr(0, at) + " " + line.substr(i);
   }
   return true;
@@ -50,7 +46,7 @@ bool TakeRedirection(std::string& line, Redirection& redirection) {
 
 // Sends standard output to the file; false when it cannot be created.
 bool Redirect(const Redirection& redirection) {
-  int flags = O_WRONLY | O_CREAT | (redirection.append ? O_APPEND : O_TRUNC);
+  int flags = O_WRONLY | O_CREAT | O_TRUNC;
   int fd = ::open(HostPath(redirection.target).c_str(), flags, 0666);
   if (fd < 0)
     return false;
@@ -76,9 +72,9 @@ int RunWords(const std::vector<std::string>& words) {
   const std::string& verb = words[0];
   if (SameWord(verb, "IF"))
     return IfCommand(words);
-  if (SameWord(verb, "DEL") || SameWord(verb, "ERASE"))
+  if (SameWord(verb, "DEL"))
     return DeleteCommand(words);
-  if (SameWord(verb, "REN") || SameWord(verb, "RENAME"))
+  if (SameWord(verb, "REN"))
     return RenameCommand(words);
   if (SameWord(verb, "DIR"))
     return DirCommand(words);

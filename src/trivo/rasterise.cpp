@@ -111,8 +111,44 @@ void ClearSecondLayer(TrivoRun& run) {
 
 }  // namespace
 
+namespace {
+
+// The first S in lo..hi for which `holds` is true, `holds` being false up to some S and true
+// from there on; hi + 1 when it is nowhere true.
+template <class Test>
+Wide FirstWhere(Wide lo, Wide hi, Test holds) {
+  Wide first = hi + 1;
+  while (lo <= hi) {
+    const Wide mid = lo + (hi - lo) / 2;
+    if (holds(mid)) {
+      first = mid;
+      hi = mid - 1;
+    } else {
+      lo = mid + 1;
+    }
+  }
+  return first;
+}
+
+// The steps S in 0..N at which the index (N x C1 + S x DC) / N lies in 1..M; the index moves
+// one way only, so they form one range [first, last] (first > last when there is none).
+void StepsInside(Wide n, Wide c1, Wide dc, Wide m, Wide& first, Wide& last) {
+  auto at = [&](Wide s) { return (n * c1 + s * dc) / n; };
+  if (dc >= 0) {
+    first = FirstWhere(0, n, [&](Wide s) { return at(s) >= 1; });
+    last = FirstWhere(0, n, [&](Wide s) { return at(s) > m; }) - 1;
+  } else {
+    first = FirstWhere(0, n, [&](Wide s) { return at(s) <= m; });
+    last = FirstWhere(0, n, [&](Wide s) { return at(s) < 1; }) - 1;
+  }
+}
+
+}  // namespace
+
 // The cells of the segment from cell (i1, j1) to cell (i2, j2) that lie in the window: the
 // integer parts of the exact interpolation, S = 0 .. N with N the larger of the two spans.
+// Only the steps whose cells can lie in the window are taken, so that a segment from a point
+// far outside costs no more than its cells in the window.
 void DrawSegment(TrivoRun& run, std::int32_t i1, std::int32_t j1, std::int32_t i2,
                  std::int32_t j2) {
   const Wide di = Wide(i2) - i1;
@@ -120,7 +156,12 @@ void DrawSegment(TrivoRun& run, std::int32_t i1, std::int32_t j1, std::int32_t i
   const Wide n = std::max(di < 0 ? -di : di, dj < 0 ? -dj : dj);
   if (n == 0)
     return;
-  for (Wide s = 0; s <= n; ++s) {
+  Wide first_i, last_i, first_j, last_j;
+  StepsInside(n, i1, di, run.g.nr, first_i, last_i);
+  StepsInside(n, j1, dj, run.g.nc, first_j, last_j);
+  const Wide first = std::max(first_i, first_j);
+  const Wide last = std::min(last_i, last_j);
+  for (Wide s = first; s <= last; ++s) {
     const Wide i = (n * i1 + s * di) / n;
     const Wide j = (n * j1 + s * dj) / n;
     if (i >= 1 && i <= run.g.nr && j >= 1 && j <= run.g.nc) {

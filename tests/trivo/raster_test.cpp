@@ -42,6 +42,13 @@ TEST(DrawSegment, FarCellsGiveTheSameCellsWithoutOverflow) {
   auto run = RunWithLayer(Block(3, 5, 1, 0, 1, 0));
   DrawSegment(*run, 2, -100000, 2, 100000);
   EXPECT_EQ(LayerPicture(*run, 1), Picture({"00000", "11111", "00000"}));
+  // Cells at the ends of the 32-bit range: N is about 4 x 10^9.
+  auto far = RunWithLayer(Block(3, 5, 1, 0, 1, 0));
+  DrawSegment(*far, -2000000000, -2000000000, 2000000000, 2000000000);
+  EXPECT_EQ(LayerPicture(*far, 1), Picture({"10000", "01000", "00100"}));
+  auto steep = RunWithLayer(Block(4, 4, 1, 0, 1, 0));
+  DrawSegment(*steep, 2147483647, 3, -2147483647, 2);
+  EXPECT_EQ(LayerPicture(*steep, 1), Picture({"0100", "0100", "0100", "0100"}));
 }
 
 // A run over the window X0 = Y0 = 0, D = 1 (the cell of (x, y) is (INT(x) + 1, INT(y) + 1)).
