@@ -21,7 +21,7 @@ std::string PathOf(const std::string& basin) {
   return end == std::string::npos ? std::string() : basin.substr(0, end + 1);
 }
 
-// Characters 3.. (or 4..) of the line moved to the front; the last characters stay.
+// The line moved left by `by` characters; its last `by` characters stay as they were.
 void ShiftLeft(std::string& line, std::size_t by) {
   std::copy(line.begin() + static_cast<std::ptrdiff_t>(by), line.end(), line.begin());
 }
@@ -32,7 +32,9 @@ void ShiftLeft(std::string& line, std::size_t by) {
   EndProgram(0);
 }
 
-// Finds the basin's line in "SADA.AUX" and copies it to "GEOMET.AUX" (steps 2 to 4).
+// Finds the basin's line in "SADA.AUX" (the first line beginning with the basin's base name)
+// and copies it to "GEOMET.AUX". A name without an extension, or a listing that ends first, ends
+// the run silently.
 void FindDirectoryLine(TrivoRun& run, Units& io) {
   const std::string name = Substring(run.basin, 5, 16);
   std::int32_t k = 0;

@@ -35,7 +35,7 @@ void MarkRegion(TrivoRun& run) {
   }
 }
 
-// Step 2.
+// Step 2: the marks become the region mask; the second layer is cleared.
 void CopyBack(TrivoRun& run) {
   for (std::int32_t i = 1; i <= run.g.nr; ++i) {
     for (std::int32_t j = 1; j <= run.g.nc; ++j) {

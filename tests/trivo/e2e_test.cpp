@@ -75,10 +75,16 @@ TEST(Trivo, TwoPassesShrinkTheWindowToTheBay) {
                       Rows(12, 12, 2, 11, 2, 11))));
   EXPECT_FALSE(dir.exists("POMOC.AUX"));
 
+  // The messages of the phases, in their order, each once.
   const std::string out = result.out;
-  EXPECT_NE(out.find("Reading data from DOC\\BAY.BAY."), std::string::npos) << out;
-  EXPECT_NE(out.find("Defining the region."), std::string::npos);
-  EXPECT_NE(out.find("Optimizing the region."), std::string::npos);
+  const auto reading = out.find("Reading data from DOC\\BAY.BAY.");
+  const auto defining = out.find("Defining the region.");
+  const auto optimizing = out.find("Optimizing the region.");
+  ASSERT_NE(reading, std::string::npos) << out;
+  ASSERT_NE(optimizing, std::string::npos) << out;
+  EXPECT_LT(reading, defining);
+  EXPECT_LT(defining, optimizing);
+  EXPECT_EQ(out.find("Optimizing the region.", optimizing + 1), std::string::npos);
   EXPECT_EQ(out.find("outside the chosen frame"), std::string::npos);
   EXPECT_EQ(out.find("Press ENTER"), std::string::npos);
 }

@@ -1,0 +1,82 @@
+// Bad input, end to end: each case writes a few work files (missing, empty, truncated or
+// corrupted ones), runs one built program on them with a timeout and checks how it ends: with
+// an end of its own (status 0, its message if it has one), or with a stop (a non-zero status
+// and the stop message on standard error). Never a signal, a hang or a sanitizer report, and
+// no result file left behind that the program should not have written.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "testlib.h"
+
+namespace bravelt::test::bad_input {
+
+enum class Outcome {
+  Ends,   // exit status 0; `message`, when given, appears on standard output
+  Stops,  // a non-zero status; standard error holds "run-time error" and `message`
+};
+
+struct Case {
+  std::string name;
+  std::vector<std::pair<std::string, std::string>> files;  // name, bytes
+  std::string input;                                       // standard input
+  std::vector<std::string> args;
+  Outcome outcome = Outcome::Stops;
+  std::string message;
+  int status = -1;                      // the exact status, when it matters
+  std::vector<std::string> absent;      // files that must not exist afterwards
+  std::vector<std::string> unchanged;   // files (among `files`) that must keep their bytes
+  std::string pending;                  // a fault not yet mended: the case is skipped
+};
+
+inline std::string CaseName(const testing::TestParamInfo<Case>& info) {
+  std::string name;
+  for (char c : info.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return name;
+}
+
+inline void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+// Runs one case of `program` in a fresh directory and checks its end.
+inline void RunCase(const std::string& program, const Case& c,
+                    const std::vector<std::pair<std::string, std::string>>& env = {}) {
+  if (!c.pending.empty())
+    GTEST_SKIP() << "pending: " << c.pending;
+  WorkDir dir;
+  for (const auto& [name, bytes] : c.files) dir.write(name, bytes);
+  RunResult r = Run(program, dir, c.input, c.args, env, 20);
+
+  const std::string report = "\n--- stdout:\n" + r.out + "\n--- stderr:\n" + r.err;
+  EXPECT_GE(r.status, 0) << report;
+  EXPECT_LT(r.status, 128) << "killed by a signal" << report;
+  EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << report;
+  EXPECT_EQ(r.err.find("runtime error:"), std::string::npos) << report;  // UBSan's report
+  if (c.outcome == Outcome::Ends) {
+    EXPECT_EQ(r.status, 0) << report;
+    EXPECT_EQ(r.err, "") << report;
+    if (!c.message.empty())
+      EXPECT_NE(r.out.find(c.message), std::string::npos) << "expected: " << c.message << report;
+  } else {
+    EXPECT_GT(r.status, 0) << report;
+    EXPECT_NE(r.err.find("run-time error"), std::string::npos) << report;
+    if (!c.message.empty())
+      EXPECT_NE(r.err.find(c.message), std::string::npos) << "expected: " << c.message << report;
+  }
+  if (c.status >= 0)
+    EXPECT_EQ(r.status, c.status) << report;
+  for (const auto& name : c.absent) EXPECT_FALSE(dir.exists(name)) << name << " exists" << report;
+  for (const auto& name : c.unchanged) {
+    for (const auto& [written, bytes] : c.files) {
+      if (written != name)
+        continue;
+      ASSERT_TRUE(dir.exists(name)) << name << " is gone" << report;
+      EXPECT_EQ(dir.read(name), bytes) << name << " changed" << report;
+    }
+  }
+}
+
+}  // namespace bravelt::test::bad_input
