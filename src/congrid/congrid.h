@@ -17,6 +17,7 @@ namespace bravelt::congrid {
 
 // Capacities.
 inline constexpr std::int32_t GridCapacity = 10000;        // two layers of NR*NC cells
+inline constexpr std::int32_t MaxCells = GridCapacity / 2;  // NR*NC: one layer
 inline constexpr std::int32_t MaxKnots = 1500;             // mesh knots of the concentration field
 inline constexpr std::int32_t BandCapacity = 100000;       // band width times mesh knots
 inline constexpr std::int32_t MinSegmentKnots = 4;         // shortest run that is an open boundary

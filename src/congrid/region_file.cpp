@@ -45,6 +45,11 @@ void ReadRegionFile(Units& io, CongridRun& run, bool free_list_header) {
     io.read(UnitRegionIn, "(3I4,3E15.6)", nr, nc, run.iout, run.x0, run.x1, run.y0);
   }
   run.g.set(nr, nc);
+  // Both layers of every cell must fit the cell-code array. A grid beyond it, or one without a
+  // row or a column, is refused here with the subscript stop that the array itself would give
+  // later, before "OPBOUN.AUX" or "IZVOR.AUX" is created.
+  if (nr < 1 || nc < 1 || run.g.nrnc > MaxCells)
+    SubscriptStop(GridIndex2(run.g, nr, nc), 1, GridCapacity);
 
   ReadIslandList(io, run);
 

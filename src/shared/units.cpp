@@ -80,6 +80,7 @@ class FileUnit : public detail::RecordSource {
           return false;
         record.assign(buffer_, cursor_);  // a last record without a line end
         cursor_ = buffer_.size();
+        unterminated_ = true;
         return true;
       }
       fill();
@@ -92,6 +93,10 @@ class FileUnit : public detail::RecordSource {
       if (::ftruncate(fd_, write_pos_) != 0)
         Fail(ErrWriteFailed);
       writing_ = true;
+      // A record written behind a last record that had no line end starts a record of its own.
+      if (unterminated_)
+        pending_.append("\r\n");
+      unterminated_ = false;
     }
     pending_.append(record);
     pending_.append("\r\n");
@@ -160,6 +165,7 @@ class FileUnit : public detail::RecordSource {
   off_t buffer_start_ = 0;
   std::size_t cursor_ = 0;
   bool at_end_ = false;
+  bool unterminated_ = false;  // the last record read was the file's end without a line end
   // Writing: pending_ goes to write_pos_.
   bool writing_ = false;
   off_t write_pos_ = 0;

@@ -29,7 +29,7 @@ void ReadGridRows(Units& io, ZantekRun& run) {
 
 // Adds one point to the list; a list that is full ends the run.
 void AddPoint(Units& io, ZantekRun& run, std::int32_t& count, std::int16_t i, std::int16_t j,
-              std::int32_t code, std::string_view file) {
+              std::int64_t code, std::string_view file) {
   if (code < INT16_MIN || code > INT16_MAX) {
     CapacityEnd(io, " A station number in " + std::string(file) + " is too large.");
   }
@@ -72,7 +72,7 @@ void ReadConcentrationField(Units& io, ZantekRun& run, std::int32_t& count) {
       float value = 0.0f;
       std::int32_t station = 0;
       io.read(kGridUnit, Free, i, j, value, station);
-      AddPoint(io, run, count, i, j, Add32(Mul32(station, 10), k), "ZATON.AUX");
+      AddPoint(io, run, count, i, j, std::int64_t{station} * 10 + k, "ZATON.AUX");
     }
   }
 }

@@ -100,6 +100,31 @@ INSTANTIATE_TEST_SUITE_P(Eddy, Answers,
                                            AnswerCase{"UpperY", "Y", 'Y'}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The command processor gets each command as a field of 46 characters, blank-padded.
+TEST(Eddy, DialogCommandsAreFieldsOf46Characters) {
+  const std::string del_desna = "IF EXIST DESNA.AUX DEL DESNA.AUX";
+  const std::string del_draga = "IF EXIST DRAGA.AUX DEL DRAGA.AUX";
+  const std::string ren = std::string(9, ' ') + "REN RJESE.AUX DESNA.AUX";
+  auto field = [](const std::string& command) {
+    return "[" + command + std::string(46 - command.size(), ' ') + "]\n";
+  };
+  for (const char* keys : {"y", "n"}) {
+    WorkDir dir;
+    WriteSolverPass(dir);
+    dir.write("t/commands.log", "");
+    bravelt::test::WriteScript(dir.file("t/comspec"),
+                               "#!/bin/sh\nprintf '[%s]\\n' \"$2\" >> t/commands.log\n"
+                               "exec '" +
+                                   BinPath("command.com") + "' \"$@\"\n");
+    RunResult r =
+        bravelt::test::Run("eddy", dir, keys, {"2"}, {{"COMSPEC", dir.file("t/comspec")}});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(dir.read("t/commands.log"),
+              *keys == 'y' ? field(del_desna) + field(del_draga) + field(ren) : field(del_desna))
+        << keys;
+  }
+}
+
 TEST(Eddy, RjeseAfterTheGridGoesToTheDialog) {
   WorkDir dir;
   WriteSolverPass(dir);

@@ -129,5 +129,45 @@ TEST(Ravel5Fit, WithoutBasePatternTheSolutionIsZero) {
                                     }));
 }
 
+TEST(Ravel5Fit, RowsOfTwentyFiveCellsTakeThreeRecords) {
+  // A 10 x 25 grid, the tracer C = I + J (no curvature) and one pattern U = 1, V = 0 without a
+  // base pattern: every right-hand side is 0, so the amplitude and the rate are 0 and the
+  // fitted current is 0 everywhere. Each row of 25 values is read and written as records of
+  // 10, 10 and 5 values (the tracer rows as five records of 5).
+  constexpr int Rows = 10, Columns = 25;
+  WorkDir dir;
+  dir.write("ADJUST.AUX", AdjustFile(Rows, Columns, "9.0", true));
+  std::vector<std::string> tracer = {"0.0 0.0"};
+  for (int i = 1; i <= Rows; ++i)
+    for (int j = 1; j <= Columns; j += 5) {
+      std::string record;
+      for (int k = j; k < j + 5; ++k) record += WholeE12(i + k);
+      tracer.push_back(record);
+    }
+  dir.write("TRAINT.AUX", Crlf(tracer));
+  dir.write("TEMEL1.AUX", Crlf({"0.5 0.5 1.0"}));
+  auto rowRecords = [](const std::string& value) {
+    std::string ten, five;
+    for (int k = 0; k < 10; ++k) ten += value;
+    for (int k = 0; k < 5; ++k) five += value;
+    return std::vector<std::string>{ten, ten, five};
+  };
+  std::vector<std::string> pattern, fitted;
+  for (int i = 1; i <= Rows; ++i) {
+    for (const std::string& r : rowRecords(TenthsE8(10))) pattern.push_back(r);
+    for (const std::string& r : rowRecords(TenthsE8(0))) pattern.push_back(r);
+    for (int uv = 0; uv < 2; ++uv)
+      for (const std::string& r : rowRecords(" .00E+00")) fitted.push_back(r);
+  }
+  dir.write("DRAGA2.AUX", Crlf(pattern));
+
+  RunResult r = RunRavel5(dir, Enter);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("The pattern current No. 2 has been read out."), std::string::npos);
+  EXPECT_EQ(r.out.find("extinction"), std::string::npos);
+  EXPECT_EQ(dir.read("DRAGA.AUX"), Crlf(fitted));
+  EXPECT_FALSE(dir.exists("REST.AUX"));
+}
+
 }  // namespace
 }  // namespace bravelt::ravel5::test

@@ -115,6 +115,22 @@ TEST_F(UnitsTest, AWriteAfterReadsReplacesTheRestOfTheFile) {
   EXPECT_EQ(dir_.read("DOMAIN.AUX"), Crlf({"x"}));
 }
 
+TEST_F(UnitsTest, ARecordWrittenBehindALastRecordWithoutLineEndIsARecordOfItsOwn) {
+  dir_.write("DOMAIN.AUX", "r1\r\nr2\r\n1. 2. 3. 4. 5.");
+  Units io;
+  io.open(39, "DOMAIN.AUX");
+  std::string r(2, ' ');
+  io.read(39, "(A2)", r);
+  io.read(39, "(A2)", r);
+  float v[5] = {};
+  io.read(39, Free, std::span<float>(v));
+  EXPECT_EQ(v[4], 5.0f);
+  io.write(39, "(2E15.5)", 0.5f, -2.0f);
+  io.close(39);
+  EXPECT_EQ(dir_.read("DOMAIN.AUX"),
+            "r1\r\nr2\r\n1. 2. 3. 4. 5.\r\n     .50000E+00    -.20000E+01\r\n");
+}
+
 TEST_F(UnitsTest, ReopenOfTheSameNameKeepsTheConnection) {
   dir_.write("PAIR.AUX", Crlf({"1", "2", "3"}));
   Units io;

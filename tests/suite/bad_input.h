@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,17 +22,44 @@ enum class Outcome {
 };
 
 struct Case {
+  using Files = std::vector<std::pair<std::string, std::string>>;  // name, bytes
+  using Names = std::vector<std::string>;
+
+  Case(std::string name, Files files, std::string input, Names args, Outcome outcome,
+       std::string message, int status = -1, Names absent = {}, Names unchanged = {})
+      : name(std::move(name)),
+        files(std::move(files)),
+        input(std::move(input)),
+        args(std::move(args)),
+        outcome(outcome),
+        message(std::move(message)),
+        status(status),
+        absent(std::move(absent)),
+        unchanged(std::move(unchanged)) {}
+  // A fault not yet mended: the case is skipped with the reason.
+  Case Pending(std::string reason) && {
+    pending = std::move(reason);
+    return std::move(*this);
+  }
+
   std::string name;
-  std::vector<std::pair<std::string, std::string>> files;  // name, bytes
-  std::string input;                                       // standard input
-  std::vector<std::string> args;
-  Outcome outcome = Outcome::Stops;
-  std::string message;
-  int status = -1;                      // the exact status, when it matters
-  std::vector<std::string> absent;      // files that must not exist afterwards
-  std::vector<std::string> unchanged;   // files (among `files`) that must keep their bytes
-  std::string pending;                  // a fault not yet mended: the case is skipped
+  Files files;
+  std::string input;  // standard input
+  Names args;
+  Outcome outcome;
+  std::string message;  // on standard output (Ends) or standard error (Stops)
+  int status;           // the exact status, when it matters (else -1)
+  Names absent;         // files that must not exist afterwards
+  Names unchanged;      // files (among `files`) that must keep their bytes
+  std::string pending;
 };
+
+// The elements of a, then those of b.
+template <class T>
+std::vector<T> Join(std::vector<T> a, const std::vector<T>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
 
 inline std::string CaseName(const testing::TestParamInfo<Case>& info) {
   std::string name;
@@ -58,16 +86,19 @@ inline void RunCase(const std::string& program, const Case& c,
   if (c.outcome == Outcome::Ends) {
     EXPECT_EQ(r.status, 0) << report;
     EXPECT_EQ(r.err, "") << report;
-    if (!c.message.empty())
+    if (!c.message.empty()) {
       EXPECT_NE(r.out.find(c.message), std::string::npos) << "expected: " << c.message << report;
+    }
   } else {
     EXPECT_GT(r.status, 0) << report;
     EXPECT_NE(r.err.find("run-time error"), std::string::npos) << report;
-    if (!c.message.empty())
+    if (!c.message.empty()) {
       EXPECT_NE(r.err.find(c.message), std::string::npos) << "expected: " << c.message << report;
+    }
   }
-  if (c.status >= 0)
+  if (c.status >= 0) {
     EXPECT_EQ(r.status, c.status) << report;
+  }
   for (const auto& name : c.absent) EXPECT_FALSE(dir.exists(name)) << name << " exists" << report;
   for (const auto& name : c.unchanged) {
     for (const auto& [written, bytes] : c.files) {

@@ -181,6 +181,8 @@ TEST(ZantekPlotFile, TitlePosition) {
     std::string title;
     std::string position;
     std::string label_title;
+    std::string height = "y\n";  // answers to the character-size question
+    std::string size = "";       // the size string when NR is not 40 and not standard
   };
   const std::string forty = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789WXYZ";
   const std::vector<Case> cases = {
@@ -191,16 +193,20 @@ TEST(ZantekPlotFile, TitlePosition) {
       {40, 44, forty, "\"PA,-21.20 36.80;SP1;\"", forty.substr(0, 38)},
       // leading blanks count; columns beyond 40 do not
       {40, 44, "  Grid" + std::string(36, ' ') + "X", "\"PA,  9.40 36.80;SP1;\"", "  Grid"},
+      // height 0.85 (single: 0.85000002384): 1 + 0.4000000060 * (5 - 3 * 0.85000002384 * 0.75)
+      // = 2.2349999969, stored as the single 2.2349998951: "2.23" (in decimals 2.235 would
+      // round to 2.24)
+      {6, 6, "x", "\"PA,  2.23  6.40;SP1;\"", "x", "n\n0.85\n", "0.71,0.99"},
   };
   for (const Case& c : cases) {
     WorkDir dir;
     CurrentFieldFiles(dir, c.nr, c.nc, GridRows(c.nr, c.nc, {}));
-    RunResult r = RunZantek(dir, CurrentAnswers("T", c.title));
+    RunResult r = RunZantek(dir, "y\nT\n" + c.height + c.title + "\n");
     ASSERT_EQ(r.status, 0) << r.err;
     auto records = PlotRecords(dir, "T.WPG");
     ASSERT_GE(records.size(), 3u);
     EXPECT_EQ(records[1], c.position) << c.title;
-    const std::string size = c.nr == 40 ? "0.52,0.99" : "0.99,0.99";
+    const std::string size = !c.size.empty() ? c.size : c.nr == 40 ? "0.52,0.99" : "0.99,0.99";
     EXPECT_EQ(records[2], TitleLabel(size, c.label_title)) << c.title;
   }
 }
@@ -475,6 +481,9 @@ TEST(ZantekPlotFile, CapacityEnds) {
        CurrentAnswers("P", "T"), ""},
       {"type code 32771", zaton("3277"), conc, "A station number in ZATON.AUX is too large."},
       {"type code 32761", zaton("3276"), conc, ""},
+      // 10 * 300000000 + 1 lies beyond 32 bits as well
+      {"type code 3000000001", zaton("300000000"), conc,
+       "A station number in ZATON.AUX is too large."},
   };
   for (const Case& c : cases) {
     WorkDir dir;

@@ -1,0 +1,159 @@
+// ZANTEK on bad input: missing, empty, truncated and corrupted IZVOR.AUX, ADJUST.AUX, ZATON.AUX
+// and OPIER.AUX, grids and point lists beyond the capacities, answers that run out or are not
+// numbers. No plot file is left behind by a stop before the plot is written.
+#include <string>
+#include <vector>
+
+#include "bad_input.h"
+
+namespace bravelt::test::bad_input {
+namespace {
+
+// NR rows of NC codes, 80 to a record; each row is `row` repeated.
+std::vector<std::string> Rows(int nr, int nc, const std::string& row) {
+  std::vector<std::string> records;
+  for (int i = 0; i < nr; ++i) {
+    std::string codes;
+    while (codes.size() < static_cast<std::size_t>(nc)) codes += row;
+    codes.resize(static_cast<std::size_t>(nc));
+    for (std::size_t k = 0; k < codes.size(); k += 80) records.push_back(codes.substr(k, 80));
+  }
+  return records;
+}
+
+std::string Region(int nr, int nc, const std::string& islands = "   0") {
+  char header[80];
+  std::snprintf(header, sizeof header, "%4d%4d   0    .000000E+00    .100000E+03    .000000E+00",
+                nr, nc);
+  return Crlf(Join({header, islands}, Rows(nr, nc, "1")));
+}
+
+std::string Adjust(int nr, int nc, const std::vector<std::string>& rows,
+                   const std::string& counts = "0 0 0 0 0 0 0 0 0 0 0",
+                   const std::vector<std::string>& points = {}) {
+  return Crlf(Join(Join({std::to_string(nr) + " " + std::to_string(nc) + " 0.0 9.0", counts}, rows),
+                   points));
+}
+
+std::string Zaton(int nr, int nc, const std::string& counts,
+                  const std::vector<std::string>& stations) {
+  return Crlf(Join(Join({"6 6"}, Rows(nr, nc, "011110")), Join({"0.0 1.0", counts}, stations)));
+}
+
+const std::vector<std::string> kRows = Rows(6, 6, "011110");
+const std::string kAdjust = Adjust(6, 6, kRows);
+const std::string kRegion = Region(6, 6);
+const std::string kDraga = "draga\r\n";
+// Current field: kind, name P, standard characters, title.
+const std::string kCurrent = "y\nP\ny\nT\n";
+// Concentration field: kind, no omissions, standard marks, name P, standard characters, title.
+const std::string kConcentration = "y\nn\nn\nP\ny\nT\n";
+const std::vector<std::string> kNoPlot = {"P.WPG"};
+
+Case::Files CurrentFiles(std::string region, std::string adjust) {
+  return {{"DRAGA.AUX", kDraga}, {"IZVOR.AUX", std::move(region)}, {"ADJUST.AUX", std::move(adjust)}};
+}
+
+Case::Files ConcentrationFiles(std::string zaton) {
+  return {{"IZVOR.AUX", kRegion}, {"ZATON.AUX", std::move(zaton)}};
+}
+
+std::vector<Case> Cases() {
+  std::vector<std::string> bad_row = kRows;
+  bad_row[2] = "01?110";
+  std::vector<std::string> stripes;  // wet and dry rows in turn: one outline segment per cell
+  for (int i = 0; i < 50; ++i) stripes = Join(stripes, Rows(1, 100, i % 2 ? "0" : "1"));
+  return {
+      // The region file.
+      {"IZVOR.AUX missing", {{"DRAGA.AUX", kDraga}, {"ADJUST.AUX", kAdjust}}, kCurrent, {},
+       Outcome::Ends, "", 0, kNoPlot},
+      {"IZVOR.AUX empty", CurrentFiles("", kAdjust), kCurrent, {}, Outcome::Stops,
+       "READ(IZVOR.AUX)", 1, kNoPlot},
+      {"IZVOR.AUX header not numbers", CurrentFiles(Crlf({"six six 0 0.0 1.0 0.0", "   0"}), kAdjust),
+       kCurrent, {}, Outcome::Stops, "READ(IZVOR.AUX)", 1, kNoPlot},
+      {"IZVOR.AUX island list cut short",
+       CurrentFiles(Crlf({"   6   6   0    .000000E+00    .100000E+03    .000000E+00", "   3   1   2"}),
+                    kAdjust),
+       kCurrent, {}, Outcome::Stops, "READ(IZVOR.AUX)", 1, kNoPlot},
+      {"IZVOR.AUX island count beyond the wet mask", CurrentFiles(Region(6, 6, "6000"), kAdjust),
+       kCurrent, {}, Outcome::Stops, "R6001", 2, kNoPlot},
+      {"IZVOR.AUX grid beyond 5000 nodes", CurrentFiles(Region(80, 70), kAdjust), kCurrent, {},
+       Outcome::Ends, "The grid has more than 5000 nodes.", 0, kNoPlot},
+      {"IZVOR.AUX grid of -3 rows", CurrentFiles(Region(-3, 6), kAdjust), kCurrent, {},
+       Outcome::Stops, "R6003", 2, kNoPlot},
+      {"IZVOR.AUX grid of -5 rows", CurrentFiles(Region(-5, 6), kAdjust), kCurrent, {},
+       Outcome::Stops, "READ(CON)", 1, kNoPlot},
+      // The current field.
+      {"ADJUST.AUX empty", CurrentFiles(kRegion, ""), kCurrent, {}, Outcome::Stops,
+       "READ(ADJUST.AUX)", 1, kNoPlot},
+      {"ADJUST.AUX class counts not numbers",
+       CurrentFiles(kRegion, Adjust(6, 6, kRows, "0 0 zero 0 0 0 0 0 0 0 0")), kCurrent, {},
+       Outcome::Stops, "READ(ADJUST.AUX)", 1, kNoPlot},
+      {"ADJUST.AUX rows cut short", CurrentFiles(kRegion, Adjust(6, 6, Rows(3, 6, "011110"))),
+       kCurrent, {}, Outcome::Stops, "READ(ADJUST.AUX)", 1, kNoPlot},
+      {"ADJUST.AUX letter in a row", CurrentFiles(kRegion, Adjust(6, 6, bad_row)), kCurrent, {},
+       Outcome::Stops, "READ(ADJUST.AUX)", 1, kNoPlot},
+      {"ADJUST.AUX fewer points than counted",
+       CurrentFiles(kRegion, Adjust(6, 6, kRows, "2 0 0 0 0 0 0 0 0 0 1", {"2 2", "3 3"})),
+       kCurrent, {}, Outcome::Stops, "READ(ADJUST.AUX)", 1, kNoPlot},
+      {"ADJUST.AUX point not numbers",
+       CurrentFiles(kRegion, Adjust(6, 6, kRows, "1 0 0 0 0 0 0 0 0 0 0", {"two 2"})), kCurrent,
+       {}, Outcome::Stops, "READ(ADJUST.AUX)", 1, kNoPlot},
+      {"ADJUST.AUX point beyond 16 bits",
+       CurrentFiles(kRegion, Adjust(6, 6, kRows, "1 0 0 0 0 0 0 0 0 0 0", {"40000 2"})),
+       kCurrent, {}, Outcome::Stops, "READ(ADJUST.AUX)", 1, kNoPlot},
+      {"ADJUST.AUX more than 650 points",
+       CurrentFiles(kRegion, Adjust(6, 6, kRows, "651 0 0 0 0 0 0 0 0 0 0",
+                                    std::vector<std::string>(651, "2 2"))),
+       kCurrent, {}, Outcome::Ends, "There are more than 650 points in ADJUST.AUX.", 0, kNoPlot},
+      {"ADJUST.AUX negative class count",
+       CurrentFiles(kRegion, Adjust(6, 6, kRows, "-4 0 0 0 0 0 0 0 0 0 0")), kCurrent, {},
+       Outcome::Ends, "P.WPG", 0},
+      {"ADJUST.AUX point off the grid",
+       CurrentFiles(kRegion, Adjust(6, 6, kRows, "1 0 0 0 0 0 0 0 0 0 0", {"900 -900"})),
+       kCurrent, {}, Outcome::Ends, "P.WPG", 0},
+      {"more than 2500 outline segments",
+       CurrentFiles(Region(50, 100), Adjust(50, 100, stripes)), kCurrent, {}, Outcome::Ends,
+       "Too small arays", 0},
+      // The concentration field.
+      {"ZATON.AUX empty", ConcentrationFiles(""), kConcentration, {}, Outcome::Stops,
+       "READ(ZATON.AUX)", 1, kNoPlot},
+      {"ZATON.AUX station counts missing", ConcentrationFiles(Zaton(6, 6, "", {})),
+       kConcentration, {}, Outcome::Stops, "READ(ZATON.AUX)", 1, kNoPlot},
+      {"ZATON.AUX station not numbers", ConcentrationFiles(Zaton(6, 6, "1 0 0", {"2 2 x 1"})),
+       kConcentration, {}, Outcome::Stops, "READ(ZATON.AUX)", 1, kNoPlot},
+      {"ZATON.AUX station number beyond 32 bits",
+       ConcentrationFiles(Zaton(6, 6, "1 0 0", {"2 2 0.0 300000000"})), kConcentration, {},
+       Outcome::Stops, "R6003", 2, kNoPlot},
+      {"ZATON.AUX station type code beyond 16 bits",
+       ConcentrationFiles(Zaton(6, 6, "1 0 0", {"2 2 0.0 5000"})), kConcentration, {},
+       Outcome::Ends, "A station number in ZATON.AUX is too large.", 0, kNoPlot},
+      // Piers.
+      {"OPIER.AUX pier off the grid",
+       Join(CurrentFiles(kRegion, kAdjust), {{"OPIER.AUX", Crlf({"2 2 1", "99 99 1", "-1 3 1"})}}),
+       kCurrent, {}, Outcome::Ends, "P.WPG", 0},
+      // The plot is written up to the outline when a pier record cannot be read.
+      {"OPIER.AUX not numbers",
+       Join(CurrentFiles(kRegion, kAdjust), {{"OPIER.AUX", Crlf({"2 2 1", "two 3 1"})}}),
+       kCurrent, {}, Outcome::Stops, "READ(OPIER.AUX)", 1},
+      // Answers.
+      {"no answer to the name", CurrentFiles(kRegion, kAdjust), "y\n", {}, Outcome::Stops,
+       "READ(CON)", 1, kNoPlot},
+      {"character height not a number", CurrentFiles(kRegion, kAdjust), "y\nP\nn\nhigh\n", {},
+       Outcome::Stops, "READ(CON)", 1, kNoPlot},
+      {"mark radius not a number", ConcentrationFiles(Zaton(6, 6, "0 0 0", {})), "y\nn\ny\nbig\n",
+       {}, Outcome::Stops, "READ(CON)", 1, kNoPlot},
+      {"existing plot kept when the answers run out",
+       Join(CurrentFiles(kRegion, kAdjust), {{"P.WPG", "old plot\r\n"}}), "y\nP\nn\n", {},
+       Outcome::Stops, "READ(CON)", 1, {}, {"P.WPG"}},
+  };
+}
+
+class BadInputZantek : public testing::TestWithParam<Case> {};
+
+TEST_P(BadInputZantek, EndsCleanly) { RunCase("zantek", GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadInputZantek, testing::ValuesIn(Cases()), CaseName);
+
+}  // namespace
+}  // namespace bravelt::test::bad_input
