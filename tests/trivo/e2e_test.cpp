@@ -286,6 +286,36 @@ TEST(Trivo, ASquaredWindowBeyondTheCapacityEndsBeforeRecord4) {
   EXPECT_FALSE(dir.exists("IZVOR.AUX"));
 }
 
+// The console as a whole: each record's first character is carriage control (a blank gives CR
+// LF before the rest, nothing right after start-up or a console read), an (A80) record shows its
+// 79 characters behind it, and the pause's prompt ends with "\" so that the ENTER is typed behind
+// it. The console's close after output adds a last CR LF.
+TEST(Trivo, TheConsoleShowsEveryRecordWithItsCarriageControl) {
+  const std::string nl = "\r\n";
+  const std::string head = nl + nl + nl + nl + Pad("Reading data from DOC\\BAY.BAY.", 79) + nl +
+                           nl + nl + nl + nl + Pad("Defining the region.", 79) + nl + nl;
+  const std::string pause = nl + nl + "Press ENTER to continue " + nl;
+  {
+    // Two passes, no message: " Optimizing the region." once, in the second pass.
+    WorkDir dir;
+    WriteBay(dir);
+    const auto result = RunTrivo(dir);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, head + nl + nl + nl + Pad("Optimizing the region.", 79) + nl + nl + nl);
+  }
+  {
+    // The frame message and its pause, then the flooding-cursor message and its pause.
+    WorkDir dir;
+    WriteInputs(dir, "8,8,1.0,0.0,1.0", "0.0,7.0,0.0,-1.5,3.5", {"M1,1.5,-5.0", "M1,1.5,20.0"});
+    const auto result = RunTrivo(dir, "\n\n");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, head + nl + nl + "A part of your region is outside the chosen frame." + nl +
+                              pause + nl + nl + nl +
+                              "Start the processing from the begining and move the flooding" + nl +
+                              "cursor deeper into the interior part of the region." + pause + nl);
+  }
+}
+
 TEST(Trivo, ExistingResultFilesStopTheRunWithAnOpenError) {
   for (const char* name : {"OTOK.AUX", "IZVOR.AUX"}) {
     WorkDir dir;
