@@ -325,7 +325,8 @@ def main():
     assert largest < 2.0 * k_diff / dx, "cell Peclet number above 2"
 
     c = tracer(grid, dx, k_diff, DECAY, ut, vt)
-    conc = [[max(c[grid.index(i, j)], 0.0) for j in range(1, nc + 1)] for i in range(1, nr + 1)]
+    conc = [[c[grid.index(i, j)] for j in range(1, nc + 1)] for i in range(1, nr + 1)]
+    assert min(min(row) for row in conc) >= 0.0, "negative tracer"
 
     code_rows = ["".join(str(x) for x in row) for row in codes]
 
