@@ -309,8 +309,8 @@ TEST(Trivo, TheConsoleShowsEveryRecordWithItsCarriageControl) {
     WriteInputs(dir, "8,8,1.0,0.0,1.0", "0.0,7.0,0.0,-1.5,3.5", {"M1,1.5,-5.0", "M1,1.5,20.0"});
     const auto result = RunTrivo(dir, "\n\n");
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.out, head + nl + nl + "A part of your region is outside the chosen frame." + nl +
-                              pause + nl + nl + nl +
+    EXPECT_EQ(result.out, head + nl + nl + "A part of your region is outside the chosen frame." +
+                              nl + pause + nl + nl + nl +
                               "Start the processing from the begining and move the flooding" + nl +
                               "cursor deeper into the interior part of the region." + pause + nl);
   }

@@ -143,5 +143,25 @@ TEST(ShrinkWindow, Record4IsTheNewOriginTurnedBackIntoMapCoordinates) {
   EXPECT_EQ(run->nbau, 1);
 }
 
+TEST(ShrinkWindow, Record4StartsARecordOfItsOwnBehindAnUnendedRecord3) {
+  // Record 3 as the last bytes of the file, without CR LF: record 4 still follows as a record
+  // of its own, and records 1 to 3 keep their text.
+  bravelt::test::WorkDir dir;
+  const std::string records = bravelt::test::Crlf({"DOC\\BAY.BAY", "50 40 1.0 0.0 1.0"});
+  dir.write("DOMAIN.AUX", records + "0.0 49.0 0.0 30.0 30.0");
+  auto run = WindowRun(Block(50, 40, 10, 20, 5, 35));
+  run->cs = 1.0f;
+  run->sn = 0.0f;
+  {
+    test::InDir in(dir);
+    Units io;
+    ShrinkWindow(*run, io);
+  }
+  // XN = X0F + (IMIN - 1) x D = 8, YN = Y0F + (JMIN - 1) x D = 3.
+  EXPECT_EQ(
+      dir.read("DOMAIN.AUX"),
+      records + bravelt::test::Crlf({"0.0 49.0 0.0 30.0 30.0", "     .80000E+01     .30000E+01"}));
+}
+
 }  // namespace
 }  // namespace bravelt::trivo
