@@ -124,8 +124,12 @@ void MakeTrivoInputs(Units& io, bool marker) {
   }
 }
 
-void MakeTrivoTwoPass(Units& io) { MakeTrivoInputs(io, false); }
-void MakeTrivoSubRegion(Units& io) { MakeTrivoInputs(io, true); }
+void MakeTrivoTwoPass(Units& io) {
+  MakeTrivoInputs(io, false);
+}
+void MakeTrivoSubRegion(Units& io) {
+  MakeTrivoInputs(io, true);
+}
 
 // CONGRID mode 0: the region reaches three sides of the window (three open-boundary
 // segments); its 2500-odd knots exceed the mesh capacity, so the run ends with the request for
@@ -145,7 +149,8 @@ void MakeRavel5(Units& io) {
   for (int i = 1; i <= GridRows; ++i) {
     for (int j = 1; j <= GridColumns; ++j) {
       const double r2 = (i - 40.0) * (i - 40.0) + (j - 20.0) * (j - 20.0);
-      row[j - 1] = i > 1 && i <= WaterRows ? static_cast<float>(10.0 * std::exp(-r2 / 300.0)) : 0.0f;
+      row[j - 1] =
+          i > 1 && i <= WaterRows ? static_cast<float>(10.0 * std::exp(-r2 / 300.0)) : 0.0f;
     }
     io.write(Unit, "(5E12.6)", row);
   }
@@ -206,8 +211,12 @@ std::vector<ProgramCase> ProgramCases() {
       {"congrid/5000_cells_mode0", "congrid", {"0"}, pauses, "NOVI.AUX", MakeCongrid},
       {"ravel5/5000_cells_3_patterns", "ravel5", {}, pauses, "REST.AUX", MakeRavel5},
       {"eddy/2484_mesh_knots", "eddy", {"1"}, "", "DESNA.AUX", MakeEddy},
-      {"zantek/5000_cells_650_points", "zantek", {},
-       "Y\r\nBENCH\r\nY\r\nBenchmark grid\r\n", "BENCH.WPG", MakeZantek},
+      {"zantek/5000_cells_650_points",
+       "zantek",
+       {},
+       "Y\r\nBENCH\r\nY\r\nBenchmark grid\r\n",
+       "BENCH.WPG",
+       MakeZantek},
   };
 }
 

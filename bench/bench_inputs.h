@@ -15,8 +15,8 @@ struct ProgramCase {
   std::string name;
   std::string program;
   std::vector<std::string> args;
-  std::string input;   // standard input
-  std::string expect;  // written by a complete run
+  std::string input;               // standard input
+  std::string expect;              // written by a complete run
   void (*make_inputs)(Units& io);  // writes the input files into the current directory
 };
 

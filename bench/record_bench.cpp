@@ -93,12 +93,24 @@ void Read(benchmark::State& state, std::string_view format, std::vector<T> grid)
   state.SetBytesProcessed(state.iterations() * FileSize("GRID.AUX"));
 }
 
-void BM_WriteCodes80I1(benchmark::State& state) { Write(state, "(80I1)", Codes()); }
-void BM_ReadCodes80I1(benchmark::State& state) { Read(state, "(80I1)", Codes()); }
-void BM_WriteField5E12_6(benchmark::State& state) { Write(state, "(5E12.6)", Field()); }
-void BM_ReadField5E12_6(benchmark::State& state) { Read(state, "(5E12.6)", Field()); }
-void BM_WriteCurrent10E8_2(benchmark::State& state) { Write(state, "(10E8.2)", Field()); }
-void BM_ReadCurrent10E8_2(benchmark::State& state) { Read(state, "(10E8.2)", Field()); }
+void BM_WriteCodes80I1(benchmark::State& state) {
+  Write(state, "(80I1)", Codes());
+}
+void BM_ReadCodes80I1(benchmark::State& state) {
+  Read(state, "(80I1)", Codes());
+}
+void BM_WriteField5E12_6(benchmark::State& state) {
+  Write(state, "(5E12.6)", Field());
+}
+void BM_ReadField5E12_6(benchmark::State& state) {
+  Read(state, "(5E12.6)", Field());
+}
+void BM_WriteCurrent10E8_2(benchmark::State& state) {
+  Write(state, "(10E8.2)", Field());
+}
+void BM_ReadCurrent10E8_2(benchmark::State& state) {
+  Read(state, "(10E8.2)", Field());
+}
 
 // 1000 records of three integers, each read by its own free-list statement (as the point and
 // pier records are read).

@@ -32,8 +32,8 @@ const std::string& WorkDirectory(std::string_view tag) {
   if (found != dirs.end())
     return found->second;
   const char* tmp = std::getenv("TMPDIR");
-  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/bravelt-" +
-                        std::string(tag) + "-XXXXXX";
+  std::string pattern =
+      std::string(tmp && *tmp ? tmp : "/tmp") + "/bravelt-" + std::string(tag) + "-XXXXXX";
   if (::mkdtemp(pattern.data()) == nullptr)
     throw std::runtime_error("cannot make a work directory: " + pattern);
   if (MadeDirectories().empty())
@@ -65,6 +65,19 @@ void ClearDirectory(const std::string& dir, std::initializer_list<std::string_vi
     for (std::string_view k : keep) kept = kept || name == k;
     if (!kept)
       std::filesystem::remove_all(entry.path(), ec);
+  }
+}
+
+InDirectory::InDirectory(const std::string& dir) {
+  saved_ = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  entered_ = saved_ >= 0 && ::chdir(dir.c_str()) == 0;
+}
+
+InDirectory::~InDirectory() {
+  if (saved_ >= 0) {
+    if (entered_ && ::fchdir(saved_) != 0)
+      std::abort();  // the caller's relative paths would be lost
+    ::close(saved_);
   }
 }
 

@@ -16,6 +16,21 @@ void WriteBytes(const std::string& path, std::string_view bytes);
 // Removes every entry of the directory except the ones named in keep.
 void ClearDirectory(const std::string& dir, std::initializer_list<std::string_view> keep);
 
+// The current directory is dir while the object lives; the one before is restored after, so
+// that relative paths of the caller (libFuzzer's corpus directories) keep their meaning.
+class InDirectory {
+ public:
+  explicit InDirectory(const std::string& dir);
+  ~InDirectory();
+  InDirectory(const InDirectory&) = delete;
+  InDirectory& operator=(const InDirectory&) = delete;
+  bool entered() const { return entered_; }
+
+ private:
+  int saved_ = -1;
+  bool entered_ = false;
+};
+
 // Standard input reads /dev/null (end of file at once) and standard output goes to /dev/null
 // while the object lives, so that pauses end and the console does not flood the log.
 class QuietConsole {

@@ -1,7 +1,6 @@
 // The record facility driven by arbitrary bytes: a file (or an internal record) read under the
 // formats and free lists that the programs use, the values read written back, and raw values
 // (any bit pattern: infinities, NaNs, subnormals) written under the programs' output formats.
-#include <unistd.h>
 
 #include <cstring>
 #include <string>
@@ -178,7 +177,7 @@ void MakeValues(Values& v, const Case& c, std::size_t count) {
       v.i16.resize(1);
       v.i8.resize(1);
       v.r64.resize(1);
-      v.items = {MakeItem(v.i32[0]),  MakeItem(v.r32[0]), MakeItem(v.text[0]),
+      v.items = {MakeItem(v.i32[0]), MakeItem(v.r32[0]), MakeItem(v.text[0]),
                  MakeItem(v.i16[0]), MakeItem(v.i8[0]),  MakeItem(v.r64[0])};
       break;
   }
@@ -271,7 +270,8 @@ void RecordReaderInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view contents(reinterpret_cast<const char*>(data) + kHeaderBytes,
                                   size - kHeaderBytes);
 
-  if (::chdir(WorkDirectory("record").c_str()) != 0)
+  InDirectory here(WorkDirectory("record"));
+  if (!here.entered())
     return;
   QuietConsole quiet;
   Values v;

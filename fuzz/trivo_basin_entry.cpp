@@ -1,7 +1,6 @@
 // TRIVO's basin-file reading driven by an arbitrary basin file, in a private directory that
 // holds a fixed window ("DOMAIN.AUX") and directory listing ("SADA.AUX").
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <memory>
 #include <string>
@@ -62,7 +61,8 @@ void TrivoBasinInput(const std::uint8_t* data, std::size_t size) {
   const bool marker = (mode & 2) != 0;
   const std::string& dir = WorkDirectory("trivo");
   PrepareDirectory(dir, marker, std::string_view(reinterpret_cast<const char*>(data), size));
-  if (::chdir(dir.c_str()) != 0)
+  InDirectory here(dir);
+  if (!here.entered())
     return;
 
   QuietConsole quiet;

@@ -316,6 +316,45 @@ TEST(Trivo, TheConsoleShowsEveryRecordWithItsCarriageControl) {
   }
 }
 
+TEST(Trivo, TheFrameToleratesOneCellOnEverySide) {
+  // A square bay (cells 2..6) with one island point that only the frame test sees (its island
+  // ring lies outside the window or off the bay). D = 1 on every window here.
+  struct Case {
+    const char* what;
+    const char* record2;
+    const char* record3;
+    const char* island;
+    bool beyond;
+  };
+  const Case cases[] = {
+      {"one cell left of X0", "11,11,1.0,0.0,1.0", "0.0,10.0,0.0,2.5,2.5", "I1,-1.0,5.0", false},
+      {"more than one cell left of X0", "11,11,1.0,0.0,1.0", "0.0,10.0,0.0,2.5,2.5", "I1,-1.01,5.0",
+       true},
+      {"one cell beyond X1", "11,11,1.0,0.0,1.0", "0.0,10.0,0.0,2.5,2.5", "I1,11.0,5.0", false},
+      {"more than one cell below Y0", "11,11,1.0,0.0,1.0", "0.0,10.0,0.0,2.5,2.5", "I1,5.0,-1.5",
+       true},
+      // NR = 10, NC = 20, X1 - X0 = 9: the upper edge is Y0 + 9 x 20 / 10 = 18, not Y0 + 19 D.
+      {"one cell above the upper edge", "10,20,1.0,0.0,1.0", "0.0,9.0,0.0,2.5,2.5", "I1,8.5,19.0",
+       false},
+      {"more than one cell above the upper edge", "10,20,1.0,0.0,1.0", "0.0,9.0,0.0,2.5,2.5",
+       "I1,8.5,19.5", true},
+  };
+  const Lines square = {"M1,1.5,1.5", "M1,1.5,5.5", "M1,5.5,5.5", "M1,5.5,1.5", "M1,1.5,1.5"};
+  for (const Case& c : cases) {
+    WorkDir dir;
+    WriteInputs(dir, c.record2, c.record3, Join(square, {c.island}));
+    dir.write("DOMAIN.BAU", "");
+    const auto result = RunTrivo(dir, "\n\n");
+    EXPECT_EQ(result.status, 0) << c.what << result.err;
+    const auto message = result.out.find("A part of your region is outside the chosen frame.");
+    EXPECT_EQ(message != std::string::npos, c.beyond) << c.what;
+    EXPECT_EQ(dir.exists("POMOC.AUX"), c.beyond) << c.what;
+    EXPECT_EQ(dir.exists("IZVOR.AUX"), !c.beyond) << c.what;
+    const std::string region = dir.read(c.beyond ? "POMOC.AUX" : "IZVOR.AUX");
+    EXPECT_EQ(region.substr(8, 4), c.beyond ? "   1" : "   0") << c.what;
+  }
+}
+
 TEST(Trivo, ExistingResultFilesStopTheRunWithAnOpenError) {
   for (const char* name : {"OTOK.AUX", "IZVOR.AUX"}) {
     WorkDir dir;
