@@ -11,15 +11,17 @@
 namespace bravelt::fuzz {
 
 // The first byte picks a record format (with its items) from the formats the programs use, the
-// second the number of array elements, the third how the statements ask for failures (status,
-// end-of-file branch, stop, internal record); the rest is the file's contents (or, for the
-// output cases, the raw bytes of the values written).
+// second the number of array elements, the third where the records come from and how the
+// statements ask for failures (a file read with a status, with an end-of-file branch, or
+// stopping; an internal record; the console); the rest is the records (or, for the output
+// cases, the raw bytes of the values written).
 void RecordReaderInput(const std::uint8_t* data, std::size_t size);
 
-// The input is the basin file "DOC\GULF.BAY" of a fixed window and directory listing. Bit 0 of
-// the first byte (which lies in the basin file's first record, which is not interpreted) runs
-// the whole TRIVO main flow instead of the basin reading alone; bit 1 adds the marker
-// "DOMAIN.BAU".
+// The input is the basin file "DOC\GULF.BAY", beside a directory listing that names it. Its
+// first record is not interpreted by TRIVO, so its first bytes choose the run: bit 0 of the
+// first byte runs the whole TRIVO main flow instead of the basin reading alone, bit 1 adds the
+// marker "DOMAIN.BAU", bit 2 takes the window's size and flooding cursor from bytes 2 to 5,
+// bit 3 rotates and scales the map, bit 4 makes the window wider than 300 (the size warning).
 void TrivoBasinInput(const std::uint8_t* data, std::size_t size);
 
 }  // namespace bravelt::fuzz

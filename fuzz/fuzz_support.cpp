@@ -31,9 +31,12 @@ const std::string& WorkDirectory(std::string_view tag) {
   auto found = dirs.find(tag);
   if (found != dirs.end())
     return found->second;
+  // Each run creates and removes a few files: a memory file system is much faster for that.
   const char* tmp = std::getenv("TMPDIR");
-  std::string pattern =
-      std::string(tmp && *tmp ? tmp : "/tmp") + "/bravelt-" + std::string(tag) + "-XXXXXX";
+  const std::string base = tmp && *tmp                              ? tmp
+                           : ::access("/dev/shm", W_OK | X_OK) == 0 ? "/dev/shm"
+                                                                    : "/tmp";
+  std::string pattern = base + "/bravelt-" + std::string(tag) + "-XXXXXX";
   if (::mkdtemp(pattern.data()) == nullptr)
     throw std::runtime_error("cannot make a work directory: " + pattern);
   if (MadeDirectories().empty())
@@ -81,16 +84,29 @@ InDirectory::~InDirectory() {
   }
 }
 
-QuietConsole::QuietConsole() {
+QuietConsole::QuietConsole(std::string_view input) {
   std::fflush(stdout);
-  int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
-  if (null < 0)
-    return;
   saved_in_ = ::dup(0);
   saved_out_ = ::dup(1);
-  ::dup2(null, 0);
-  ::dup2(null, 1);
-  ::close(null);
+  int pipe_ends[2];
+  if (::pipe2(pipe_ends, O_CLOEXEC) == 0) {
+    constexpr std::size_t kPipeCapacity = 65536;  // up to this the write does not block
+    input = input.substr(0, kPipeCapacity);
+    while (!input.empty()) {
+      ssize_t n = ::write(pipe_ends[1], input.data(), input.size());
+      if (n <= 0)
+        break;  // a shorter input ends the reads all the same
+      input.remove_prefix(static_cast<std::size_t>(n));
+    }
+    ::close(pipe_ends[1]);
+    ::dup2(pipe_ends[0], 0);
+    ::close(pipe_ends[0]);
+  }
+  int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (null >= 0) {
+    ::dup2(null, 1);
+    ::close(null);
+  }
 }
 
 QuietConsole::~QuietConsole() {

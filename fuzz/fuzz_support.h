@@ -7,7 +7,8 @@
 
 namespace bravelt::fuzz {
 
-// A fresh directory under TMPDIR (or /tmp), made on first use and removed at process exit.
+// A fresh directory under TMPDIR (else /dev/shm, else /tmp), made on first use and removed at
+// process exit.
 const std::string& WorkDirectory(std::string_view tag);
 
 // Writes the bytes as the whole file (not through the record facility: this is the input).
@@ -31,11 +32,13 @@ class InDirectory {
   bool entered_ = false;
 };
 
-// Standard input reads /dev/null (end of file at once) and standard output goes to /dev/null
-// while the object lives, so that pauses end and the console does not flood the log.
+// While the object lives, standard input holds the given text and then ends (by default a
+// few empty lines, so that the ENTER pauses go on and a run cannot wait for input), and
+// standard output goes to /dev/null (so that the console does not flood the log). Input beyond
+// the capacity of a pipe (64 KiB) is cut.
 class QuietConsole {
  public:
-  QuietConsole();
+  explicit QuietConsole(std::string_view input = "\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n");
   ~QuietConsole();
   QuietConsole(const QuietConsole&) = delete;
   QuietConsole& operator=(const QuietConsole&) = delete;

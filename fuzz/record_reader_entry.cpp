@@ -103,7 +103,8 @@ constexpr Case kCases[] = {
 constexpr std::size_t kCaseCount = sizeof kCases / sizeof kCases[0];
 
 // How a read asks for its failures.
-enum class Mode { Status, EndBranch, Stop, Internal };
+enum class Mode { Status, EndBranch, Stop, Internal, Console };
+constexpr int kModeCount = 5;
 
 constexpr int kDataUnit = 10;
 constexpr int kEchoUnit = 11;
@@ -237,6 +238,16 @@ void RunRead(Units& io, const Case& c, Mode mode, Values& v, std::string_view co
     Echo(io, echo, v);
     return;
   }
+  if (mode == Mode::Console) {
+    // The contents are standard input: records typed at the console, echoed on it.
+    for (int n = 0; n < kMaxStatements; ++n) {
+      if (io.read_items(bravelt::Console, c.format, v.items, Units::ReadMode::Status) != StatusOk)
+        break;
+      (void)io.write_items(bravelt::Console, echo, v.items, true);
+      Echo(io, echo, v);
+    }
+    return;
+  }
   WriteBytes("FUZZ.DAT", contents);
   io.open(kDataUnit, "FUZZ.DAT", FileStatus::Old);
   for (int n = 0; n < kMaxStatements; ++n) {
@@ -266,14 +277,14 @@ void RecordReaderInput(const std::uint8_t* data, std::size_t size) {
     return;
   const Case& c = kCases[data[0] % kCaseCount];
   const std::size_t count = data[1];
-  const Mode mode = static_cast<Mode>(data[2] % 4);
+  const Mode mode = static_cast<Mode>(data[2] % kModeCount);
   const std::string_view contents(reinterpret_cast<const char*>(data) + kHeaderBytes,
                                   size - kHeaderBytes);
 
   InDirectory here(WorkDirectory("record"));
   if (!here.entered())
     return;
-  QuietConsole quiet;
+  QuietConsole quiet(mode == Mode::Console ? contents : std::string_view());
   Values v;
   MakeValues(v, c, count);
   Units io;

@@ -1,17 +1,9 @@
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "command/command.h"
-#include "platform/dos_names.h"
-
-extern char** environ;
+#include "platform/run_command.h"
 
 namespace bravelt::command {
 
@@ -20,40 +12,10 @@ namespace {
 constexpr int kFailure = 1;
 constexpr std::string_view kProgramExtension = ".EXE";
 
-bool IsExecutableFile(const std::string& path) {
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
-}
-
-// The directory that holds command.com itself.
-std::string OwnDirectory() {
-  std::vector<char> buffer(4096);
-  ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
-  if (n <= 0)
-    return std::string();
-  std::string path(buffer.data(), static_cast<std::size_t>(n));
-  std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
-
 // The places a program is looked for: the current directory, PATH, command.com's directory.
 std::vector<std::string> SearchDirectories() {
   std::vector<std::string> dirs{"."};
-  if (const char* path = std::getenv("PATH")) {
-    std::string list = path;
-    std::size_t start = 0;
-    for (;;) {
-      std::size_t end = list.find(':', start);
-      std::string dir = list.substr(start, end == std::string::npos ? end : end - start);
-      dirs.push_back(dir.empty() ? "." : dir);
-      if (end == std::string::npos)
-        break;
-      start = end + 1;
-    }
-  }
-  std::string own = OwnDirectory();
-  if (!own.empty())
-    dirs.push_back(own);
+  for (std::string& dir : ProgramSearchPath()) dirs.push_back(std::move(dir));
   return dirs;
 }
 
@@ -74,15 +36,6 @@ std::vector<std::string> CandidateNames(std::string_view name) {
   return names;
 }
 
-std::string FindIn(const std::string& dir, const std::vector<std::string>& names) {
-  for (const std::string& name : names) {
-    std::string candidate = HostPath(dir.empty() ? name : dir + "/" + name);
-    if (IsExecutableFile(candidate))
-      return candidate;
-  }
-  return std::string();
-}
-
 }  // namespace
 
 std::string FindProgramFile(std::string_view word) {
@@ -93,13 +46,8 @@ std::string FindProgramFile(std::string_view word) {
   std::vector<std::string> names = CandidateNames(name);
   // A word with a directory names that directory alone.
   if (!dir.empty())
-    return FindIn(dir, names);
-  for (const std::string& place : SearchDirectories()) {
-    std::string found = FindIn(place, names);
-    if (!found.empty())
-      return found;
-  }
-  return std::string();
+    return FindProgram({dir}, names);
+  return FindProgram(SearchDirectories(), names);
 }
 
 int StartProgram(const std::vector<std::string>& words) {
@@ -108,23 +56,12 @@ int StartProgram(const std::vector<std::string>& words) {
     return BadCommand();
   std::vector<std::string> arguments(words);
   arguments[0] = program;
-  std::vector<char*> argv;
-  for (std::string& a : arguments) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid;
   // The program file is started itself, never through a shell.
-  if (::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
-    return BadCommand();
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR)
-      return kFailure;
-  }
-  if (WIFEXITED(status))
-    return WEXITSTATUS(status);
-  if (WIFSIGNALED(status))
-    return 128 + WTERMSIG(status);
-  return kFailure;
+  int start_error = 0;
+  int status = StartAndWait(program, arguments, start_error);
+  if (status >= 0)
+    return status;
+  return start_error != 0 ? BadCommand() : kFailure;
 }
 
 }  // namespace bravelt::command

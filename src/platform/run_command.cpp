@@ -37,9 +37,28 @@ std::string OwnDirectory() {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-// A program named without a directory: along PATH (an empty entry is the current directory),
-// then in the directory of the running program; the name matches without regard to case.
-std::string FindProgram(std::string_view name) {
+// The program that COMSPEC names: a path as given (DOS separators allowed), a bare name searched
+// like command.com.
+std::string ComspecProgram(std::string_view comspec) {
+  if (comspec.find('/') != std::string_view::npos || comspec.find('\\') != std::string_view::npos)
+    return HostPath(comspec);
+  return FindProgram(ProgramSearchPath(), {std::string(comspec)});
+}
+
+// Starts the command processor with "/c" and the command and waits for it: its exit status,
+// or kNotStarted with the reason in start_error.
+int StartCommandProcessor(const std::string& program, const std::string& command,
+                          int& start_error) {
+  if (program.empty()) {
+    start_error = ENOENT;
+    return kNotStarted;
+  }
+  return StartAndWait(program, {program, "/c", command}, start_error);
+}
+
+}  // namespace
+
+std::vector<std::string> ProgramSearchPath() {
   std::vector<std::string> dirs;
   if (const char* path = std::getenv("PATH")) {
     std::string list = path;
@@ -56,34 +75,28 @@ std::string FindProgram(std::string_view name) {
   std::string own = OwnDirectory();
   if (!own.empty())
     dirs.push_back(own);
+  return dirs;
+}
+
+std::string FindProgram(const std::vector<std::string>& dirs,
+                        const std::vector<std::string>& names) {
   for (const std::string& dir : dirs) {
-    std::string candidate = HostPath(dir + "/" + std::string(name));
-    if (IsExecutableFile(candidate))
-      return candidate;
+    for (const std::string& name : names) {
+      std::string candidate = HostPath(dir.empty() ? name : dir + "/" + name);
+      if (IsExecutableFile(candidate))
+        return candidate;
+    }
   }
   return std::string();
 }
 
-// The program that COMSPEC names: a path as given (DOS separators allowed), a bare name searched
-// like command.com.
-std::string ComspecProgram(std::string_view comspec) {
-  if (comspec.find('/') != std::string_view::npos || comspec.find('\\') != std::string_view::npos)
-    return HostPath(comspec);
-  return FindProgram(comspec);
-}
-
-// Starts the command processor with "/c" and the command and waits for it: its exit status,
-// or kNotStarted with the reason in start_error.
-int StartAndWait(const std::string& program, const std::string& command, int& start_error) {
+int StartAndWait(const std::string& program, std::vector<std::string> arguments, int& start_error) {
   start_error = 0;
-  if (program.empty()) {
-    start_error = ENOENT;
-    return kNotStarted;
-  }
-  std::string arg0 = program, arg1 = "/c", arg2 = command;
-  char* argv[] = {arg0.data(), arg1.data(), arg2.data(), nullptr};
+  std::vector<char*> argv;
+  for (std::string& a : arguments) argv.push_back(a.data());
+  argv.push_back(nullptr);
   pid_t pid;
-  int rc = ::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ);
+  int rc = ::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
   if (rc != 0) {
     start_error = rc;
     return kNotStarted;
@@ -100,14 +113,12 @@ int StartAndWait(const std::string& program, const std::string& command, int& st
   return kNotStarted;
 }
 
-}  // namespace
-
 int RunCommandLine(std::string_view field) {
   std::string command(field.substr(0, field.find('\0')));
   int start_error = 0;
   const char* comspec = std::getenv("COMSPEC");
   if (comspec != nullptr && *comspec != '\0') {
-    int status = StartAndWait(ComspecProgram(comspec), command, start_error);
+    int status = StartCommandProcessor(ComspecProgram(comspec), command, start_error);
     if (status != kNotStarted || start_error == 0)
       return status;
     // Only a program that is missing or may not be run gives way to command.com.
@@ -115,7 +126,8 @@ int RunCommandLine(std::string_view field) {
         start_error != ELOOP && start_error != ENAMETOOLONG)
       return kNotStarted;
   }
-  return StartAndWait(FindProgram(kCommandProcessor), command, start_error);
+  return StartCommandProcessor(FindProgram(ProgramSearchPath(), {std::string(kCommandProcessor)}),
+                               command, start_error);
 }
 
 }  // namespace bravelt

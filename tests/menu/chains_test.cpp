@@ -356,7 +356,7 @@ const Lines kGulf = {
     "B1,5,0,7.5",     // scaled (10, 0) stays at the origin (10, 0): grid (0, 20), off
     "BC,1,1,1",       // passed over
     "B2,12,-4,0.25",  // scaled (24, -8), rotated to (12, -16): grid (2, 4)
-    "S,20,30,5",      // scaled (40, 60), rotated to (76, 24): grid (66, 44), off
+    "S,20,30,5",      // scaled (40, 60), rotated to (76, 12): grid (66, 32), off
 };
 
 TEST_F(TracerChain, PointsOnTheGrid) {

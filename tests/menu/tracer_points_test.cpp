@@ -131,6 +131,20 @@ TEST(WindowFrame, RotationAboutTheOrigin) {
   EXPECT_EQ(points[1].c, 6.0f);
 }
 
+TEST(WindowFrame, RotatedValueIsRoundedOnceWhenStored) {
+  // The new X is evaluated in double precision and rounded to single precision only when it is
+  // stored. (16777218, 1) about (2, 0) with COS 1, SIN 1: DX 2**24, DY 1, and the new X is
+  // 2**24 + 3, which lies halfway between the single-precision neighbours 2**24 + 2 and
+  // 2**24 + 4 and rounds to the even one, 2**24 + 4. Summed in single precision, 2**24 + 1
+  // would round down to 2**24 first and the result would be 2**24 + 2. The new Y, 1 - 2**24,
+  // is exact either way.
+  std::vector<TracerPoint> points = {{16777218.0f, 1.0f, 3.0f}};
+  ToWindowFrame(points, Window(1.0f, 1.0f, 1.0f, 2.0f, 0.0f));
+  EXPECT_EQ(points[0].x, 16777220.0f);
+  EXPECT_EQ(points[0].y, -16777215.0f);
+  EXPECT_EQ(points[0].c, 3.0f);
+}
+
 TEST(WindowFrame, ScaleComesBeforeTheRotation) {
   // SCALE 2 doubles (10, 5) to (20, 10); then a rotation by COS 0.6, SIN 0.8 about (10, 0):
   // DX 10, DY 10, X = 6 + 8 + 10, Y = 6 - 8.

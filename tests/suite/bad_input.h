@@ -75,7 +75,12 @@ inline void RunCase(const std::string& program, const Case& c,
   if (!c.pending.empty())
     GTEST_SKIP() << "pending: " << c.pending;
   WorkDir dir;
-  for (const auto& [name, bytes] : c.files) dir.write(name, bytes);
+  for (const auto& [name, bytes] : c.files) {
+    dir.write(name, bytes);
+    // Stand-ins for programs outside the system are scripts named by their program files.
+    if (name.size() > 4 && name.substr(name.size() - 4) == ".EXE")
+      WriteScript(dir.file(name), bytes);
+  }
   RunResult r = Run(program, dir, c.input, c.args, env, 20);
 
   const std::string report = "\n--- stdout:\n" + r.out + "\n--- stderr:\n" + r.err;
