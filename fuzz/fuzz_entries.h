@@ -21,7 +21,8 @@ void RecordReaderInput(const std::uint8_t* data, std::size_t size);
 // first record is not interpreted by TRIVO, so its first bytes choose the run: bit 0 of the
 // first byte runs the whole TRIVO main flow instead of the basin reading alone, bit 1 adds the
 // marker "DOMAIN.BAU", bit 2 takes the window's size and flooding cursor from bytes 2 to 5,
-// bit 3 rotates and scales the map, bit 4 makes the window wider than 300 (the size warning).
+// bit 3 rotates and scales the map, bit 4 makes the window wider than 300 (the size warning),
+// bit 5 takes the sizes of bit 2 as signed bytes (empty, negative and one-cell windows).
 void TrivoBasinInput(const std::uint8_t* data, std::size_t size);
 
 }  // namespace bravelt::fuzz

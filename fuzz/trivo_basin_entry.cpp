@@ -30,14 +30,19 @@ struct Window {
 };
 
 // Bits of the first byte: 1 the whole run, 2 the marker "DOMAIN.BAU", 4 the window's size and
-// cursor from bytes 2 to 5, 8 a rotated and scaled map, 16 a window wider than 300 (the size
-// warning).
+// cursor from bytes 2 to 5 (with 32 as well, the sizes are signed bytes), 8 a rotated and
+// scaled map, 16 a window wider than 300 (the size warning).
 Window WindowOf(const std::uint8_t* data, std::size_t size) {
   Window w;
   const std::uint8_t mode = data[0];
   if ((mode & 4) != 0 && size >= 5) {
-    w.nr = 3 + data[1] % 70;  // up to 72 x 72: beyond the capacity of 5000 cells too
-    w.nc = 3 + data[2] % 70;
+    if ((mode & 32) != 0) {  // any size from -128 to 127: empty, negative and one-cell windows
+      w.nr = static_cast<std::int8_t>(data[1]);
+      w.nc = static_cast<std::int8_t>(data[2]);
+    } else {  // 3 to 72: beyond the capacity of 5000 cells too
+      w.nr = 3 + data[1] % 70;
+      w.nc = 3 + data[2] % 70;
+    }
     w.xc = data[3] * 100.0 / 255.0;
     w.yc = data[4] * 100.0 / 255.0;
   }

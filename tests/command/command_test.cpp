@@ -15,19 +15,13 @@ namespace {
 using test::Crlf;
 using test::Run;
 using test::RunResult;
+using test::StandIn;
 using test::WorkDir;
 using test::WriteScript;
 
 RunResult Command(const WorkDir& dir, const std::string& line,
                   const std::vector<std::pair<std::string, std::string>>& env = {}) {
   return Run("command.com", dir, "", {"/c", line}, env);
-}
-
-// A stand-in program: writes the arguments it received, each in <>, to <tag>.args in the
-// current directory and ends with the status.
-std::string StandIn(const std::string& tag, int status) {
-  return "#!/bin/sh\nfor a in \"$@\"; do printf '<%s>' \"$a\"; done > " + tag + ".args\nexit " +
-         std::to_string(status) + "\n";
 }
 
 // The records of a file whose every line ends with CR LF.

@@ -16,13 +16,9 @@ namespace {
 using test::Crlf;
 using test::EnvironmentScope;
 using test::InDirectory;
+using test::StandIn;
 using test::WorkDir;
 using test::WriteScript;
-
-std::string StandIn(const std::string& tag, int status) {
-  return "#!/bin/sh\nfor a in \"$@\"; do printf '<%s>' \"$a\"; done > " + tag + ".args\nexit " +
-         std::to_string(status) + "\n";
-}
 
 std::string Blanks(std::size_t n) {
   return std::string(n, ' ');

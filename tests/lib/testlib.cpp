@@ -22,7 +22,8 @@ namespace bravelt::test {
 
 WorkDir::WorkDir() {
   std::string tmpl = (fs::temp_directory_path() / "bravelt-XXXXXX").string();
-  if (mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  if (mkdtemp(tmpl.data()) == nullptr)
+    throw std::runtime_error("mkdtemp failed");
   path_ = tmpl;
 }
 
@@ -52,9 +53,13 @@ std::string WorkDir::read(std::string_view name) const {
   return s.str();
 }
 
-bool WorkDir::exists(std::string_view name) const { return fs::exists(file(name)); }
+bool WorkDir::exists(std::string_view name) const {
+  return fs::exists(file(name));
+}
 
-void WorkDir::remove(std::string_view name) const { fs::remove(file(name)); }
+void WorkDir::remove(std::string_view name) const {
+  fs::remove(file(name));
+}
 
 void WorkDir::copy_fixture(std::string_view relative, std::string_view name) const {
   fs::path from = fs::path(BRAVELT_TESTS_DIR) / std::string(relative);
@@ -71,19 +76,23 @@ void WorkDir::copy_fixture(std::string_view relative, std::string_view name) con
 std::vector<std::string> WorkDir::files() const {
   std::vector<std::string> names;
   for (const auto& e : fs::directory_iterator(path_))
-    if (e.is_regular_file()) names.push_back(e.path().filename().string());
+    if (e.is_regular_file())
+      names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }
 
 std::string BinPath(std::string_view program) {
-  if (program.find('/') != std::string_view::npos) return std::string(program);
+  if (program.find('/') != std::string_view::npos)
+    return std::string(program);
   return (fs::path(BRAVELT_BIN_DIR) / std::string(program)).string();
 }
 
 namespace {
 
-void SetNonBlocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK); }
+void SetNonBlocking(int fd) {
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+}
 
 }  // namespace
 
@@ -93,7 +102,8 @@ RunResult Run(std::string_view program, const WorkDir& dir, std::string_view inp
   RunResult result;
   std::string exe = BinPath(program);
   int in_pipe[2], out_pipe[2], err_pipe[2];
-  if (pipe(in_pipe) != 0 || pipe(out_pipe) != 0 || pipe(err_pipe) != 0) return result;
+  if (pipe(in_pipe) != 0 || pipe(out_pipe) != 0 || pipe(err_pipe) != 0)
+    return result;
   pid_t pid = fork();
   if (pid == 0) {
     dup2(in_pipe[0], 0);
@@ -101,7 +111,8 @@ RunResult Run(std::string_view program, const WorkDir& dir, std::string_view inp
     dup2(err_pipe[1], 2);
     for (int fd : {in_pipe[0], in_pipe[1], out_pipe[0], out_pipe[1], err_pipe[0], err_pipe[1]})
       close(fd);
-    if (chdir(dir.path().c_str()) != 0) _exit(126);
+    if (chdir(dir.path().c_str()) != 0)
+      _exit(126);
     for (const auto& [name, value] : env) {
       if (value.empty())
         unsetenv(name.c_str());
@@ -131,9 +142,18 @@ RunResult Run(std::string_view program, const WorkDir& dir, std::string_view inp
     pollfd fds[3];
     int n = 0;
     int out_i = -1, err_i = -1, in_i = -1;
-    if (out_open) { fds[n] = {out_pipe[0], POLLIN, 0}; out_i = n++; }
-    if (err_open) { fds[n] = {err_pipe[0], POLLIN, 0}; err_i = n++; }
-    if (in_pipe[1] >= 0) { fds[n] = {in_pipe[1], POLLOUT, 0}; in_i = n++; }
+    if (out_open) {
+      fds[n] = {out_pipe[0], POLLIN, 0};
+      out_i = n++;
+    }
+    if (err_open) {
+      fds[n] = {err_pipe[0], POLLIN, 0};
+      err_i = n++;
+    }
+    if (in_pipe[1] >= 0) {
+      fds[n] = {in_pipe[1], POLLOUT, 0};
+      in_i = n++;
+    }
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) {
@@ -141,10 +161,12 @@ RunResult Run(std::string_view program, const WorkDir& dir, std::string_view inp
       ADD_FAILURE() << program << " timed out";
       break;
     }
-    if (poll(fds, n, static_cast<int>(left.count())) < 0) break;
+    if (poll(fds, n, static_cast<int>(left.count())) < 0)
+      break;
     char buf[4096];
     auto drain = [&](int idx, int fd, std::string& to, bool& open) {
-      if (idx < 0 || !(fds[idx].revents & (POLLIN | POLLHUP | POLLERR))) return;
+      if (idx < 0 || !(fds[idx].revents & (POLLIN | POLLHUP | POLLERR)))
+        return;
       ssize_t r = ::read(fd, buf, sizeof buf);
       if (r > 0)
         to.append(buf, static_cast<std::size_t>(r));
@@ -155,14 +177,16 @@ RunResult Run(std::string_view program, const WorkDir& dir, std::string_view inp
     drain(err_i, err_pipe[0], result.err, err_open);
     if (in_i >= 0 && (fds[in_i].revents & (POLLOUT | POLLERR | POLLHUP))) {
       ssize_t w = ::write(in_pipe[1], input.data() + written, input.size() - written);
-      if (w > 0) written += static_cast<std::size_t>(w);
+      if (w > 0)
+        written += static_cast<std::size_t>(w);
       if (w < 0 || written == input.size()) {
         close(in_pipe[1]);
         in_pipe[1] = -1;
       }
     }
   }
-  if (in_pipe[1] >= 0) close(in_pipe[1]);
+  if (in_pipe[1] >= 0)
+    close(in_pipe[1]);
   close(out_pipe[0]);
   close(err_pipe[0]);
   int status = 0;
@@ -197,6 +221,11 @@ void WriteScript(const std::string& path, std::string_view body) {
     out << body;
   }
   chmod(path.c_str(), 0755);
+}
+
+std::string StandIn(const std::string& tag, int status) {
+  return "#!/bin/sh\nfor a in \"$@\"; do printf '<%s>' \"$a\"; done > " + tag + ".args\nexit " +
+         std::to_string(status) + "\n";
 }
 
 }  // namespace bravelt::test

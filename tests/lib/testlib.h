@@ -58,4 +58,8 @@ std::string ReadFixture(std::string_view relative);
 // Writes an executable shell script (for stand-in programs in a test's directory).
 void WriteScript(const std::string& path, std::string_view body);
 
+// The script of a stand-in program: writes the arguments it received, each in <>, to the file
+// <tag>.args in the current directory, and ends with the status.
+std::string StandIn(const std::string& tag, int status);
+
 }  // namespace bravelt::test

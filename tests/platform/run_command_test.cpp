@@ -13,15 +13,9 @@ namespace {
 
 using test::EnvironmentScope;
 using test::InDirectory;
+using test::StandIn;
 using test::WorkDir;
 using test::WriteScript;
-
-// A stand-in command processor: writes the arguments it received, each in <>, to the file
-// <tag>.args in the current directory, and ends with the status.
-std::string StandIn(const std::string& tag, int status) {
-  return "#!/bin/sh\nfor a in \"$@\"; do printf '<%s>' \"$a\"; done > " + tag + ".args\nexit " +
-         std::to_string(status) + "\n";
-}
 
 class RunCommandLineTest : public ::testing::Test {
  protected:
