@@ -194,6 +194,9 @@ void MakeEddy(Units& io) {
   io.close(Unit);
 }
 
+// No input at all: EDDY ends at once. The time of starting and ending a program.
+void MakeNothing(Units&) {}
+
 // ZANTEK: the current field's grid with its 650 points.
 void MakeZantek(Units& io) {
   WriteAdjust(io);
@@ -206,6 +209,7 @@ void MakeZantek(Units& io) {
 std::vector<ProgramCase> ProgramCases() {
   const std::string pauses = "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
   return {
+      {"startup/eddy_without_inputs", "eddy", {}, "", "", MakeNothing},
       {"trivo/900_points_two_passes", "trivo", {}, pauses, "IZVOR.AUX", MakeTrivoTwoPass},
       {"trivo/900_points_5000_cells", "trivo", {}, pauses, "IZVOR.AUX", MakeTrivoSubRegion},
       {"congrid/5000_cells_mode0", "congrid", {"0"}, pauses, "NOVI.AUX", MakeCongrid},

@@ -51,7 +51,8 @@ void RunCase(benchmark::State& state, const ProgramCase& c) {
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     if (!checked) {
       checked = true;
-      const bool complete = std::filesystem::exists(work.path() + "/" + c.expect);
+      const bool complete =
+          c.expect.empty() || std::filesystem::exists(work.path() + "/" + c.expect);
       if (status != 0 || !complete)
         state.SetLabel("incomplete run: status " + std::to_string(status) +
                        (complete ? "" : ", no " + c.expect));

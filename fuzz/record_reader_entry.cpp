@@ -18,17 +18,18 @@ namespace {
 
 // The items of a statement, by the records that use them.
 enum class Layout {
-  Int32s,   // an array of 32-bit integers (a cell-code row, an island list)
-  Int16s,   // 16-bit integers (ZANTEK's grid and counts)
-  Int8s,    // 8-bit integers (CONGRID's island cells)
-  Reals,    // 32-bit reals (a grid field)
-  Doubles,  // 64-bit reals
-  Texts,    // texts of a fixed length
-  Header,   // NR, NC, IOUT, X0, X1, Y0 (a region file's header)
-  Segment,  // six integers, the flow, its sign, a 16-bit boundary type, a spare integer
-  Window,   // NR, NC, COS, SIN, SCALE ("DOMAIN.AUX" record 2)
-  Granica,  // U1, V1, U2, V2 and a code ("GRANICA.AUX")
-  Mixed,    // an integer, a real, a text, a 16-bit and an 8-bit integer, a double
+  Int32s,    // an array of 32-bit integers (a cell-code row, an island list)
+  Int16s,    // 16-bit integers (ZANTEK's grid and counts)
+  Int8s,     // 8-bit integers (CONGRID's island cells)
+  Reals,     // 32-bit reals (a grid field)
+  Doubles,   // 64-bit reals
+  Texts,     // texts of a fixed length
+  Header,    // NR, NC, IOUT, X0, X1, Y0 (a region file's header)
+  Segment,   // six integers, the flow, its sign, a 16-bit boundary type, a spare integer
+  Window,    // NR, NC, COS, SIN, SCALE ("DOMAIN.AUX" record 2)
+  Granica,   // U1, V1, U2, V2 and a code ("GRANICA.AUX")
+  Mixed,     // an integer, a real, a text, a 16-bit and an 8-bit integer, a double
+  Labelled,  // an integer, a text, a real
 };
 
 enum class Direction { Read, Write };
@@ -68,7 +69,7 @@ constexpr Case kCases[] = {
     {"(6I4,E13.4,3I4)", Layout::Segment},
     {"(4E15.5)", Layout::Reals},
     {"(4F7.2,I2)", Layout::Granica},
-    {"(1X,I4,2X,A10,/,F8.3)", Layout::Mixed, 10, "(I4,E15.6,A,2I4,E25.16)"},
+    {"(1X,I4,2X,A10,/,F8.3)", Layout::Labelled, 10},
     {"(I4)", Layout::Reals, 0, "(E15.6)"},        // a descriptor that does not suit its item
     {"(E10.2)", Layout::Int32s, 0, "(20I4)"},     // the same the other way round
     {"('abc',I4)", Layout::Int32s, 0, "(20I4)"},  // a literal in an input format
@@ -99,6 +100,10 @@ constexpr Case kCases[] = {
     {"(F15.2)", Layout::Doubles, 0, "", Direction::Write},
     {"(E12.4)", Layout::Doubles, 0, "", Direction::Write},
     {"(A10,A)", Layout::Texts, 6, "", Direction::Write},
+    {"(1X,'Incorrect data in the row: ',I4,'.')", Layout::Int32s, 0, "", Direction::Write},
+    {"(/,' Press ENTER to continue ',\\)", Layout::Int32s, 0, "", Direction::Write},
+    {"('+',A34)", Layout::Texts, 34, "", Direction::Write},
+    {"(1X,I4,2X,A10,/,F8.3,\\)", Layout::Labelled, 10, "", Direction::Write},
 };
 constexpr std::size_t kCaseCount = sizeof kCases / sizeof kCases[0];
 
@@ -170,6 +175,12 @@ void MakeValues(Values& v, const Case& c, std::size_t count) {
       v.r32.resize(4);
       v.i32.resize(1);
       v.items = {MakeItem(v.r32), MakeItem(v.i32[0])};
+      break;
+    case Layout::Labelled:
+      v.i32.resize(1);
+      v.text.assign(1, std::string(c.text_length, ' '));
+      v.r32.resize(1);
+      v.items = {MakeItem(v.i32[0]), MakeItem(v.text[0]), MakeItem(v.r32[0])};
       break;
     case Layout::Mixed:
       v.i32.resize(1);
@@ -293,6 +304,8 @@ void RecordReaderInput(const std::uint8_t* data, std::size_t size) {
     if (c.direction == Direction::Write) {
       FillRaw(v, contents);
       Echo(io, c.format, v);
+      if (mode == Mode::Console)  // carriage control and the final backslash
+        (void)io.write_items(bravelt::Console, c.format, v.items, true);
     } else {
       RunRead(io, c, mode, v, contents);
     }

@@ -16,6 +16,36 @@ std::int32_t ReadMode(Units& io, const CommandLine& args) {
   return mode;
 }
 
+// The iteration dialog and the computation hide the cursor; a run-time stop while it is hidden
+// (a file that cannot be read or created, the end of the keys) shows it again before the
+// program ends, as every other end does.
+template <class Phase>
+void ShowCursorOnStop(Phase phase) {
+  try {
+    phase();
+  } catch (...) {
+    TextScreen::DisplayCursor(true);
+    throw;
+  }
+}
+
+void Compute(Units& io, EddyRun& run) {
+  SpreadWeights(io, run);
+
+  NumberMesh(io, run);
+  if (!CheckMesh(io, run)) {
+    // The cursor is not left hidden after the program.
+    TextScreen::DisplayCursor(true);
+    return;
+  }
+  FillRightHandSide(io, run);
+  WriteSolverFiles(io, run);
+
+  run.nstep = 0;
+  ShowProgress(io, run.progress, run.nstep);
+  TextScreen::DisplayCursor(true);
+}
+
 }  // namespace
 
 int EddyMain(Units& io, const CommandLine& args) {
@@ -30,13 +60,13 @@ int EddyMain(Units& io, const CommandLine& args) {
   if (run->mode == 0)
     return 0;
   if (run->mode >= 2) {
-    IterationDialog(io);
+    ShowCursorOnStop([&] { IterationDialog(io); });
     return 0;
   }
 
   ReadAdjust(io, *run);
   if (io.exists("RJESE.AUX")) {
-    IterationDialog(io);
+    ShowCursorOnStop([&] { IterationDialog(io); });
     return 0;
   }
   ReadCentre(io, *run);
@@ -53,20 +83,7 @@ int EddyMain(Units& io, const CommandLine& args) {
   io.write(Console, "(/)");
   TextScreen::DisplayCursor(false);
 
-  SpreadWeights(io, *run);
-
-  NumberMesh(io, *run);
-  if (!CheckMesh(io, *run)) {
-    // The cursor is not left hidden after the program.
-    TextScreen::DisplayCursor(true);
-    return 0;
-  }
-  FillRightHandSide(io, *run);
-  WriteSolverFiles(io, *run);
-
-  run->nstep = 0;
-  ShowProgress(io, run->progress, run->nstep);
-  TextScreen::DisplayCursor(true);
+  ShowCursorOnStop([&] { Compute(io, *run); });
   return 0;
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,7 +68,9 @@ inline std::string CaseName(const testing::TestParamInfo<Case>& info) {
   return name;
 }
 
-inline void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+inline void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.name;
+}
 
 // Runs one case of `program` in a fresh directory and checks its end.
 inline void RunCase(const std::string& program, const Case& c,
@@ -88,6 +91,11 @@ inline void RunCase(const std::string& program, const Case& c,
   EXPECT_LT(r.status, 128) << "killed by a signal" << report;
   EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << report;
   EXPECT_EQ(r.err.find("runtime error:"), std::string::npos) << report;  // UBSan's report
+  // A program that hides the cursor shows it again before it ends, however it ends.
+  const std::size_t hidden = r.out.rfind("\x1b[?25l");
+  if (hidden != std::string::npos) {
+    EXPECT_NE(r.out.find("\x1b[?25h", hidden), std::string::npos) << "cursor left hidden" << report;
+  }
   if (c.outcome == Outcome::Ends) {
     EXPECT_EQ(r.status, 0) << report;
     EXPECT_EQ(r.err, "") << report;
