@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <ostream>
 #include <string>
@@ -114,12 +115,11 @@ inline void RunCase(const std::string& program, const Case& c,
   }
   for (const auto& name : c.absent) EXPECT_FALSE(dir.exists(name)) << name << " exists" << report;
   for (const auto& name : c.unchanged) {
-    for (const auto& [written, bytes] : c.files) {
-      if (written != name)
-        continue;
-      ASSERT_TRUE(dir.exists(name)) << name << " is gone" << report;
-      EXPECT_EQ(dir.read(name), bytes) << name << " changed" << report;
-    }
+    const auto given = std::find_if(c.files.begin(), c.files.end(),
+                                    [&](const auto& file) { return file.first == name; });
+    ASSERT_NE(given, c.files.end()) << name << " is not among the case's files";
+    ASSERT_TRUE(dir.exists(name)) << name << " is gone" << report;
+    EXPECT_EQ(dir.read(name), given->second) << name << " changed" << report;
   }
 }
 
