@@ -1,5 +1,6 @@
 // Item element access and the texts of numeric fields: I, F and E output, numeric input.
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -117,7 +118,8 @@ Decimal ToDecimal(double v) {
     return r;
   }
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.15e", v);  // "-d.ddddddddddddddde+XXX": 16 digits, rounded
+  // "-d.ddddddddddddddde+XX": 16 digits, correctly rounded.
+  *std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific, 15).ptr = '\0';
   const char* s = buf;
   if (*s == '-') {
     r.negative = true;
@@ -252,20 +254,39 @@ std::int64_t ParseIntegerText(std::string_view field) {
 }
 
 double ParseRealText(std::string_view field, int d, bool single) {
-  std::string s = Squeeze(field);
-  if (s.empty())
+  // The field without its blanks, and then the number as "-digits" "e" exponent for the C
+  // library's conversion; both in stack buffers unless the field is unusually long.
+  char small_field[128];
+  char small_text[160];
+  std::string large_field, large_text;
+  char* s = small_field;
+  char* text = small_text;
+  if (field.size() > sizeof small_field) {
+    large_field.resize(field.size());
+    large_text.resize(field.size() + 32);
+    s = large_field.data();
+    text = large_text.data();
+  }
+  std::size_t n = 0;
+  for (char c : field)
+    if (!IsBlank(c))
+      s[n++] = c;
+  if (n == 0)
     return 0;
   std::size_t i = 0;
-  bool negative = false;
-  if (s[i] == '+' || s[i] == '-')
-    negative = s[i++] == '-';
-  std::string digits;
+  std::size_t t = 0;
+  if (s[i] == '+' || s[i] == '-') {
+    if (s[i] == '-')
+      text[t++] = '-';
+    ++i;
+  }
+  const std::size_t first_digit = t;
   int fraction = 0;
   bool point = false;
-  for (; i < s.size(); ++i) {
+  for (; i < n; ++i) {
     char c = s[i];
     if (IsDigit(c)) {
-      digits += c;
+      text[t++] = c;
       if (point)
         ++fraction;
     } else if (c == '.' && !point) {
@@ -274,21 +295,21 @@ double ParseRealText(std::string_view field, int d, bool single) {
       break;
     }
   }
-  if (digits.empty())
-    digits = "0";  // a sign or a point alone reads as zero
+  if (t == first_digit)
+    text[t++] = '0';  // a sign or a point alone reads as zero
   long exponent = 0;
-  if (i < s.size()) {
+  if (i < n) {
     char c = s[i];
     if (c == 'E' || c == 'e' || c == 'D' || c == 'd')
       ++i;
     else if (c != '+' && c != '-')
       Fail(ErrInvalidCharacter);
     bool exponent_negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+    if (i < n && (s[i] == '+' || s[i] == '-'))
       exponent_negative = s[i++] == '-';
-    if (i == s.size())
+    if (i == n)
       Fail(ErrInvalidCharacter);
-    for (; i < s.size(); ++i) {
+    for (; i < n; ++i) {
       if (!IsDigit(s[i]))
         Fail(ErrInvalidCharacter);
       if (exponent < 100000)
@@ -298,16 +319,17 @@ double ParseRealText(std::string_view field, int d, bool single) {
       exponent = -exponent;
   }
   exponent -= point ? fraction : d;
-  std::string text = (negative ? "-" : "") + digits + "e" + std::to_string(exponent);
-  errno = 0;
+  text[t++] = 'e';
+  t = static_cast<std::size_t>(std::to_chars(text + t, text + t + 24, exponent).ptr - text);
+  text[t] = '\0';
   double v;
   if (single) {
-    float f = std::strtof(text.c_str(), nullptr);
+    float f = std::strtof(text, nullptr);
     if (std::isinf(f))
       Fail(ErrRealOutOfRange);
     v = f;
   } else {
-    v = std::strtod(text.c_str(), nullptr);
+    v = std::strtod(text, nullptr);
     if (std::isinf(v))
       Fail(ErrRealOutOfRange);
   }
