@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "case_name.h"
+#include "grid_pictures.h"
 #include "in_dir.h"
 #include "testlib.h"
 #include "trivo/trivo.h"
@@ -14,6 +15,7 @@ namespace {
 
 using bravelt::test::Crlf;
 using bravelt::test::WorkDir;
+using test::AddPoints;
 
 struct ClipCase {
   const char* what;
@@ -187,16 +189,7 @@ std::unique_ptr<TrivoRun> SegmentRun(const std::vector<std::array<float, 3>>& po
   run->s = 10.0f;
   run->x1 = 10.0f;
   run->nbau = 1;
-  run->code.fill(UnusedPoint);
-  for (const auto& p : points) {
-    run->nmi += 1;
-    run->code(run->nmi) = static_cast<std::int32_t>(p[0]);
-    run->x(run->nmi) = p[1];
-    run->y(run->nmi) = p[2];
-    if (p[0] > IslandCodeOffset) {
-      run->kmax = std::max(run->kmax, static_cast<std::int32_t>(p[0]) - IslandCodeOffset);
-    }
-  }
+  AddPoints(*run, points);
   return run;
 }
 

@@ -1,6 +1,8 @@
 // Grids of TRIVO's layered array written as pictures: one string of digits per row.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +43,21 @@ inline Picture Block(int nr, int nc, int i1, int i2, int j1, int j2, char digit 
     for (int j = j1; j <= j2; ++j) rows[i - 1][j - 1] = digit;
   }
   return rows;
+}
+
+// Fills the point list with {code, x, y} triples, as the basin file's reading leaves it (KMAX
+// the largest island digit).
+inline void AddPoints(TrivoRun& run, const std::vector<std::array<float, 3>>& points) {
+  run.code.fill(UnusedPoint);
+  for (const auto& p : points) {
+    run.nmi += 1;
+    run.code(run.nmi) = static_cast<std::int32_t>(p[0]);
+    run.x(run.nmi) = p[1];
+    run.y(run.nmi) = p[2];
+    if (p[0] > IslandCodeOffset) {
+      run.kmax = std::max(run.kmax, static_cast<std::int32_t>(p[0]) - IslandCodeOffset);
+    }
+  }
 }
 
 }  // namespace bravelt::trivo::test

@@ -13,6 +13,7 @@
 namespace bravelt::trivo {
 namespace {
 
+using test::AddPoints;
 using test::Block;
 using test::LayerPicture;
 using test::Picture;
@@ -57,16 +58,7 @@ std::unique_ptr<TrivoRun> StageRun(int nr, int nc, std::int32_t nbau,
   auto run = RunWithLayer(Block(nr, nc, 1, 0, 1, 0));
   run->d = 1.0f;
   run->nbau = nbau;
-  run->code.fill(UnusedPoint);
-  for (const auto& p : points) {
-    run->nmi += 1;
-    run->code(run->nmi) = static_cast<std::int32_t>(p[0]);
-    run->x(run->nmi) = p[1];
-    run->y(run->nmi) = p[2];
-    if (p[0] > IslandCodeOffset) {
-      run->kmax = std::max(run->kmax, static_cast<std::int32_t>(p[0]) - IslandCodeOffset);
-    }
-  }
+  AddPoints(*run, points);
   return run;
 }
 
