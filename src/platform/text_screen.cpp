@@ -35,6 +35,11 @@ int ColorParameter(std::int32_t color, int normal_base, int bright_base) {
   return pc < 8 ? normal_base + kAnsiOfPc[pc] : bright_base + kAnsiOfPc[pc - 8];
 }
 
+// What the program has changed on the terminal and not yet restored, so that a stop can give
+// the user back a visible cursor and plain colours.
+bool cursor_hidden = false;
+bool colours_set = false;
+
 int Clamp(std::int32_t v, int last) {
   if (v < 1)
     return 1;
@@ -53,6 +58,7 @@ void ClearScreen() {
 
 void DisplayCursor(bool on) {
   Emit(on ? "\x1b[?25h" : "\x1b[?25l");
+  cursor_hidden = !on;
 }
 
 void SetCursorShape(std::int16_t shape) {
@@ -69,15 +75,28 @@ void OutText(std::string_view text) {
 }
 
 void SetTextColor(std::int16_t color) {
+  colours_set = true;
   Emit("\x1b[" + std::to_string(ColorParameter(color, 30, 90)) + "m");
 }
 
 void SetBackColor(std::int32_t color) {
+  colours_set = true;
   Emit("\x1b[" + std::to_string(ColorParameter(color, 40, 100)) + "m");
 }
 
 void RestoreVideoMode() {
   Emit("\x1b[0m\x1b[2J\x1b[H\x1b[?25h");
+  cursor_hidden = false;
+  colours_set = false;
+}
+
+void RecoverAfterStop() {
+  if (colours_set)
+    Emit("\x1b[0m");
+  if (cursor_hidden)
+    Emit("\x1b[?25h");
+  cursor_hidden = false;
+  colours_set = false;
 }
 
 }  // namespace TextScreen

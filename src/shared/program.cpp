@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/stop.h"
+#include "platform/text_screen.h"
 
 namespace bravelt {
 
@@ -35,10 +36,13 @@ int RunMain(int argc, char** argv, ProgramBody body) {
   } catch (const Stop& stop) {
     status = stop.status;
     message = stop.message;
+    if (status != 0)
+      TextScreen::RecoverAfterStop();
   } catch (const std::exception& e) {
     // Not a stop of the program's own (memory exhausted, say): still close the units and tell.
     status = ExitCheckFailure;
     message = std::string("\r\nrun-time error: ") + e.what() + "\r\n\r\n";
+    TextScreen::RecoverAfterStop();
   }
   try {
     io.close_all();

@@ -132,6 +132,24 @@ TEST(TextScreen, CursorOnAndOff) {
 }
 
 // Console records and screen text together: plain text, CR LF and a text written at a position.
+// After a stop the terminal gets plain colours and a visible cursor back, and only what the
+// program left changed is restored.
+TEST(TextScreen, RecoverAfterStopUndoesOnlyWhatIsLeftChanged) {
+  std::string changed = CaptureStdout([] {
+    TextScreen::SetBackColor(14);
+    TextScreen::DisplayCursor(false);
+    TextScreen::RecoverAfterStop();
+  });
+  EXPECT_EQ(changed, "\x1b[103m\x1b[?25l\x1b[0m\x1b[?25h");
+  std::string restored = CaptureStdout([] {
+    TextScreen::SetTextColor(1);
+    TextScreen::SetCursorShape(CursorHidden);
+    TextScreen::RestoreVideoMode();
+    TextScreen::RecoverAfterStop();
+  });
+  EXPECT_EQ(restored, "\x1b[34m\x1b[?25l\x1b[0m\x1b[2J\x1b[H\x1b[?25h");
+}
+
 TEST(VirtualScreenRendering, ConsoleTextAndPositionedText) {
   VirtualScreen screen("\r\n Press ENTER to continue \x1b[5;3H\xE2\x95\x94x\r\nab\bc");
   EXPECT_EQ(screen.row_text(2), " Press ENTER to continue");

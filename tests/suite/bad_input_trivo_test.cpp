@@ -156,9 +156,7 @@ std::vector<Case> Cases() {
       Case("frame message and no ENTER", WithBay(Crlf(kBay)), "", {}, Outcome::Stops, "READ(CON)",
            1, kRegionFiles),
       Case("help screen and no key", WithFile("DOMAIN.BAU", ""), "\n", {}, Outcome::Stops,
-           "READ(CON)", 1, {"IZVOR.AUX"})
-          .Pending("a stop at the help screen's key leaves the screen in its colours with the "
-                   "cursor hidden"),
+           "READ(CON)", 1, {"IZVOR.AUX"}),
       // Result files left from a run before.
       Case("OTOK.AUX left from a run before", WithFile("OTOK.AUX", "old\r\n"), kEnter, {},
            Outcome::Stops, "OPEN(OTOK.AUX)", 1, kRegionFiles, {"OTOK.AUX"}),
