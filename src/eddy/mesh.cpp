@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "eddy/eddy.h"
+#include "platform/stop.h"
+#include "platform/text_screen.h"
 
 namespace bravelt::eddy {
 
@@ -92,7 +94,8 @@ bool CheckMesh(Units& io, EddyRun& run) {
   // Without a knot there is nothing for the solver, and no band width to test.
   if (run.numk == 0) {
     io.write(Console, "(' The numerical mesh has no knot: no file is written.')");
-    return false;
+    TextScreen::DisplayCursor(true);
+    EndProgram(ExitIoError);
   }
   run.bandWidth = BandWidth(run);
   if (run.bandWidth > MaxBandStorage / run.numk) {

@@ -85,7 +85,7 @@ Decision DecideSegment(Ravel5Run& run, Segment& s) {
     io.write(Console, "(' a knot or a side cell of it lies outside the grid.')");
   io.write(Console, "(' OPBOUN.AUX and REST.AUX are left as they were.')");
   PauseForEnter(io);
-  EndRun(run);
+  EndRun(run, ExitIoError);
 }
 
 }  // namespace

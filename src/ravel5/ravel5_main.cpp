@@ -20,16 +20,16 @@ void CursorOn(Ravel5Run& run) {
   run.cursorHidden = false;
 }
 
-void EndRun(Ravel5Run& run) {
+void EndRun(Ravel5Run& run, int status) {
   if (run.cursorHidden)
     CursorOn(run);
-  EndProgram(0);
+  EndProgram(status);
 }
 
 void EndWithMessage(Units& io, Ravel5Run& run, std::string_view format) {
   io.write(Console, format);
   PauseForEnter(io);
-  EndRun(run);
+  EndRun(run, ExitIoError);
 }
 
 namespace {

@@ -109,10 +109,10 @@ std::int32_t& CellCode(Ravel5Run& run, std::int32_t i, std::int32_t j);
 std::int32_t& FitPointNumber(Ravel5Run& run, std::int32_t i, std::int32_t j);
 
 // Cursor off and on, remembering the state; EndRun shows the cursor again when it is hidden
-// and ends the run with status 0.
+// and ends the run with the status (0 for the ends of the run, 1 for input it refuses).
 void CursorOff(Ravel5Run& run);
 void CursorOn(Ravel5Run& run);
-[[noreturn]] void EndRun(Ravel5Run& run);
+[[noreturn]] void EndRun(Ravel5Run& run, int status = 0);
 // A failure told on the console: the message records, the ENTER pause, the end.
 [[noreturn]] void EndWithMessage(Units& io, Ravel5Run& run, std::string_view format);
 

@@ -18,7 +18,7 @@ constexpr std::int32_t kStationKinds = 3;  // B, Q, S
   std::string line(kMessageLength, ' ');
   Put(line, 1, text);
   io.write(Console, "(/,A60)", line);
-  EndProgram(0);
+  EndProgram(ExitIoError);
 }
 
 void ReadGridRows(Units& io, ZantekRun& run) {

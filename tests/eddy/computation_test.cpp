@@ -257,7 +257,8 @@ TEST_P(Limits, StopWithTheirMessagesAndNoFile) {
   WorkDir dir;
   WriteGrid(dir, g);
   RunResult r = RunEddy(dir, {"-1"});
-  ASSERT_EQ(r.status, 0) << r.err;
+  // The two limits end as EDDY's own ends do; a mesh without a knot is refused with status 1.
+  ASSERT_EQ(r.status, std::string_view(c.name) == "NoKnot" ? 1 : 0) << r.err;
   EXPECT_NE(r.out.find(c.message), std::string::npos);
   EXPECT_FALSE(dir.exists("DESNA.AUX"));
   EXPECT_FALSE(dir.exists("PARAM.AUX"));

@@ -118,7 +118,7 @@ TEST_P(Ravel5Unfit, EndsWithMessageBeforeTheFit) {
   GetParam().spoil(dir);
   const auto before = dir.files();
   RunResult r = RunRavel5(dir, Enter);
-  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(r.status, 1) << r.err;  // input that cannot be fitted is refused
   EXPECT_NE(r.out.find(GetParam().message), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("Press ENTER to continue"), std::string::npos);
   EXPECT_EQ(r.out.find(CursorOffSequence), std::string::npos);
@@ -153,7 +153,7 @@ TEST_P(Ravel5Undecided, KeepsBothBoundaryFiles) {
   dir.write("OPBOUN.AUX", input);
   dir.write("REST.AUX", OldRest);
   RunResult r = RunRavel5(dir, Enter);
-  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(r.status, 1) << r.err;  // a segment that cannot be decided is refused
   EXPECT_NE(r.out.find("The open boundary segment  6 of OPBOUN.AUX cannot be decided:"),
             std::string::npos)
       << r.out;

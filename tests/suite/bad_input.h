@@ -1,6 +1,7 @@
 // Bad input, end to end: each case writes a few work files (missing, empty, truncated or
 // corrupted ones), runs one built program on them with a timeout and checks how it ends: with
-// an end of its own (status 0, its message if it has one), or with a stop (a non-zero status
+// an end of its own (status 0, its message if it has one), with a refusal of input it cannot
+// take (its message, status 1), or with a stop (a non-zero status
 // and the stop message on standard error). Never a signal, a hang or a sanitizer report, and
 // no result file left behind that the program should not have written.
 #pragma once
@@ -19,8 +20,9 @@
 namespace bravelt::test::bad_input {
 
 enum class Outcome {
-  Ends,   // exit status 0; `message`, when given, appears on standard output
-  Stops,  // a non-zero status; standard error holds "run-time error" and `message`
+  Ends,     // exit status 0; `message`, when given, appears on standard output
+  Refuses,  // input the program cannot take: its message on standard output, exit status 1
+  Stops,    // a non-zero status; standard error holds "run-time error" and `message`
 };
 
 struct Case {
@@ -97,8 +99,8 @@ inline void RunCase(const std::string& program, const Case& c,
   if (hidden != std::string::npos) {
     EXPECT_NE(r.out.find("\x1b[?25h", hidden), std::string::npos) << "cursor left hidden" << report;
   }
-  if (c.outcome == Outcome::Ends) {
-    EXPECT_EQ(r.status, 0) << report;
+  if (c.outcome == Outcome::Ends || c.outcome == Outcome::Refuses) {
+    EXPECT_EQ(r.status, c.outcome == Outcome::Ends ? 0 : 1) << report;
     EXPECT_EQ(r.err, "") << report;
     if (!c.message.empty()) {
       EXPECT_NE(r.out.find(c.message), std::string::npos) << "expected: " << c.message << report;

@@ -87,7 +87,7 @@ std::vector<Case> Cases() {
       Case("ADJUST.AUX grid of one row",
            {{"ADJUST.AUX", Adjust(1, 10, Rows(1, 10, '1'))},
             {"CENTRE.AUX", Crlf(Join({"1 1", "1"}, Rows(1, 10, '0', {{1, 5}})))}},
-           "", {"1"}, Outcome::Ends, "The numerical mesh has no knot", 0, kSolverFiles),
+           "", {"1"}, Outcome::Refuses, "The numerical mesh has no knot", 1, kSolverFiles),
       Case("CENTRE.AUX empty", {{"ADJUST.AUX", kAdjust}, {"CENTRE.AUX", ""}}, "", {"1"},
            Outcome::Stops, "READ(CENTRE.AUX)", 1, kSolverFiles),
       Case("CENTRE.AUX header not numbers",

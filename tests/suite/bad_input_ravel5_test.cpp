@@ -116,11 +116,11 @@ std::vector<Case> Cases() {
            Fit({{"ADJUST.AUX", Crlf({"25 -19 0.0 9.0", "0 0 0 0 0 0 0 0 0 0 0"})}}), kPauses, {},
            Outcome::Stops, "R6001", 2, kResults),
       Case("ADJUST.AUX more than 150 columns", Fit({{"ADJUST.AUX", Crlf(wide)}}), kPauses, {},
-           Outcome::Ends, "more than 150 columns", 0, kResults),
+           Outcome::Refuses, "more than 150 columns", 1, kResults),
       Case("ADJUST.AUX grid of one row",
            Fit({{"ADJUST.AUX",
                  Crlf({"1 19 0.0 9.0", "0 0 0 0 0 0 0 0 0 0 0", std::string(19, '1')})}}),
-           kPauses, {}, Outcome::Ends, "fewer than 2 rows", 0, kResults),
+           kPauses, {}, Outcome::Refuses, "fewer than 2 rows", 1, kResults),
       // The tracer, depth and diffusion fields.
       Case("TRAINT.AUX missing", Fit({}, {"TRAINT.AUX"}), kPauses, {}, Outcome::Ends, "", 0,
            kResults),
@@ -146,7 +146,7 @@ std::vector<Case> Cases() {
       Case("TEMEL1.AUX two values only", Fit({{"TEMEL1.AUX", Crlf({"1.0 1.0"})}}), kPauses, {},
            Outcome::Stops, "READ(TEMEL1.AUX)", 1, kResults),
       Case("TEMEL1.AUX negative diffusion", Fit({{"TEMEL1.AUX", Crlf({"1.0 1.0 -10.0"})}}), kPauses,
-           {}, Outcome::Ends, "is negative", 0, kResults),
+           {}, Outcome::Refuses, "is negative", 1, kResults),
       // The pattern currents.
       Case("no pattern current", Fit({}, {"DRAGA1.AUX", "DRAGA2.AUX", "DRAGA3.AUX"}), kPauses, {},
            Outcome::Ends, "", 0, kResults),
@@ -166,17 +166,17 @@ std::vector<Case> Cases() {
       Case(
           "OPBOUN.AUX segment off the grid",
           Fit({{"OPBOUN.AUX", Crlf({kSegment, "  90  90   0   1   1  15   .00E+00   1   1   1"})}}),
-          kPauses, {}, Outcome::Ends, "outside the grid", 0, {"REST.AUX"}, {"OPBOUN.AUX"}),
+          kPauses, {}, Outcome::Refuses, "outside the grid", 1, {"REST.AUX"}, {"OPBOUN.AUX"}),
       Case("OPBOUN.AUX segment running off the grid",
            Fit({{"OPBOUN.AUX", Crlf({"  24   3   0   1   1 9999   .00E+00   1   1   1"})}}),
-           kPauses, {}, Outcome::Ends, "outside the grid", 0, {"REST.AUX"}, {"OPBOUN.AUX"}),
+           kPauses, {}, Outcome::Refuses, "outside the grid", 1, {"REST.AUX"}, {"OPBOUN.AUX"}),
       Case("OPBOUN.AUX step beyond 32 bits",
            Fit({{"OPBOUN.AUX", Crlf({"24 3 0 2 2000000000 15 0.0 1 1 1"})}}), kPauses, {},
            Outcome::Stops, "R6003", 2, {"REST.AUX"}, {"OPBOUN.AUX"}),
       Case(
           "OPBOUN.AUX segment inside the mesh",
           Fit({{"OPBOUN.AUX", Crlf({kSegment, "  12   5   1   0   1   3   .00E+00   1   1   1"})}}),
-          kPauses, {}, Outcome::Ends, "both of its side cells", 0, {"REST.AUX"}, {"OPBOUN.AUX"}),
+          kPauses, {}, Outcome::Refuses, "both of its side cells", 1, {"REST.AUX"}, {"OPBOUN.AUX"}),
       // The failure notice and its colours.
       Case("INDCOL.DAT missing", Singular("", false), kPauses, {}, Outcome::Ends,
            "Resolution error because of too many water paths.", 0, kResults, {"DRAGA1.AUX"}),

@@ -489,7 +489,8 @@ TEST(ZantekPlotFile, CapacityEnds) {
     WorkDir dir;
     c.files(dir);
     RunResult r = RunZantek(dir, c.answers);
-    EXPECT_EQ(r.status, 0) << c.what << r.err;
+    // A grid file the program cannot take is refused with status 1.
+    EXPECT_EQ(r.status, c.message.empty() ? 0 : 1) << c.what << r.err;
     if (c.message.empty()) {
       EXPECT_TRUE(dir.exists("P.WPG")) << c.what;
     } else {
