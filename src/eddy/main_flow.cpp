@@ -16,19 +16,6 @@ std::int32_t ReadMode(Units& io, const CommandLine& args) {
   return mode;
 }
 
-// The iteration dialog and the computation hide the cursor; a run-time stop while it is hidden
-// (a file that cannot be read or created, the end of the keys) shows it again before the
-// program ends, as every other end does.
-template <class Phase>
-void ShowCursorOnStop(Phase phase) {
-  try {
-    phase();
-  } catch (...) {
-    TextScreen::DisplayCursor(true);
-    throw;
-  }
-}
-
 void Compute(Units& io, EddyRun& run) {
   SpreadWeights(io, run);
 
@@ -60,13 +47,13 @@ int EddyMain(Units& io, const CommandLine& args) {
   if (run->mode == 0)
     return 0;
   if (run->mode >= 2) {
-    ShowCursorOnStop([&] { IterationDialog(io); });
+    IterationDialog(io);
     return 0;
   }
 
   ReadAdjust(io, *run);
   if (io.exists("RJESE.AUX")) {
-    ShowCursorOnStop([&] { IterationDialog(io); });
+    IterationDialog(io);
     return 0;
   }
   ReadCentre(io, *run);
@@ -83,7 +70,7 @@ int EddyMain(Units& io, const CommandLine& args) {
   io.write(Console, "(/)");
   TextScreen::DisplayCursor(false);
 
-  ShowCursorOnStop([&] { Compute(io, *run); });
+  Compute(io, *run);
   return 0;
 }
 
