@@ -15,9 +15,9 @@ struct ProgramCase {
   std::string name;
   std::string program;
   std::vector<std::string> args;
-  std::string input;               // standard input
-  std::string expect;              // written by a complete run
-  void (*make_inputs)(Units& io);  // writes the input files into the current directory
+  std::string input;              // standard input
+  std::string expect;             // written by a complete run
+  void (*makeInputs)(Units& io);  // writes the input files into the current directory
 };
 
 std::vector<ProgramCase> ProgramCases();
@@ -26,8 +26,8 @@ std::vector<ProgramCase> ProgramCases();
 // 1..WaterRows and reaches three sides of the window; the closed region of the mesh (as
 // CONGRID leaves it, and the current field's grid) has the border ring cleared: 2482 mesh
 // knots and fit points.
-inline constexpr int GridRows = 125;
-inline constexpr int GridColumns = 40;
-inline constexpr int WaterRows = 78;
+inline constexpr int kGridRows = 125;
+inline constexpr int kGridColumns = 40;
+inline constexpr int kWaterRows = 78;
 
 }  // namespace bravelt::bench

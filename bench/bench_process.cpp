@@ -23,9 +23,9 @@ int RunProgram(const std::string& path, const std::string& dir, std::string_view
                const std::vector<std::string>& args) {
   // The input goes through a file beside the work directory, so that the program's reads
   // see a plain end of file after it.
-  const std::string input_path = dir + ".stdin";
+  const std::string inputPath = dir + ".stdin";
   {
-    int fd = ::open(input_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    int fd = ::open(inputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0)
       return -1;
     std::size_t done = 0;
@@ -37,17 +37,17 @@ int RunProgram(const std::string& path, const std::string& dir, std::string_view
     }
     ::close(fd);
   }
-  std::vector<std::string> argv_text{path};
-  argv_text.insert(argv_text.end(), args.begin(), args.end());
+  std::vector<std::string> argvText{path};
+  argvText.insert(argvText.end(), args.begin(), args.end());
   std::vector<char*> argv;
-  for (std::string& a : argv_text) argv.push_back(a.data());
+  for (std::string& a : argvText) argv.push_back(a.data());
   argv.push_back(nullptr);
 
   pid_t pid = ::fork();
   if (pid < 0)
     return -1;
   if (pid == 0) {
-    int in = ::open(input_path.c_str(), O_RDONLY);
+    int in = ::open(inputPath.c_str(), O_RDONLY);
     int null = ::open("/dev/null", O_WRONLY);
     if (in < 0 || null < 0 || ::chdir(dir.c_str()) != 0)
       ::_exit(127);
@@ -62,7 +62,7 @@ int RunProgram(const std::string& path, const std::string& dir, std::string_view
     if (errno != EINTR)
       return -1;
   }
-  ::unlink(input_path.c_str());
+  ::unlink(inputPath.c_str());
   if (WIFEXITED(status))
     return WEXITSTATUS(status);
   return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;

@@ -22,7 +22,7 @@ void MakeInputs(const ProgramCase& c, const std::string& dir) {
   std::filesystem::current_path(dir);
   {
     Units io;
-    c.make_inputs(io);
+    c.makeInputs(io);
   }
   std::filesystem::current_path(back);
 }
@@ -35,24 +35,24 @@ void RunCase(benchmark::State& state, const ProgramCase& c) {
   }
   TempDir inputs(c.program + "-in");
   TempDir work(c.program + "-run");
-  MakeInputs(c, inputs.path());
+  MakeInputs(c, inputs.Path());
   // BRAVELT_BENCH_KEEP=dir keeps a copy of each case's inputs in dir/<program> for a look.
   if (const char* keep = std::getenv("BRAVELT_BENCH_KEEP"); keep && *keep) {
     const std::filesystem::path copy = std::filesystem::path(keep) / c.program;
     std::filesystem::create_directories(copy);
-    ResetDirectory(copy.string(), inputs.path());
+    ResetDirectory(copy.string(), inputs.Path());
   }
   bool checked = false;
   for (auto _ : state) {
-    ResetDirectory(work.path(), inputs.path());
+    ResetDirectory(work.Path(), inputs.Path());
     const auto start = std::chrono::steady_clock::now();
-    const int status = RunProgram(path, work.path(), c.input, c.args);
+    const int status = RunProgram(path, work.Path(), c.input, c.args);
     const auto end = std::chrono::steady_clock::now();
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     if (!checked) {
       checked = true;
       const bool complete =
-          c.expect.empty() || std::filesystem::exists(work.path() + "/" + c.expect);
+          c.expect.empty() || std::filesystem::exists(work.Path() + "/" + c.expect);
       if (status != 0 || !complete)
         state.SetLabel("incomplete run: status " + std::to_string(status) +
                        (complete ? "" : ", no " + c.expect));
@@ -60,7 +60,7 @@ void RunCase(benchmark::State& state, const ProgramCase& c) {
   }
 }
 
-const bool registered = [] {
+const bool kRegistered = [] {
   for (const ProgramCase& c : ProgramCases()) {
     benchmark::RegisterBenchmark(("program/" + c.name).c_str(),
                                  [c](benchmark::State& state) { RunCase(state, c); })

@@ -86,21 +86,21 @@ InDirectory::~InDirectory() {
 
 QuietConsole::QuietConsole(std::string_view input) {
   std::fflush(stdout);
-  saved_in_ = ::dup(0);
-  saved_out_ = ::dup(1);
-  int pipe_ends[2];
-  if (::pipe2(pipe_ends, O_CLOEXEC) == 0) {
+  savedIn_ = ::dup(0);
+  savedOut_ = ::dup(1);
+  int pipeEnds[2];
+  if (::pipe2(pipeEnds, O_CLOEXEC) == 0) {
     constexpr std::size_t kPipeCapacity = 65536;  // up to this the write does not block
     input = input.substr(0, kPipeCapacity);
     while (!input.empty()) {
-      ssize_t n = ::write(pipe_ends[1], input.data(), input.size());
+      ssize_t n = ::write(pipeEnds[1], input.data(), input.size());
       if (n <= 0)
         break;  // a shorter input ends the reads all the same
       input.remove_prefix(static_cast<std::size_t>(n));
     }
-    ::close(pipe_ends[1]);
-    ::dup2(pipe_ends[0], 0);
-    ::close(pipe_ends[0]);
+    ::close(pipeEnds[1]);
+    ::dup2(pipeEnds[0], 0);
+    ::close(pipeEnds[0]);
   }
   int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
   if (null >= 0) {
@@ -111,13 +111,13 @@ QuietConsole::QuietConsole(std::string_view input) {
 
 QuietConsole::~QuietConsole() {
   std::fflush(stdout);
-  if (saved_in_ >= 0) {
-    ::dup2(saved_in_, 0);
-    ::close(saved_in_);
+  if (savedIn_ >= 0) {
+    ::dup2(savedIn_, 0);
+    ::close(savedIn_);
   }
-  if (saved_out_ >= 0) {
-    ::dup2(saved_out_, 1);
-    ::close(saved_out_);
+  if (savedOut_ >= 0) {
+    ::dup2(savedOut_, 1);
+    ::close(savedOut_);
   }
 }
 

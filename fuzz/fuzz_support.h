@@ -25,7 +25,7 @@ class InDirectory {
   ~InDirectory();
   InDirectory(const InDirectory&) = delete;
   InDirectory& operator=(const InDirectory&) = delete;
-  bool entered() const { return entered_; }
+  bool Entered() const { return entered_; }
 
  private:
   int saved_ = -1;
@@ -44,8 +44,8 @@ class QuietConsole {
   QuietConsole& operator=(const QuietConsole&) = delete;
 
  private:
-  int saved_in_ = -1;
-  int saved_out_ = -1;
+  int savedIn_ = -1;
+  int savedOut_ = -1;
 };
 
 }  // namespace bravelt::fuzz

@@ -37,7 +37,7 @@ enum class Direction { Read, Write };
 struct Case {
   std::string_view format;
   Layout layout;
-  std::size_t text_length = 0;
+  std::size_t textLength = 0;
   // Format under which the values read are written back ("" when the read format serves).
   std::string_view echo = "";
   Direction direction = Direction::Read;
@@ -151,7 +151,7 @@ void MakeValues(Values& v, const Case& c, std::size_t count) {
       v.items.push_back(MakeItem(v.r64));
       break;
     case Layout::Texts:
-      v.text.assign(count, std::string(c.text_length, ' '));
+      v.text.assign(count, std::string(c.textLength, ' '));
       v.items.push_back(MakeItem(v.text));
       break;
     case Layout::Header:
@@ -178,14 +178,14 @@ void MakeValues(Values& v, const Case& c, std::size_t count) {
       break;
     case Layout::Labelled:
       v.i32.resize(1);
-      v.text.assign(1, std::string(c.text_length, ' '));
+      v.text.assign(1, std::string(c.textLength, ' '));
       v.r32.resize(1);
       v.items = {MakeItem(v.i32[0]), MakeItem(v.text[0]), MakeItem(v.r32[0])};
       break;
     case Layout::Mixed:
       v.i32.resize(1);
       v.r32.resize(1);
-      v.text.assign(1, std::string(c.text_length, ' '));
+      v.text.assign(1, std::string(c.textLength, ' '));
       v.i16.resize(1);
       v.i8.resize(1);
       v.r64.resize(1);
@@ -233,7 +233,7 @@ void FillRaw(Values& v, std::string_view bytes) {
 
 // Writes the values to the echo file and as records without a unit; a failure is a stop.
 void Echo(Units& io, std::string_view format, const Values& v) {
-  (void)io.write_items(kEchoUnit, format, v.items, true);
+  (void)io.WriteItems(kEchoUnit, format, v.items, true);
   try {
     (void)FormatRecordItems(format, v.items);
   } catch (const Stop&) {
@@ -243,42 +243,42 @@ void Echo(Units& io, std::string_view format, const Values& v) {
 void RunRead(Units& io, const Case& c, Mode mode, Values& v, std::string_view contents) {
   const std::string_view echo = c.echo.empty() ? c.format : c.echo;
   if (mode == Mode::Internal) {
-    if (io.read_text_items(contents, c.format, v.items, Units::ReadMode::Status) == StatusOk)
+    if (io.ReadTextItems(contents, c.format, v.items, Units::ReadMode::Status) == kStatusOk)
       Echo(io, echo, v);
-    io.read_text_items(contents, c.format, v.items, Units::ReadMode::Stop);
+    io.ReadTextItems(contents, c.format, v.items, Units::ReadMode::Stop);
     Echo(io, echo, v);
     return;
   }
   if (mode == Mode::Console) {
     // The contents are standard input: records typed at the console, echoed on it.
     for (int n = 0; n < kMaxStatements; ++n) {
-      if (io.read_items(bravelt::Console, c.format, v.items, Units::ReadMode::Status) != StatusOk)
+      if (io.ReadItems(bravelt::Console, c.format, v.items, Units::ReadMode::Status) != kStatusOk)
         break;
-      (void)io.write_items(bravelt::Console, echo, v.items, true);
+      (void)io.WriteItems(bravelt::Console, echo, v.items, true);
       Echo(io, echo, v);
     }
     return;
   }
   WriteBytes("FUZZ.DAT", contents);
-  io.open(kDataUnit, "FUZZ.DAT", FileStatus::Old);
+  io.Open(kDataUnit, "FUZZ.DAT", FileStatus::Old);
   for (int n = 0; n < kMaxStatements; ++n) {
-    int status = StatusOk;
+    int status = kStatusOk;
     switch (mode) {
       case Mode::Status:
-        status = io.read_items(kDataUnit, c.format, v.items, Units::ReadMode::Status);
+        status = io.ReadItems(kDataUnit, c.format, v.items, Units::ReadMode::Status);
         break;
       case Mode::EndBranch:
-        status = io.read_items(kDataUnit, c.format, v.items, Units::ReadMode::EndBranch);
+        status = io.ReadItems(kDataUnit, c.format, v.items, Units::ReadMode::EndBranch);
         break;
       default:
-        status = io.read_items(kDataUnit, c.format, v.items, Units::ReadMode::Stop);
+        status = io.ReadItems(kDataUnit, c.format, v.items, Units::ReadMode::Stop);
         break;
     }
-    if (status != StatusOk)
+    if (status != kStatusOk)
       break;
     Echo(io, echo, v);
   }
-  io.close(kDataUnit, CloseStatus::Delete);
+  io.Close(kDataUnit, CloseStatus::Delete);
 }
 
 }  // namespace
@@ -293,28 +293,28 @@ void RecordReaderInput(const std::uint8_t* data, std::size_t size) {
                                   size - kHeaderBytes);
 
   InDirectory here(WorkDirectory("record"));
-  if (!here.entered())
+  if (!here.Entered())
     return;
   QuietConsole quiet(mode == Mode::Console ? contents : std::string_view());
   Values v;
   MakeValues(v, c, count);
   Units io;
   try {
-    io.open(kEchoUnit, "ECHO.DAT", FileStatus::Unknown);
+    io.Open(kEchoUnit, "ECHO.DAT", FileStatus::Unknown);
     if (c.direction == Direction::Write) {
       FillRaw(v, contents);
       Echo(io, c.format, v);
       if (mode == Mode::Console)  // carriage control and the final backslash
-        (void)io.write_items(bravelt::Console, c.format, v.items, true);
+        (void)io.WriteItems(bravelt::Console, c.format, v.items, true);
     } else {
       RunRead(io, c, mode, v, contents);
     }
-    io.close(kEchoUnit, CloseStatus::Delete);
+    io.Close(kEchoUnit, CloseStatus::Delete);
   } catch (const Stop&) {
     // A program stop (end of file or bad data where no status was asked for) is an outcome.
   }
   try {
-    io.close_all();
+    io.CloseAll();
   } catch (const Stop&) {
   }
 }

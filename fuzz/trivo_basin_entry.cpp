@@ -89,8 +89,8 @@ void ReadBasinOnly(Units& io) {
   auto run = std::make_unique<trivo::TrivoRun>();
   run->basin = std::string(kBasinPath);
   run->basin.resize(30, ' ');
-  run->code.fill(trivo::UnusedPoint);
-  run->g.set(20, 20);
+  run->code.Fill(trivo::kUnusedPoint);
+  run->g.Set(20, 20);
   run->s = 19.0f;
   trivo::ReadBasinFile(*run, io);
 }
@@ -99,20 +99,20 @@ void ReadBasinOnly(Units& io) {
 
 void TrivoBasinInput(const std::uint8_t* data, std::size_t size) {
   const std::uint8_t mode = size > 0 ? data[0] : 0;
-  const bool whole_run = (mode & 1) != 0;
+  const bool wholeRun = (mode & 1) != 0;
   const bool marker = (mode & 2) != 0;
   const Window window = size > 0 ? WindowOf(data, size) : Window{};
   const std::string& dir = WorkDirectory("trivo");
   PrepareDirectory(dir, window, marker,
                    std::string_view(reinterpret_cast<const char*>(data), size));
   InDirectory here(dir);
-  if (!here.entered())
+  if (!here.Entered())
     return;
 
   QuietConsole quiet;
   Units io;
   try {
-    if (whole_run) {
+    if (wholeRun) {
       CommandLine args;
       trivo::TrivoMain(io, args);
     } else {
@@ -122,7 +122,7 @@ void TrivoBasinInput(const std::uint8_t* data, std::size_t size) {
     // A normal end deep in a phase, a run-time error or a failed check: all are outcomes.
   }
   try {
-    io.close_all();
+    io.CloseAll();
   } catch (const Stop&) {
   }
 }

@@ -32,7 +32,7 @@ int BadCommand();
 struct MatchedFile {
   std::string dir;   // host path of its directory ("." for the current one)
   std::string name;  // its name in that directory, as on disk
-  std::string path() const { return dir + "/" + name; }
+  std::string Path() const { return dir + "/" + name; }
 };
 
 // Whether a name matches a DOS 8.3 pattern, without regard to case: base name and extension
@@ -40,17 +40,17 @@ struct MatchedFile {
 // end, "*" the rest of the part, so "*.AUX" is every name with the extension AUX.
 bool MatchesDosPattern(std::string_view pattern, std::string_view name);
 // The directory part (up to the last "\" or "/", without it) and the name part of a pattern.
-void SplitDosPath(std::string_view dos_path, std::string& dir, std::string& name);
+void SplitDosPath(std::string_view dosPath, std::string& dir, std::string& name);
 // The host directory of a pattern's directory part ("." when there is none).
-std::string HostDirectory(std::string_view dos_dir);
+std::string HostDirectory(std::string_view dosDir);
 // The entries of a directory that match the name pattern, in name order (regular files, and
 // directories too when asked); names that begin with "." are hidden.
-std::vector<MatchedFile> MatchingEntries(const std::string& host_dir, std::string_view pattern,
-                                         bool with_directories);
+std::vector<MatchedFile> MatchingEntries(const std::string& hostDir, std::string_view pattern,
+                                         bool withDirectories);
 // The regular files that a DOS pattern with an optional directory matches.
-std::vector<MatchedFile> MatchingFiles(std::string_view dos_pattern);
+std::vector<MatchedFile> MatchingFiles(std::string_view dosPattern);
 // The new name of a file under a REN template ("*" and "?" take the old name's characters).
-std::string RenamedName(std::string_view name_template, std::string_view old_name);
+std::string RenamedName(std::string_view nameTemplate, std::string_view oldName);
 // The name in the upper case in which DOS shows it.
 std::string UpperName(std::string_view name);
 
@@ -60,7 +60,7 @@ int DeleteCommand(const std::vector<std::string>& words);
 int RenameCommand(const std::vector<std::string>& words);
 int DirCommand(const std::vector<std::string>& words);
 // The listing of DIR for a pattern, CR LF lines; found tells whether any entry matched.
-std::string DirectoryListing(std::string_view dos_pattern, bool* found = nullptr);
+std::string DirectoryListing(std::string_view dosPattern, bool* found = nullptr);
 // Starts the program that the first word names, with the other words as its arguments.
 int StartProgram(const std::vector<std::string>& words);
 // The program file that a command's first word names ("" when there is none).

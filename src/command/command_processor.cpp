@@ -115,8 +115,8 @@ std::vector<std::string> SplitWords(std::string_view line) {
   return words;
 }
 
-int RunLine(std::string_view command_line) {
-  std::string line(command_line);
+int RunLine(std::string_view commandLine) {
+  std::string line(commandLine);
   Redirection redirection;
   if (!TakeRedirection(line, redirection))
     return BadCommand();

@@ -27,18 +27,18 @@ std::string Padded(std::string text, std::size_t width) {
 }
 
 // The directory as the heading shows it: its absolute path.
-std::string ShownDirectory(const std::string& host_dir) {
+std::string ShownDirectory(const std::string& hostDir) {
   char resolved[PATH_MAX];
-  if (::realpath(host_dir.c_str(), resolved) != nullptr)
+  if (::realpath(hostDir.c_str(), resolved) != nullptr)
     return resolved;
-  return host_dir;
+  return hostDir;
 }
 
 // One line of a file: base name (upper case) padded to 8, a blank, the extension padded to 3,
 // the size (or <DIR>), the date and the time of its last change.
 std::string EntryLine(const MatchedFile& entry, long long& bytes) {
   struct stat st {};
-  ::stat(entry.path().c_str(), &st);
+  ::stat(entry.Path().c_str(), &st);
   std::string name = UpperName(entry.name);
   std::size_t dot = name.rfind('.');
   std::string base = dot == std::string::npos ? name : name.substr(0, dot);
@@ -62,9 +62,9 @@ std::string EntryLine(const MatchedFile& entry, long long& bytes) {
   return line;
 }
 
-long long FreeBytes(const std::string& host_dir) {
+long long FreeBytes(const std::string& hostDir) {
   struct statvfs fs {};
-  if (::statvfs(host_dir.c_str(), &fs) != 0)
+  if (::statvfs(hostDir.c_str(), &fs) != 0)
     return 0;
   return static_cast<long long>(fs.f_bavail) * static_cast<long long>(fs.f_frsize);
 }
@@ -87,24 +87,24 @@ void WriteOut(std::string_view text) {
 
 }  // namespace
 
-std::string DirectoryListing(std::string_view dos_pattern, bool* found) {
+std::string DirectoryListing(std::string_view dosPattern, bool* found) {
   std::string dir, pattern;
-  std::string host_dir;
+  std::string hostDir;
   // A directory named alone lists all its files; a name without extension lists NAME.*.
-  if (!dos_pattern.empty() && IsDirectory(HostPath(dos_pattern))) {
-    host_dir = HostPath(dos_pattern);
+  if (!dosPattern.empty() && IsDirectory(HostPath(dosPattern))) {
+    hostDir = HostPath(dosPattern);
     pattern = "*.*";
   } else {
-    SplitDosPath(dos_pattern, dir, pattern);
-    host_dir = HostDirectory(dir);
+    SplitDosPath(dosPattern, dir, pattern);
+    hostDir = HostDirectory(dir);
     if (pattern.empty())
       pattern = "*";
     if (pattern.find('.') == std::string::npos)
       pattern += ".*";
   }
   std::string listing = "\r\n Volume in drive C has no label\r\n Directory of " +
-                        ShownDirectory(host_dir) + "\r\n\r\n";
-  std::vector<MatchedFile> entries = MatchingEntries(host_dir, pattern, true);
+                        ShownDirectory(hostDir) + "\r\n\r\n";
+  std::vector<MatchedFile> entries = MatchingEntries(hostDir, pattern, true);
   if (found != nullptr)
     *found = !entries.empty();
   if (entries.empty())
@@ -113,7 +113,7 @@ std::string DirectoryListing(std::string_view dos_pattern, bool* found) {
   for (const MatchedFile& entry : entries) listing += EntryLine(entry, bytes) + "\r\n";
   char summary[128];
   std::snprintf(summary, sizeof summary, "%9zu File(s) %12lld bytes\r\n%22s%12lld bytes free\r\n",
-                entries.size(), bytes, "", FreeBytes(host_dir));
+                entries.size(), bytes, "", FreeBytes(hostDir));
   return listing + summary;
 }
 

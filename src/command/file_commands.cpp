@@ -61,7 +61,7 @@ int DeleteCommand(const std::vector<std::string>& words) {
   }
   int status = 0;
   for (const MatchedFile& file : files) {
-    if (::unlink(file.path().c_str()) != 0) {
+    if (::unlink(file.Path().c_str()) != 0) {
       Tell("Access denied");
       status = kFailure;
     }
@@ -75,8 +75,8 @@ int DeleteCommand(const std::vector<std::string>& words) {
 int RenameCommand(const std::vector<std::string>& words) {
   if (!ParameterCount(words, 2))
     return kFailure;
-  const std::string& name_template = words[2];
-  if (name_template.find_first_of("\\/") != std::string::npos) {
+  const std::string& nameTemplate = words[2];
+  if (nameTemplate.find_first_of("\\/") != std::string::npos) {
     Tell("Invalid parameter");
     return kFailure;
   }
@@ -87,11 +87,11 @@ int RenameCommand(const std::vector<std::string>& words) {
   }
   int status = 0;
   for (const MatchedFile& file : files) {
-    std::string new_name = RenamedName(name_template, file.name);
-    std::string existing = HostPath(file.dir + "/" + new_name);
-    std::string target = file.dir + "/" + new_name;
-    bool taken = new_name.empty() || (EntryExists(existing) && !SameFile(existing, file.path()));
-    if (taken || !RenameNoReplace(file.path(), target)) {
+    std::string newName = RenamedName(nameTemplate, file.name);
+    std::string existing = HostPath(file.dir + "/" + newName);
+    std::string target = file.dir + "/" + newName;
+    bool taken = newName.empty() || (EntryExists(existing) && !SameFile(existing, file.Path()));
+    if (taken || !RenameNoReplace(file.Path(), target)) {
       Tell("Duplicate file name or file not found");
       status = kFailure;
     }

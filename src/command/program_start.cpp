@@ -57,11 +57,11 @@ int StartProgram(const std::vector<std::string>& words) {
   std::vector<std::string> arguments(words);
   arguments[0] = program;
   // The program file is started itself, never through a shell.
-  int start_error = 0;
-  int status = StartAndWait(program, arguments, start_error);
+  int startError = 0;
+  int status = StartAndWait(program, arguments, startError);
   if (status >= 0)
     return status;
-  return start_error != 0 ? BadCommand() : kFailure;
+  return startError != 0 ? BadCommand() : kFailure;
 }
 
 }  // namespace bravelt::command

@@ -43,18 +43,18 @@ bool MatchesPart(std::string_view pattern, std::string_view part) {
 }
 
 // The old name's part under one part of a REN template.
-std::string RenamedPart(std::string_view name_template, std::string_view old_part) {
+std::string RenamedPart(std::string_view nameTemplate, std::string_view oldPart) {
   std::string part;
-  for (std::size_t k = 0; k < name_template.size(); ++k) {
-    char t = name_template[k];
+  for (std::size_t k = 0; k < nameTemplate.size(); ++k) {
+    char t = nameTemplate[k];
     if (t == '*') {
-      if (k < old_part.size())
-        part += old_part.substr(k);
+      if (k < oldPart.size())
+        part += oldPart.substr(k);
       break;
     }
     if (t == '?') {
-      if (k < old_part.size())
-        part += old_part[k];
+      if (k < oldPart.size())
+        part += oldPart[k];
     } else {
       part += t;
     }
@@ -75,20 +75,20 @@ bool IsRegularFile(const std::string& path) {
 }  // namespace
 
 bool MatchesDosPattern(std::string_view pattern, std::string_view name) {
-  std::string_view pattern_base, pattern_ext, base, ext;
-  SplitName(pattern, pattern_base, pattern_ext);
+  std::string_view patternBase, patternExt, base, ext;
+  SplitName(pattern, patternBase, patternExt);
   SplitName(name, base, ext);
-  return MatchesPart(pattern_base, base) && MatchesPart(pattern_ext, ext);
+  return MatchesPart(patternBase, base) && MatchesPart(patternExt, ext);
 }
 
-std::string RenamedName(std::string_view name_template, std::string_view old_name) {
-  std::string_view template_base, template_ext, base, ext;
-  SplitName(name_template, template_base, template_ext);
-  SplitName(old_name, base, ext);
-  std::string name = RenamedPart(template_base, base);
-  std::string new_ext = RenamedPart(template_ext, ext);
-  if (!new_ext.empty())
-    name += "." + new_ext;
+std::string RenamedName(std::string_view nameTemplate, std::string_view oldName) {
+  std::string_view templateBase, templateExt, base, ext;
+  SplitName(nameTemplate, templateBase, templateExt);
+  SplitName(oldName, base, ext);
+  std::string name = RenamedPart(templateBase, base);
+  std::string newExt = RenamedPart(templateExt, ext);
+  if (!newExt.empty())
+    name += "." + newExt;
   return name;
 }
 
@@ -98,58 +98,58 @@ std::string UpperName(std::string_view name) {
   return upper;
 }
 
-void SplitDosPath(std::string_view dos_path, std::string& dir, std::string& name) {
-  std::size_t slash = dos_path.find_last_of("\\/");
+void SplitDosPath(std::string_view dosPath, std::string& dir, std::string& name) {
+  std::size_t slash = dosPath.find_last_of("\\/");
   if (slash == std::string_view::npos) {
     dir.clear();
-    name = std::string(dos_path);
+    name = std::string(dosPath);
   } else {
     // "\NAME" names the root directory.
-    dir = std::string(dos_path.substr(0, slash == 0 ? 1 : slash));
-    name = std::string(dos_path.substr(slash + 1));
+    dir = std::string(dosPath.substr(0, slash == 0 ? 1 : slash));
+    name = std::string(dosPath.substr(slash + 1));
   }
 }
 
-std::string HostDirectory(std::string_view dos_dir) {
-  if (dos_dir.empty())
+std::string HostDirectory(std::string_view dosDir) {
+  if (dosDir.empty())
     return ".";
-  return HostPath(dos_dir);
+  return HostPath(dosDir);
 }
 
-std::vector<MatchedFile> MatchingEntries(const std::string& host_dir, std::string_view pattern,
-                                         bool with_directories) {
+std::vector<MatchedFile> MatchingEntries(const std::string& hostDir, std::string_view pattern,
+                                         bool withDirectories) {
   std::vector<MatchedFile> found;
-  DIR* d = ::opendir(host_dir.c_str());
+  DIR* d = ::opendir(hostDir.c_str());
   if (d == nullptr)
     return found;
   while (const dirent* e = ::readdir(d)) {
     std::string name = e->d_name;
     if (name.empty() || name[0] == '.' || !MatchesDosPattern(pattern, name))
       continue;
-    MatchedFile file{host_dir, name};
-    if (IsRegularFile(file.path()) || (with_directories && IsDirectory(file.path())))
+    MatchedFile file{hostDir, name};
+    if (IsRegularFile(file.Path()) || (withDirectories && IsDirectory(file.Path())))
       found.push_back(file);
   }
   ::closedir(d);
   // Name order as DOS shows names: base name, then extension, in upper case; the spelling on
   // disk breaks ties.
   std::sort(found.begin(), found.end(), [](const MatchedFile& a, const MatchedFile& b) {
-    std::string_view base_a, ext_a, base_b, ext_b;
-    SplitName(a.name, base_a, ext_a);
-    SplitName(b.name, base_b, ext_b);
-    std::string ua = UpperName(base_a), ub = UpperName(base_b);
+    std::string_view baseA, extA, baseB, extB;
+    SplitName(a.name, baseA, extA);
+    SplitName(b.name, baseB, extB);
+    std::string ua = UpperName(baseA), ub = UpperName(baseB);
     if (ua != ub)
       return ua < ub;
-    ua = UpperName(ext_a);
-    ub = UpperName(ext_b);
+    ua = UpperName(extA);
+    ub = UpperName(extB);
     return ua != ub ? ua < ub : a.name < b.name;
   });
   return found;
 }
 
-std::vector<MatchedFile> MatchingFiles(std::string_view dos_pattern) {
+std::vector<MatchedFile> MatchingFiles(std::string_view dosPattern) {
   std::string dir, name;
-  SplitDosPath(dos_pattern, dir, name);
+  SplitDosPath(dosPattern, dir, name);
   if (name.empty())
     return {};
   return MatchingEntries(HostDirectory(dir), name, false);

@@ -22,34 +22,34 @@ void RequestCoarserGrid(Units& io, const CongridRun& run) {
   std::string title(30, ' ');
   float p1 = 0, p2 = 0, p3 = 0, p4 = 0, p5 = 0;
   std::vector<float> ra(5, 0.0f);
-  io.open(UnitDomain, "DOMAIN.AUX", FileStatus::Old);
-  io.read(UnitDomain, "(A30)", title);
-  io.read(UnitDomain, Free, p1, p2, p3, p4, p5);
-  io.read(UnitDomain, Free, ra);
+  io.Open(kDomainUnit, "DOMAIN.AUX", FileStatus::Old);
+  io.Read(kDomainUnit, "(A30)", title);
+  io.Read(kDomainUnit, kFree, p1, p2, p3, p4, p5);
+  io.Read(kDomainUnit, kFree, ra);
 
   // The new size keeps the shape of the window: R compares the region's NR/NC with the window's.
   const float r = (static_cast<float>(run.g.nr) * p2) / (static_cast<float>(run.g.nc) * p1);
-  std::int32_t new_nr = 0;
-  std::int32_t new_nc = 0;
+  std::int32_t newNr = 0;
+  std::int32_t newNc = 0;
   if (r <= 1.0f) {
-    new_nr = Nint(static_cast<float>(run.n1max) / r);
-    new_nc = run.n2max;
+    newNr = Nint(static_cast<float>(run.n1max) / r);
+    newNc = run.n2max;
   } else {
-    new_nr = run.n1max;
-    new_nc = Nint(static_cast<float>(run.n2max) * r);
+    newNr = run.n1max;
+    newNc = Nint(static_cast<float>(run.n2max) * r);
   }
 
   // "NOVI.AUX" is created before "DOMAIN.AUX" is deleted: a "NOVI.AUX" left from an earlier run
   // stops the program while the window definition is still in place.
-  io.open(UnitNovi, "NOVI.AUX", FileStatus::New);
-  io.close(UnitDomain, CloseStatus::Delete);
-  io.write(UnitNovi, "(A30)", title);
-  io.write(UnitNovi, "(2I4,3E13.5)", new_nr, new_nc, p3, p4, p5);
-  io.write(UnitNovi, "(5E13.5)", ra);
-  io.close(UnitNovi);
+  io.Open(kNoviUnit, "NOVI.AUX", FileStatus::New);
+  io.Close(kDomainUnit, CloseStatus::Delete);
+  io.Write(kNoviUnit, "(A30)", title);
+  io.Write(kNoviUnit, "(2I4,3E13.5)", newNr, newNc, p3, p4, p5);
+  io.Write(kNoviUnit, "(5E13.5)", ra);
+  io.Close(kNoviUnit);
 
-  if (io.open_status(UnitIzvor, "IZVOR.AUX", FileStatus::Old) == StatusOk) {
-    io.close(UnitIzvor, CloseStatus::Delete);
+  if (io.OpenStatus(kIzvorUnit, "IZVOR.AUX", FileStatus::Old) == kStatusOk) {
+    io.Close(kIzvorUnit, CloseStatus::Delete);
   }
 }
 

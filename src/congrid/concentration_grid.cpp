@@ -10,9 +10,9 @@ namespace bravelt::congrid {
 // The mode is the first argument, cut or padded to two characters, read under (I2); without an
 // argument the text is blank and reads as 0.
 std::int32_t ReadMode(Units& io, const CommandLine& args) {
-  const std::string text = args.first_argument2();
+  const std::string text = args.FirstArgument2();
   std::int32_t mode = 0;
-  io.read_text(text, "(I2)", mode);
+  io.ReadText(text, "(I2)", mode);
   return mode;
 }
 
@@ -21,12 +21,12 @@ void ClearBorderRing(CongridRun& run) {
   const std::int32_t nr = run.g.nr;
   const std::int32_t nc = run.g.nc;
   for (std::int32_t i = 1; i <= nr; ++i) {
-    run.code(i, 1) = CodeOutside;
-    run.code(i, nc) = CodeOutside;
+    run.Code(i, 1) = kCodeOutside;
+    run.Code(i, nc) = kCodeOutside;
   }
   for (std::int32_t j = 1; j <= nc; ++j) {
-    run.code(1, j) = CodeOutside;
-    run.code(nr, j) = CodeOutside;
+    run.Code(1, j) = kCodeOutside;
+    run.Code(nr, j) = kCodeOutside;
   }
 }
 
@@ -34,9 +34,9 @@ int CongridMain(Units& io, const CommandLine& args) {
   auto run = std::make_unique<CongridRun>();
   run->mode = ReadMode(io, args);
 
-  if (io.open_status(UnitRegionIn, "POMOC.AUX", FileStatus::Old) != StatusOk) {
+  if (io.OpenStatus(kRegionInUnit, "POMOC.AUX", FileStatus::Old) != kStatusOk) {
     // Without "POMOC.AUX" the mesh of "IZVOR.AUX" is checked as it stands, whatever the mode.
-    if (io.open_status(UnitRegionIn, "IZVOR.AUX", FileStatus::Old) != StatusOk)
+    if (io.OpenStatus(kRegionInUnit, "IZVOR.AUX", FileStatus::Old) != kStatusOk)
       return 0;
     ReadRegionFile(io, *run, true);
     return KnotCheck(io, *run);
@@ -45,10 +45,10 @@ int CongridMain(Units& io, const CommandLine& args) {
   ReadRegionFile(io, *run, false);
   run->segments.clear();
   if (run->mode == 0)
-    io.open(UnitOpboun, "OPBOUN.AUX", FileStatus::New);
+    io.Open(kOpbounUnit, "OPBOUN.AUX", FileStatus::New);
   FindOpenBoundaries(io, *run);
   if (run->mode == 0)
-    io.close(UnitOpboun);
+    io.Close(kOpbounUnit);
 
   ClearBorderRing(*run);
   WriteClosedRegion(io, *run);

@@ -16,35 +16,35 @@
 namespace bravelt::congrid {
 
 // Capacities.
-inline constexpr std::int32_t GridCapacity = 10000;        // two layers of NR*NC cells
-inline constexpr std::int32_t MaxCells = GridCapacity / 2;  // NR*NC: one layer
-inline constexpr std::int32_t MaxKnots = 1500;             // mesh knots of the concentration field
-inline constexpr std::int32_t BandCapacity = 100000;       // band width times mesh knots
-inline constexpr std::int32_t MinSegmentKnots = 4;         // shortest run that is an open boundary
-inline constexpr std::int32_t IslandValuesPerRecord = 20;  // values of one (20I4) record
+inline constexpr std::int32_t kGridCapacity = 10000;          // two layers of NR*NC cells
+inline constexpr std::int32_t kMaxCells = kGridCapacity / 2;  // NR*NC: one layer
+inline constexpr std::int32_t kMaxKnots = 1500;             // mesh knots of the concentration field
+inline constexpr std::int32_t kBandCapacity = 100000;       // band width times mesh knots
+inline constexpr std::int32_t kMinSegmentKnots = 4;         // shortest run that is an open boundary
+inline constexpr std::int32_t kIslandValuesPerRecord = 20;  // values of one (20I4) record
 
 // Units.
-inline constexpr int UnitRegionIn = 10;
-inline constexpr int UnitOpboun = 11;
-inline constexpr int UnitIzvor = 12;
-inline constexpr int UnitDomain = 39;
-inline constexpr int UnitNovi = 40;
+inline constexpr int kRegionInUnit = 10;
+inline constexpr int kOpbounUnit = 11;
+inline constexpr int kIzvorUnit = 12;
+inline constexpr int kDomainUnit = 39;
+inline constexpr int kNoviUnit = 40;
 
 // Cell codes in layer 1.
-inline constexpr std::int32_t CodeOutside = 0;
-inline constexpr std::int32_t CodeRegion = 1;
-inline constexpr std::int32_t CodeBoundaryKnot = 2;
-inline constexpr std::int32_t CodeOpenKnot = 3;
+inline constexpr std::int32_t kCodeOutside = 0;
+inline constexpr std::int32_t kCodeRegion = 1;
+inline constexpr std::int32_t kCodeBoundaryKnot = 2;
+inline constexpr std::int32_t kCodeOpenKnot = 3;
 
 // One open-boundary segment, as its "OPBOUN.AUX" record holds it.
 struct OpenBoundarySegment {
   std::int32_t i0 = 0, j0 = 0;  // first knot
-  std::int32_t row_step = 0, column_step = 0;
-  std::int32_t step_sign = 1;
-  std::int32_t length_less_one = 0;
+  std::int32_t rowStep = 0, columnStep = 0;
+  std::int32_t stepSign = 1;
+  std::int32_t lengthLessOne = 0;
   float flow = 0.0f;
-  std::int8_t flow_sign = 1;
-  std::int8_t boundary_type = 1;
+  std::int8_t flowSign = 1;
+  std::int8_t boundaryType = 1;
   std::int8_t spare = 1;
 };
 
@@ -55,10 +55,10 @@ struct CongridRun {
   GridDims g;
   std::int32_t iout = 0;
   float x0 = 0, x1 = 0, y0 = 0;
-  std::int32_t n_islands = 0;
-  std::vector<std::int32_t> island_cells;  // I1, J1, I2, J2, ... as read
+  std::int32_t nIslands = 0;
+  std::vector<std::int32_t> islandCells;  // I1, J1, I2, J2, ... as read
   // Layer 1: cell codes at GridIndex; layer 2: interior flags, then knot numbers, at GridIndex2.
-  CheckedArray<std::int32_t, GridCapacity> cells;
+  CheckedArray<std::int32_t, kGridCapacity> cells;
 
   // Open boundaries.
   std::vector<OpenBoundarySegment> segments;
@@ -68,8 +68,8 @@ struct CongridRun {
   std::int32_t n1max = 0, n2max = 0;
   std::int32_t up = 0, dn = 0, band = 0;
 
-  std::int32_t& code(std::int32_t i, std::int32_t j) { return cells[GridIndex(g, i, j)]; }
-  std::int32_t& work(std::int32_t i, std::int32_t j) { return cells[GridIndex2(g, i, j)]; }
+  std::int32_t& Code(std::int32_t i, std::int32_t j) { return cells[GridIndex(g, i, j)]; }
+  std::int32_t& Work(std::int32_t i, std::int32_t j) { return cells[GridIndex2(g, i, j)]; }
 };
 
 // The program body.
@@ -77,7 +77,7 @@ int CongridMain(Units& io, const CommandLine& args);
 
 // Main flow and closed region.
 std::int32_t ReadMode(Units& io, const CommandLine& args);
-void ReadRegionFile(Units& io, CongridRun& run, bool free_list_header);
+void ReadRegionFile(Units& io, CongridRun& run, bool freeListHeader);
 void ClearBorderRing(CongridRun& run);
 void WriteClosedRegion(Units& io, CongridRun& run);
 

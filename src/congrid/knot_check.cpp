@@ -12,11 +12,11 @@ namespace bravelt::congrid {
 namespace {
 
 void WriteAbortHead(Units& io) {
-  io.write(Console, "(' Your processing of the CONCENTRATION field will be ')");
+  io.Write(Console, "(' Your processing of the CONCENTRATION field will be ')");
 }
 
 void WriteAbortTail(Units& io) {
-  io.write(Console,
+  io.Write(Console,
            "(' A coarser grid will be tried from an earlier phase of th e processing.',/)");
 }
 
@@ -28,7 +28,7 @@ void ShrinkLimits(CongridRun& run, float s) {
 }
 
 bool Interior(CongridRun& run, std::int32_t i, std::int32_t j) {
-  return run.work(i, j) == 1;
+  return run.Work(i, j) == 1;
 }
 
 }  // namespace
@@ -41,11 +41,11 @@ void MarkInteriorKnots(CongridRun& run) {
       std::int32_t flag = 1;
       for (std::int32_t a = -1; a <= 1; ++a) {
         for (std::int32_t b = -1; b <= 1; ++b) {
-          if (run.code(i + a, j + b) == CodeOutside)
+          if (run.Code(i + a, j + b) == kCodeOutside)
             flag = 0;
         }
       }
-      run.work(i, j) = flag;
+      run.Work(i, j) = flag;
     }
   }
 }
@@ -57,12 +57,12 @@ void ClassifyKnots(CongridRun& run) {
   const std::int32_t nc = run.g.nc;
   for (std::int32_t i = 1; i <= nr; ++i) {
     for (std::int32_t j = 1; j <= nc; ++j) {
-      const std::int32_t c = run.code(i, j);
-      if (c == CodeOutside)
+      const std::int32_t c = run.Code(i, j);
+      if (c == kCodeOutside)
         continue;
       if (Interior(run, i, j) && c > 0)
         continue;
-      if (c >= CodeOpenKnot)
+      if (c >= kCodeOpenKnot)
         continue;
       bool touches = false;
       for (std::int32_t a = -1; a <= 1; ++a) {
@@ -77,7 +77,7 @@ void ClassifyKnots(CongridRun& run) {
             touches = true;
         }
       }
-      run.code(i, j) = touches ? CodeBoundaryKnot : CodeOutside;
+      run.Code(i, j) = touches ? kCodeBoundaryKnot : kCodeOutside;
     }
   }
 }
@@ -87,20 +87,20 @@ void NumberKnots(CongridRun& run) {
   run.nk = 0;
   for (std::int32_t i = 1; i <= run.g.nr; ++i) {
     for (std::int32_t j = 1; j <= run.g.nc; ++j) {
-      run.work(i, j) = 0;
-      if (run.code(i, j) == CodeRegion) {
+      run.Work(i, j) = 0;
+      if (run.Code(i, j) == kCodeRegion) {
         ++run.nk;
-        run.work(i, j) = run.nk;
+        run.Work(i, j) = run.nk;
       }
     }
   }
 }
 
 void CheckKnotLimit(Units& io, CongridRun& run) {
-  if (run.nk <= MaxKnots)
+  if (run.nk <= kMaxKnots)
     return;
   WriteAbortHead(io);
-  io.write(Console, "(' aborted due to a greater number of knots than allowed.',/)");
+  io.Write(Console, "(' aborted due to a greater number of knots than allowed.',/)");
   WriteAbortTail(io);
   PauseForEnter(io);
   const float s = std::sqrt(1500.0f / static_cast<float>(run.nk));
@@ -114,12 +114,12 @@ void MeasureBandWidth(CongridRun& run) {
   run.dn = 0;
   for (std::int32_t i = 2; i <= run.g.nr - 1; ++i) {
     for (std::int32_t j = 2; j <= run.g.nc - 1; ++j) {
-      const std::int32_t k = run.work(i, j);
+      const std::int32_t k = run.Work(i, j);
       if (k == 0)
         continue;
       const std::int32_t next[4][2] = {{i - 1, j}, {i, j - 1}, {i, j + 1}, {i + 1, j}};
       for (const auto& n : next) {
-        const std::int32_t k2 = run.work(n[0], n[1]);
+        const std::int32_t k2 = run.Work(n[0], n[1]);
         if (k2 == 0)
           continue;
         const std::int32_t d = k2 - k;
@@ -135,7 +135,7 @@ void MeasureBandWidth(CongridRun& run) {
 void CheckConsistency(Units& io, const CongridRun& run) {
   if (run.up + run.dn == 0)
     return;
-  io.write(Console, "(' Return code ',A)", "1");
+  io.Write(Console, "(' Return code ',A)", "1");
   EndProgram(1);
 }
 
@@ -144,10 +144,10 @@ void CheckBandLimit(Units& io, CongridRun& run) {
   // Without a mesh knot there is no band width to test.
   if (run.nk == 0)
     return;
-  if (run.band <= BandCapacity / run.nk)
+  if (run.band <= kBandCapacity / run.nk)
     return;
   WriteAbortHead(io);
-  io.write(Console, "(' aborted due to na insufficient size of arrays.',/)");
+  io.Write(Console, "(' aborted due to na insufficient size of arrays.',/)");
   WriteAbortTail(io);
   PauseForEnter(io);
   const float q = 100000.0f / static_cast<float>(run.band * run.nk);

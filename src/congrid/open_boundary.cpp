@@ -11,44 +11,43 @@ namespace {
 // One side of the window: the edge knot and the inner knot at position p, p = first..last.
 struct Side {
   std::int32_t first, last;
-  std::int32_t row_step, column_step;
+  std::int32_t rowStep, columnStep;
   // Edge knot (row, column) = (edge_row + p * row_step, edge_column + p * column_step), and the
   // inner knot likewise.
-  std::int32_t edge_row, edge_column;
-  std::int32_t inner_row, inner_column;
+  std::int32_t edgeRow, edgeColumn;
+  std::int32_t innerRow, innerColumn;
 };
 
 bool BothNonzero(CongridRun& run, const Side& s, std::int32_t p) {
-  const std::int32_t di = p * s.row_step;
-  const std::int32_t dj = p * s.column_step;
-  return run.code(s.edge_row + di, s.edge_column + dj) != CodeOutside &&
-         run.code(s.inner_row + di, s.inner_column + dj) != CodeOutside;
+  const std::int32_t di = p * s.rowStep;
+  const std::int32_t dj = p * s.columnStep;
+  return run.Code(s.edgeRow + di, s.edgeColumn + dj) != kCodeOutside &&
+         run.Code(s.innerRow + di, s.innerColumn + dj) != kCodeOutside;
 }
 
 void WriteSegment(Units& io, const OpenBoundarySegment& seg) {
-  io.write(UnitOpboun, "(6I4,E10.2,3I4)", seg.i0, seg.j0, seg.row_step, seg.column_step,
-           seg.step_sign, seg.length_less_one, seg.flow, seg.flow_sign, seg.boundary_type,
-           seg.spare);
+  io.Write(kOpbounUnit, "(6I4,E10.2,3I4)", seg.i0, seg.j0, seg.rowStep, seg.columnStep,
+           seg.stepSign, seg.lengthLessOne, seg.flow, seg.flowSign, seg.boundaryType, seg.spare);
 }
 
 // A run of n >= 4 inner knots from position p becomes a segment.
 void AddSegment(Units& io, CongridRun& run, const Side& s, std::int32_t p, std::int32_t n) {
   OpenBoundarySegment seg;
-  seg.i0 = s.inner_row + p * s.row_step;
-  seg.j0 = s.inner_column + p * s.column_step;
-  seg.row_step = s.row_step;
-  seg.column_step = s.column_step;
+  seg.i0 = s.innerRow + p * s.rowStep;
+  seg.j0 = s.innerColumn + p * s.columnStep;
+  seg.rowStep = s.rowStep;
+  seg.columnStep = s.columnStep;
   seg.flow = 0.0f;
-  seg.flow_sign = 1;
-  seg.boundary_type = 1;
+  seg.flowSign = 1;
+  seg.boundaryType = 1;
   for (std::int32_t k = 0; k < n; ++k) {
-    run.code(seg.i0 + k * s.row_step, seg.j0 + k * s.column_step) = CodeOpenKnot;
+    run.Code(seg.i0 + k * s.rowStep, seg.j0 + k * s.columnStep) = kCodeOpenKnot;
   }
   // The signed length over the length: the scan runs upwards, so this is 1.
-  const std::int32_t di = (n - 1) * s.row_step;
-  const std::int32_t dj = (n - 1) * s.column_step;
-  seg.step_sign = (di + dj) / (std::abs(di) + std::abs(dj));
-  seg.length_less_one = n - 1;
+  const std::int32_t di = (n - 1) * s.rowStep;
+  const std::int32_t dj = (n - 1) * s.columnStep;
+  seg.stepSign = (di + dj) / (std::abs(di) + std::abs(dj));
+  seg.lengthLessOne = n - 1;
   run.segments.push_back(seg);
   if (run.mode == 0)
     WriteSegment(io, seg);
@@ -64,7 +63,7 @@ void ScanSide(Units& io, CongridRun& run, const Side& s) {
     std::int32_t q = p;
     while (q <= s.last && BothNonzero(run, s, q)) ++q;
     const std::int32_t n = q - p;
-    if (n < MinSegmentKnots) {
+    if (n < kMinSegmentKnots) {
       // Position q failed the test already.
       p = q + 1;
     } else {

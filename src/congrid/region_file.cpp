@@ -14,21 +14,21 @@ namespace {
 // record gives N; the pairs that do not fit on it follow on further records, as many as needed,
 // so any number of islands is taken and every value is kept as it was read.
 void ReadIslandList(Units& io, CongridRun& run) {
-  std::vector<std::int32_t> first(IslandValuesPerRecord, 0);
-  io.read(UnitRegionIn, "(20I4)", first);
-  run.n_islands = first[0];
+  std::vector<std::int32_t> first(kIslandValuesPerRecord, 0);
+  io.Read(kRegionInUnit, "(20I4)", first);
+  run.nIslands = first[0];
 
-  const std::size_t wanted = run.n_islands > 0 ? 2 * static_cast<std::size_t>(run.n_islands) : 0;
-  const std::size_t on_first = std::min<std::size_t>(wanted, IslandValuesPerRecord - 1);
-  run.island_cells.assign(first.begin() + 1, first.begin() + 1 + on_first);
+  const std::size_t wanted = run.nIslands > 0 ? 2 * static_cast<std::size_t>(run.nIslands) : 0;
+  const std::size_t onFirst = std::min<std::size_t>(wanted, kIslandValuesPerRecord - 1);
+  run.islandCells.assign(first.begin() + 1, first.begin() + 1 + onFirst);
 
   // Further records are read one at a time, so the list grows only as its values are found.
-  while (run.island_cells.size() < wanted) {
+  while (run.islandCells.size() < wanted) {
     const std::size_t count =
-        std::min<std::size_t>(wanted - run.island_cells.size(), IslandValuesPerRecord);
+        std::min<std::size_t>(wanted - run.islandCells.size(), kIslandValuesPerRecord);
     std::vector<std::int32_t> more(count, 0);
-    io.read(UnitRegionIn, "(20I4)", more);
-    run.island_cells.insert(run.island_cells.end(), more.begin(), more.end());
+    io.Read(kRegionInUnit, "(20I4)", more);
+    run.islandCells.insert(run.islandCells.end(), more.begin(), more.end());
   }
 }
 
@@ -36,27 +36,27 @@ void ReadIslandList(Units& io, CongridRun& run) {
 
 // Reads the whole region file open on UnitRegionIn and closes it. The header is read under its
 // format, or as a free list where the file is "IZVOR.AUX" read directly.
-void ReadRegionFile(Units& io, CongridRun& run, bool free_list_header) {
+void ReadRegionFile(Units& io, CongridRun& run, bool freeListHeader) {
   std::int32_t nr = 0;
   std::int32_t nc = 0;
-  if (free_list_header) {
-    io.read(UnitRegionIn, Free, nr, nc, run.iout, run.x0, run.x1, run.y0);
+  if (freeListHeader) {
+    io.Read(kRegionInUnit, kFree, nr, nc, run.iout, run.x0, run.x1, run.y0);
   } else {
-    io.read(UnitRegionIn, "(3I4,3E15.6)", nr, nc, run.iout, run.x0, run.x1, run.y0);
+    io.Read(kRegionInUnit, "(3I4,3E15.6)", nr, nc, run.iout, run.x0, run.x1, run.y0);
   }
-  run.g.set(nr, nc);
+  run.g.Set(nr, nc);
   // Both layers of every cell must fit the cell-code array. A grid beyond it, or one without a
   // row or a column, is refused here with the subscript stop that the array itself would give
   // later, before "OPBOUN.AUX" or "IZVOR.AUX" is created.
-  if (nr < 1 || nc < 1 || run.g.nrnc > MaxCells)
-    SubscriptStop(GridIndex2(run.g, nr, nc), 1, GridCapacity);
+  if (nr < 1 || nc < 1 || run.g.nrnc > kMaxCells)
+    SubscriptStop(GridIndex2(run.g, nr, nc), 1, kGridCapacity);
 
   ReadIslandList(io, run);
 
   for (std::int32_t i = 1; i <= nr; ++i) {
-    io.read(UnitRegionIn, "(80I1)", run.cells.span(GridIndex(run.g, i, 1), nc));
+    io.Read(kRegionInUnit, "(80I1)", run.cells.span(GridIndex(run.g, i, 1), nc));
   }
-  io.close(UnitRegionIn);
+  io.Close(kRegionInUnit);
 }
 
 // "IZVOR.AUX" with the closed region: the header with IOUT 0, the island list as it was read,
@@ -65,13 +65,13 @@ void WriteClosedRegion(Units& io, CongridRun& run) {
   const std::int32_t nr = run.g.nr;
   const std::int32_t nc = run.g.nc;
   const std::int32_t iout = 0;
-  io.open(UnitIzvor, "IZVOR.AUX", FileStatus::New);
-  io.write(UnitIzvor, "(3I4,3E15.6)", nr, nc, iout, run.x0, run.x1, run.y0);
-  io.write(UnitIzvor, "(20I4)", run.n_islands, run.island_cells);
+  io.Open(kIzvorUnit, "IZVOR.AUX", FileStatus::New);
+  io.Write(kIzvorUnit, "(3I4,3E15.6)", nr, nc, iout, run.x0, run.x1, run.y0);
+  io.Write(kIzvorUnit, "(20I4)", run.nIslands, run.islandCells);
   for (std::int32_t i = 1; i <= nr; ++i) {
-    io.write(UnitIzvor, "(80I1)", run.cells.span(GridIndex(run.g, i, 1), nc));
+    io.Write(kIzvorUnit, "(80I1)", run.cells.span(GridIndex(run.g, i, 1), nc));
   }
-  io.close(UnitIzvor);
+  io.Close(kIzvorUnit);
 }
 
 }  // namespace bravelt::congrid

@@ -13,33 +13,33 @@
 namespace bravelt::eddy {
 
 // Two layers of knots (cell codes, then eddy marks and later knot numbers).
-inline constexpr std::int32_t KnotCapacity = 10000;
+inline constexpr std::int32_t kKnotCapacity = 10000;
 // One weight per knot of a layer.
-inline constexpr std::int32_t WeightCapacity = 5000;
+inline constexpr std::int32_t kWeightCapacity = 5000;
 // The point classes counted on record 2 of ADJUST.AUX.
-inline constexpr std::int32_t PointClassCount = 11;
+inline constexpr std::int32_t kPointClassCount = 11;
 // The solver's arrays: at most this many mesh knots, and band width times knots at most this.
-inline constexpr std::int32_t MaxMeshKnots = 2500;
-inline constexpr std::int32_t MaxBandStorage = 300000;
+inline constexpr std::int32_t kMaxMeshKnots = 2500;
+inline constexpr std::int32_t kMaxBandStorage = 300000;
 // The dots of the progress line cycle through this many steps.
-inline constexpr std::int32_t ProgressSteps = 6;
-inline constexpr std::size_t ProgressLength = 34;
+inline constexpr std::int32_t kProgressSteps = 6;
+inline constexpr std::size_t kProgressLength = 34;
 
 // The code of an eddy mark in CENTRE.AUX.
-inline constexpr std::int32_t EddyMark = 4;
+inline constexpr std::int32_t kEddyMark = 4;
 
 // Units of the work files.
-inline constexpr int AdjustUnit = 50;
-inline constexpr int CentreUnit = 51;
-inline constexpr int PierUnit = 56;
-inline constexpr int RightHandSideUnit = 60;
-inline constexpr int ParameterUnit = 61;
-inline constexpr int ColourUnit = 17;
+inline constexpr int kAdjustUnit = 50;
+inline constexpr int kCentreUnit = 51;
+inline constexpr int kPierUnit = 56;
+inline constexpr int kRightHandSideUnit = 60;
+inline constexpr int kParameterUnit = 61;
+inline constexpr int kColourUnit = 17;
 
 // The progress line: "progressing" and 0 to 5 dots, rewritten in place.
 struct Progress {
   std::int32_t counter = 0;
-  std::string line = std::string(ProgressLength, ' ');
+  std::string line = std::string(kProgressLength, ' ');
 };
 
 // The run state of one EDDY run.
@@ -49,17 +49,17 @@ struct EddyRun {
   float x1 = 0.0f;
   float x2 = 0.0f;
   float cellSize = 0.0f;  // (X2 - X1)/(N1 - 1), kept but not used
-  CheckedArray<std::int32_t, PointClassCount> classCounts;
+  CheckedArray<std::int32_t, kPointClassCount> classCounts;
   // Layer 1: the cell codes of ADJUST.AUX; layer 2: the marks of CENTRE.AUX, later the knot
   // numbers of the mesh.
-  CheckedArray<std::int32_t, KnotCapacity> knots;
-  CheckedArray<float, WeightCapacity> weights;
+  CheckedArray<std::int32_t, kKnotCapacity> knots;
+  CheckedArray<float, kWeightCapacity> weights;
   // Set when OPIER.AUX exists: mesh knots need eight neighbours of code 1.
   std::int32_t stricterTest = 0;
   std::int32_t numk = 0;
   std::int32_t bandWidth = 0;
-  CheckedArray<float, MaxMeshKnots> rightHandSide;
-  std::int32_t nstep = ProgressSteps;
+  CheckedArray<float, kMaxMeshKnots> rightHandSide;
+  std::int32_t nstep = kProgressSteps;
   Progress progress;
 };
 
@@ -89,7 +89,7 @@ void IterationDialog(Units& io);
 std::int32_t ReadKey();
 // Waits until the given hundredths of a second have passed on the clock, polling it at most
 // TimedWaitPolls times; gives the number of polls made.
-inline constexpr std::int32_t TimedWaitPolls = 20000;
+inline constexpr std::int32_t kTimedWaitPolls = 20000;
 std::int32_t TimedWait(std::int32_t hundredths);
 
 }  // namespace bravelt::eddy

@@ -8,26 +8,26 @@
 namespace bravelt::eddy {
 
 void ReadAdjust(Units& io, EddyRun& run) {
-  run.classCounts.fill(0);
-  io.open(AdjustUnit, "ADJUST.AUX", FileStatus::Old);
+  run.classCounts.Fill(0);
+  io.Open(kAdjustUnit, "ADJUST.AUX", FileStatus::Old);
   std::int32_t n1 = 0, n2 = 0;
-  io.read(AdjustUnit, Free, n1, n2, run.x1, run.x2);
-  run.grid.set(n1, n2);
+  io.Read(kAdjustUnit, kFree, n1, n2, run.x1, run.x2);
+  run.grid.Set(n1, n2);
   run.cellSize = static_cast<float>((double(run.x2) - run.x1) / (double(n1) - 1.0));
-  io.read(AdjustUnit, Free, run.classCounts.span(1, PointClassCount));
+  io.Read(kAdjustUnit, kFree, run.classCounts.span(1, kPointClassCount));
   for (std::int32_t i = 1; i <= run.grid.nr; ++i)
-    io.read(AdjustUnit, "(80I1)", run.knots.span(GridIndex(run.grid, i, 1), run.grid.nc));
-  io.close(AdjustUnit);
+    io.Read(kAdjustUnit, "(80I1)", run.knots.span(GridIndex(run.grid, i, 1), run.grid.nc));
+  io.Close(kAdjustUnit);
 }
 
 void ReadCentre(Units& io, EddyRun& run) {
-  io.open(CentreUnit, "CENTRE.AUX", FileStatus::Old);
+  io.Open(kCentreUnit, "CENTRE.AUX", FileStatus::Old);
   std::int32_t first = 0, second = 0, third = 0;
-  io.read(CentreUnit, Free, first, second);
-  io.read(CentreUnit, Free, third);
+  io.Read(kCentreUnit, kFree, first, second);
+  io.Read(kCentreUnit, kFree, third);
   for (std::int32_t i = 1; i <= run.grid.nr; ++i)
-    io.read(CentreUnit, "(80I1)", run.knots.span(GridIndex2(run.grid, i, 1), run.grid.nc));
-  io.close(CentreUnit);
+    io.Read(kCentreUnit, "(80I1)", run.knots.span(GridIndex2(run.grid, i, 1), run.grid.nc));
+  io.Close(kCentreUnit);
 }
 
 bool MarkEddyKnots(EddyRun& run) {
@@ -36,7 +36,7 @@ bool MarkEddyKnots(EddyRun& run) {
     for (std::int32_t j = 1; j <= run.grid.nc; ++j) {
       const std::int32_t k = GridIndex(run.grid, i, j);
       run.weights(k) = 0.0f;
-      if (run.knots(k) == 1 && run.knots(GridIndex2(run.grid, i, j)) == EddyMark) {
+      if (run.knots(k) == 1 && run.knots(GridIndex2(run.grid, i, j)) == kEddyMark) {
         run.weights(k) = 1.0f;
         found = true;
       }
@@ -58,7 +58,7 @@ std::int32_t NearestEddyDistance(const EddyRun& run, std::int32_t i, std::int32_
   std::int32_t d = run.grid.nr + run.grid.nc;
   for (std::int32_t i2 = 2; i2 <= run.grid.nr - 1; ++i2) {
     for (std::int32_t j2 = 2; j2 <= run.grid.nc - 1; ++j2) {
-      if (run.knots(GridIndex2(run.grid, i2, j2)) != EddyMark)
+      if (run.knots(GridIndex2(run.grid, i2, j2)) != kEddyMark)
         continue;
       const std::int32_t distance = std::abs(i - i2) + std::abs(j - j2);
       if (distance < d)
@@ -76,7 +76,7 @@ void SpreadWeights(Units& io, EddyRun& run) {
     for (std::int32_t j = 1; j <= run.grid.nc; ++j) {
       if (run.knots(GridIndex(run.grid, i, j)) < 1)
         continue;
-      if (run.knots(GridIndex2(run.grid, i, j)) == EddyMark)
+      if (run.knots(GridIndex2(run.grid, i, j)) == kEddyMark)
         continue;
       ShowProgress(io, run.progress, run.nstep);
       const std::int32_t d = NearestEddyDistance(run, i, j);
@@ -88,17 +88,17 @@ void SpreadWeights(Units& io, EddyRun& run) {
 
 void ShowProgress(Units& io, Progress& progress, std::int32_t nstep) {
   if (nstep == 0) {
-    io.write(Console, "('+',A34)", std::string(ProgressLength, ' '));
+    io.Write(Console, "('+',A34)", std::string(kProgressLength, ' '));
     return;
   }
   const std::int32_t r = progress.counter % nstep;
   progress.counter += 1;
   if (r == 0) {
     progress.line = "progressing";
-    progress.line.resize(ProgressLength, ' ');
+    progress.line.resize(kProgressLength, ' ');
   }
   for (std::int32_t k = 13; k <= 12 + r; ++k) progress.line[static_cast<std::size_t>(k - 1)] = '.';
-  io.write(Console, "('+',A34)", progress.line);
+  io.Write(Console, "('+',A34)", progress.line);
 }
 
 }  // namespace bravelt::eddy

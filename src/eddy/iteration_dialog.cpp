@@ -14,10 +14,10 @@ namespace bravelt::eddy {
 
 namespace {
 
-inline constexpr std::size_t BoxLength = 71;
-inline constexpr std::size_t BoxInnerLength = 67;
-inline constexpr std::size_t QuestionLength = 66;
-inline constexpr std::size_t CommandLength = 46;
+inline constexpr std::size_t kBoxLength = 71;
+inline constexpr std::size_t kBoxInnerLength = 67;
+inline constexpr std::size_t kQuestionLength = 66;
+inline constexpr std::size_t kCommandLength = 46;
 
 std::string Padded(std::string_view text, std::size_t length) {
   std::string padded(text);
@@ -27,27 +27,27 @@ std::string Padded(std::string_view text, std::size_t length) {
 
 // A line of the box: a blank, the left character, 67 fill characters, the right one, a blank.
 std::string BoxLine(char left, char fill, char right) {
-  return std::string(1, ' ') + left + std::string(BoxInnerLength, fill) + right + ' ';
+  return std::string(1, ' ') + left + std::string(kBoxInnerLength, fill) + right + ' ';
 }
 
 void DrawBox() {
-  TextScreen::SetTextPosition(4, 3);
-  TextScreen::OutText(BoxLine('\xC9', '\xCD', '\xBB'));
+  text_screen::SetTextPosition(4, 3);
+  text_screen::OutText(BoxLine('\xC9', '\xCD', '\xBB'));
   for (std::int32_t row = 5; row <= 9; ++row) {
-    TextScreen::SetTextPosition(row, 3);
-    TextScreen::OutText(BoxLine('\xBA', ' ', '\xBA'));
+    text_screen::SetTextPosition(row, 3);
+    text_screen::OutText(BoxLine('\xBA', ' ', '\xBA'));
   }
-  TextScreen::SetTextPosition(9, 3);
-  TextScreen::OutText(BoxLine('\xC8', '\xCD', '\xBC'));
+  text_screen::SetTextPosition(9, 3);
+  text_screen::OutText(BoxLine('\xC8', '\xCD', '\xBC'));
 }
 
 void ShowQuestion() {
-  TextScreen::SetTextPosition(6, 5);
-  TextScreen::OutText(
-      Padded(" This eddy can be smeared out by accomplishing one itteration more", QuestionLength));
-  TextScreen::SetTextPosition(7, 5);
-  TextScreen::OutText(Padded(std::string(11, ' ') + "Would you like such new itteration ? (Y/N): ",
-                             QuestionLength));
+  text_screen::SetTextPosition(6, 5);
+  text_screen::OutText(Padded(" This eddy can be smeared out by accomplishing one itteration more",
+                              kQuestionLength));
+  text_screen::SetTextPosition(7, 5);
+  text_screen::OutText(Padded(std::string(11, ' ') + "Would you like such new itteration ? (Y/N): ",
+                              kQuestionLength));
 }
 
 // Keys until one is Y, y, N or n; gives 'Y' or 'N'.
@@ -62,7 +62,7 @@ char WaitForAnswer() {
 }
 
 void RunCommand(std::string_view command) {
-  RunCommandLine(Padded(command, CommandLength));
+  RunCommandLine(Padded(command, kCommandLength));
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ std::int32_t TimedWait(std::int32_t hundredths) {
   const auto start = std::chrono::steady_clock::now();
   const auto wait = std::chrono::milliseconds(std::int64_t{hundredths} * 10);
   std::int32_t polls = 0;
-  while (polls < TimedWaitPolls) {
+  while (polls < kTimedWaitPolls) {
     ++polls;
     if (std::chrono::steady_clock::now() - start >= wait)
       break;
@@ -87,32 +87,32 @@ std::int32_t TimedWait(std::int32_t hundredths) {
 }
 
 void IterationDialog(Units& io) {
-  if (!io.exists("DRAGA.AUX") || !io.exists("RJESE.AUX"))
+  if (!io.Exists("DRAGA.AUX") || !io.Exists("RJESE.AUX"))
     return;
 
-  TextScreen::ClearScreen();
-  TextScreen::DisplayCursor(false);
+  text_screen::ClearScreen();
+  text_screen::DisplayCursor(false);
 
-  if (io.open_status(ColourUnit, "INDCOL.DAT", FileStatus::Old) != 0) {
+  if (io.OpenStatus(kColourUnit, "INDCOL.DAT", FileStatus::Old) != 0) {
     // The cursor is not left hidden after the program.
-    TextScreen::DisplayCursor(true);
+    text_screen::DisplayCursor(true);
     return;
   }
   std::int32_t background = 0, text = 0;
-  io.read(ColourUnit, Free, background, text);
-  io.close(ColourUnit);
-  TextScreen::SetBackColor(background);
-  TextScreen::SetTextColor(static_cast<std::int16_t>(text));
+  io.Read(kColourUnit, kFree, background, text);
+  io.Close(kColourUnit);
+  text_screen::SetBackColor(background);
+  text_screen::SetTextColor(static_cast<std::int16_t>(text));
 
   DrawBox();
   ShowQuestion();
 
   const char answer = WaitForAnswer();
-  TextScreen::SetTextPosition(7, 60);
-  TextScreen::OutText(std::string(1, answer));
+  text_screen::SetTextPosition(7, 60);
+  text_screen::OutText(std::string(1, answer));
 
-  TextScreen::SetTextPosition(10, 1);
-  TextScreen::DisplayCursor(true);
+  text_screen::SetTextPosition(10, 1);
+  text_screen::DisplayCursor(true);
 
   RunCommand("IF EXIST DESNA.AUX DEL DESNA.AUX");
   if (answer == 'Y') {

@@ -12,7 +12,7 @@ namespace {
 // The mode from the first argument under (I2); no argument reads as 0.
 std::int32_t ReadMode(Units& io, const CommandLine& args) {
   std::int32_t mode = 0;
-  io.read_text(args.first_argument2(), "(I2)", mode);
+  io.ReadText(args.FirstArgument2(), "(I2)", mode);
   return mode;
 }
 
@@ -22,7 +22,7 @@ void Compute(Units& io, EddyRun& run) {
   NumberMesh(io, run);
   if (!CheckMesh(io, run)) {
     // The cursor is not left hidden after the program.
-    TextScreen::DisplayCursor(true);
+    text_screen::DisplayCursor(true);
     return;
   }
   FillRightHandSide(io, run);
@@ -30,7 +30,7 @@ void Compute(Units& io, EddyRun& run) {
 
   run.nstep = 0;
   ShowProgress(io, run.progress, run.nstep);
-  TextScreen::DisplayCursor(true);
+  text_screen::DisplayCursor(true);
 }
 
 }  // namespace
@@ -38,9 +38,9 @@ void Compute(Units& io, EddyRun& run) {
 int EddyMain(Units& io, const CommandLine& args) {
   auto run = std::make_unique<EddyRun>();
 
-  if (io.exists("OTOK.AUX"))
+  if (io.Exists("OTOK.AUX"))
     return 0;
-  if (!io.exists("CENTRE.AUX"))
+  if (!io.Exists("CENTRE.AUX"))
     return 0;
 
   run->mode = ReadMode(io, args);
@@ -52,23 +52,23 @@ int EddyMain(Units& io, const CommandLine& args) {
   }
 
   ReadAdjust(io, *run);
-  if (io.exists("RJESE.AUX")) {
+  if (io.Exists("RJESE.AUX")) {
     IterationDialog(io);
     return 0;
   }
   ReadCentre(io, *run);
 
   if (!MarkEddyKnots(*run)) {
-    io.write(Console, "(' There is no accettible eddy.')");
+    io.Write(Console, "(' There is no accettible eddy.')");
     return 0;
   }
 
-  io.write(Console, "(/)");
+  io.Write(Console, "(/)");
   std::string preparing(" Preparing data for computing the eddy");
   preparing.resize(71, ' ');
-  io.write(Console, "(A71)", preparing);
-  io.write(Console, "(/)");
-  TextScreen::DisplayCursor(false);
+  io.Write(Console, "(A71)", preparing);
+  io.Write(Console, "(/)");
+  text_screen::DisplayCursor(false);
 
   Compute(io, *run);
   return 0;

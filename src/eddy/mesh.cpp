@@ -71,9 +71,9 @@ void NumberMesh(Units& io, EddyRun& run) {
     for (std::int32_t j = 1; j <= run.grid.nc; ++j) run.knots(GridIndex2(run.grid, i, j)) = 0;
   run.numk = 0;
   run.stricterTest = 0;
-  if (io.open_status(PierUnit, "OPIER.AUX", FileStatus::Old) == 0) {
+  if (io.OpenStatus(kPierUnit, "OPIER.AUX", FileStatus::Old) == 0) {
     run.stricterTest = 1;
-    io.close(PierUnit);
+    io.Close(kPierUnit);
   }
   for (std::int32_t i = 3; i <= run.grid.nr - 2; ++i) {
     for (std::int32_t j = 3; j <= run.grid.nc - 2; ++j) {
@@ -86,20 +86,20 @@ void NumberMesh(Units& io, EddyRun& run) {
 }
 
 bool CheckMesh(Units& io, EddyRun& run) {
-  if (run.numk > MaxMeshKnots) {
-    io.write(Console, "(' Too small internal arrays.')");
-    io.write(Console, "(' Number of knots of the numerical mesh is:',I6)", run.numk);
+  if (run.numk > kMaxMeshKnots) {
+    io.Write(Console, "(' Too small internal arrays.')");
+    io.Write(Console, "(' Number of knots of the numerical mesh is:',I6)", run.numk);
     return false;
   }
   // Without a knot there is nothing for the solver, and no band width to test.
   if (run.numk == 0) {
-    io.write(Console, "(' The numerical mesh has no knot: no file is written.')");
-    TextScreen::DisplayCursor(true);
-    EndProgram(ExitIoError);
+    io.Write(Console, "(' The numerical mesh has no knot: no file is written.')");
+    text_screen::DisplayCursor(true);
+    EndProgram(kExitIoError);
   }
   run.bandWidth = BandWidth(run);
-  if (run.bandWidth > MaxBandStorage / run.numk) {
-    io.write(Console, "(' Too small internal arrays.')");
+  if (run.bandWidth > kMaxBandStorage / run.numk) {
+    io.Write(Console, "(' Too small internal arrays.')");
     return false;
   }
   return true;
@@ -118,16 +118,16 @@ void FillRightHandSide(Units& io, EddyRun& run) {
 }
 
 void WriteSolverFiles(Units& io, EddyRun& run) {
-  io.open(RightHandSideUnit, "DESNA.AUX", FileStatus::New);
-  io.write(RightHandSideUnit, "(15I4)", std::int32_t{1});
-  io.write(RightHandSideUnit, "(10E10.4)", run.rightHandSide.span(1, run.numk));
-  io.close(RightHandSideUnit);
+  io.Open(kRightHandSideUnit, "DESNA.AUX", FileStatus::New);
+  io.Write(kRightHandSideUnit, "(15I4)", std::int32_t{1});
+  io.Write(kRightHandSideUnit, "(10E10.4)", run.rightHandSide.span(1, run.numk));
+  io.Close(kRightHandSideUnit);
 
   std::vector<std::int32_t> parameters(11, 0);
   parameters[0] = 1;
-  io.open(ParameterUnit, "PARAM.AUX", FileStatus::New);
-  io.write(ParameterUnit, "(15I4)", parameters);
-  io.close(ParameterUnit);
+  io.Open(kParameterUnit, "PARAM.AUX", FileStatus::New);
+  io.Write(kParameterUnit, "(15I4)", parameters);
+  io.Close(kParameterUnit);
 }
 
 }  // namespace bravelt::eddy

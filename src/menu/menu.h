@@ -19,12 +19,12 @@ enum class Step { C1, C2, P1, P2, P3, T, A1, A2, L1, L3, L4, L5, L6, Cleanup, En
 struct MenuRun {
   std::int32_t choice = 0;
   std::string answer = std::string(1, ' ');
-  std::string program_field = std::string(kProgramTextLength, ' ');
-  std::string argument_field = std::string(kArgumentTextLength, ' ');
-  std::string run_work = std::string(kRunCommandLength, ' ');
-  std::string delete_work = std::string(kDeleteCommandLength, ' ');
-  std::string command_field = std::string(kFixedCommandLength, ' ');
-  std::string zubo_field = std::string(kZuboCommandLength, ' ');
+  std::string programField = std::string(kProgramTextLength, ' ');
+  std::string argumentField = std::string(kArgumentTextLength, ' ');
+  std::string runWork = std::string(kRunCommandLength, ' ');
+  std::string deleteWork = std::string(kDeleteCommandLength, ' ');
+  std::string commandField = std::string(kFixedCommandLength, ' ');
+  std::string zuboField = std::string(kZuboCommandLength, ' ');
   // The results of the commands run: kept, never tested.
   float result = 0.0f;
   std::int32_t status = 0;

@@ -14,26 +14,26 @@ constexpr std::size_t kPackageWordLength = 12;
 
 // Starts a program by its program file with an argument of two characters (blank: none).
 void Start(MenuRun& run, std::string_view program, std::string_view argument = "") {
-  run.program_field = Padded(program, kProgramTextLength);
-  run.argument_field = Padded(argument, kArgumentTextLength);
-  run.result = RunProgram(run.program_field, run.run_work, run.argument_field);
+  run.programField = Padded(program, kProgramTextLength);
+  run.argumentField = Padded(argument, kArgumentTextLength);
+  run.result = RunProgram(run.programField, run.runWork, run.argumentField);
 }
 
 void Delete(MenuRun& run, std::string_view name) {
-  run.result = DeleteIfPresent(Padded(name, kProgramTextLength), run.delete_work);
+  run.result = DeleteIfPresent(Padded(name, kProgramTextLength), run.deleteWork);
 }
 
 // One of the fixed commands, in its field of 25 characters.
 void Command(MenuRun& run, std::string_view text) {
-  run.command_field = Padded(text, kFixedCommandLength);
-  run.status = RunCommandLine(run.command_field);
+  run.commandField = Padded(text, kFixedCommandLength);
+  run.status = RunCommandLine(run.commandField);
 }
 
 // Choice 3 works on the files of an earlier processing: when one is missing, DORVEL 05 runs
 // and MENU ends.
 Step StepC1(Units& io, MenuRun& run) {
   for (std::string_view name : {"DOMAIN.AUX", "IZVOR.AUX", "SLOJ.AUX", "TOPOGH.AUX"}) {
-    if (!io.exists(name)) {
+    if (!io.Exists(name)) {
       Start(run, "DORVEL.EXE", "05");
       return Step::Exit;
     }
@@ -61,12 +61,12 @@ Step StepP1(Units& io, MenuRun& run) {
 
 // Choice 1: after DORVEL 02 the user may stop.
 Step StepP2(Units& io, MenuRun& run) {
-  run.zubo_field = Padded(kZuboCommand, kZuboCommandLength);
-  run.status = RunCommandLine(run.zubo_field);
+  run.zuboField = Padded(kZuboCommand, kZuboCommandLength);
+  run.status = RunCommandLine(run.zuboField);
   Command(run, kListBasinFiles);
   Start(run, "DORVEL.EXE", "02");
-  io.write(Console, "(' Do you wish to continue the processing? (Y/N): ',\\)");
-  io.read(Console, "(A1)", run.answer);
+  io.Write(Console, "(' Do you wish to continue the processing? (Y/N): ',\\)");
+  io.Read(Console, "(A1)", run.answer);
   if (run.answer == "N" || run.answer == "n")
     return Step::End;
   return Step::P3;
@@ -75,10 +75,10 @@ Step StepP2(Units& io, MenuRun& run) {
 // TRIVO and its companions; no DOMAIN.AUX, or a LOSE.AUX after TRIVO, means the domain cleanup.
 Step StepP3(Units& io, MenuRun& run) {
   Start(run, "VERINDAL.EXE");
-  if (!io.exists("DOMAIN.AUX"))
+  if (!io.Exists("DOMAIN.AUX"))
     return Step::Cleanup;
   Start(run, "TRIVO.EXE");
-  if (io.exists("LOSE.AUX"))
+  if (io.Exists("LOSE.AUX"))
     return Step::Cleanup;
   Start(run, "SKOVAR.EXE", "01");
   Start(run, "PALMOUR.EXE");
@@ -96,14 +96,14 @@ Step StepT(Units& io, MenuRun& run) {
       break;
   }
   Start(run, "JOVRIL.EXE");
-  if (!io.exists("REZUL.AUX"))
+  if (!io.Exists("REZUL.AUX"))
     return Step::End;
   Start(run, "LUMBEX.EXE");
-  if (!io.exists("CRTEZ.AUX"))
+  if (!io.Exists("CRTEZ.AUX"))
     return Step::End;
   Start(run, kPento2ProgramText);
   Start(run, "FARVIK.EXE");
-  if (!io.exists("CRTEZB.AUX"))
+  if (!io.Exists("CRTEZB.AUX"))
     return Step::End;
   Start(run, kPento3ProgramText);
   return Step::End;
@@ -111,16 +111,16 @@ Step StepT(Units& io, MenuRun& run) {
 
 // Choice 1: SLOJ.AUX present ends the chain; a LOSE.AUX after BEKTAN means the domain cleanup.
 Step StepA1(Units& io, MenuRun& run) {
-  if (io.exists("SLOJ.AUX"))
+  if (io.Exists("SLOJ.AUX"))
     return Step::End;
   Start(run, "BEKTAN.EXE");
-  if (io.exists("LOSE.AUX"))
+  if (io.Exists("LOSE.AUX"))
     return Step::Cleanup;
   return Step::A2;
 }
 
 Step StepA2(Units& io, MenuRun& run) {
-  if (io.exists("CRTEZ.AUX")) {
+  if (io.Exists("CRTEZ.AUX")) {
     Start(run, kPento2ProgramText);
     for (std::string_view name : {"TOCKE.AUX", "LEGEND.AUX", "CRTEZ.AUX"}) Delete(run, name);
   }
@@ -140,7 +140,7 @@ Step StepL3(MenuRun& run) {
 }
 
 Step StepL4(Units& io, MenuRun& run) {
-  if (!io.exists("LOSE.AUX"))
+  if (!io.Exists("LOSE.AUX"))
     return Step::L5;
   for (std::string_view name : {"TOCKE.AUX", "REZUL.AUX", "TOPOGH.AUX", "PRODAT.AUX", "LOSE.AUX"})
     Delete(run, name);
@@ -149,12 +149,12 @@ Step StepL4(Units& io, MenuRun& run) {
 
 Step StepL5(Units& io, MenuRun& run) {
   Start(run, "LUMBEX.EXE");
-  if (!io.exists("CRTEZ.AUX"))
+  if (!io.Exists("CRTEZ.AUX"))
     return Step::End;
   Start(run, "DORVEL.EXE", "03");
   Start(run, kPento2ProgramText);
   Start(run, "FARVIK.EXE");
-  if (io.exists("CRTEZB.AUX"))
+  if (io.Exists("CRTEZB.AUX"))
     Start(run, kPento3ProgramText);
   return run.choice == 3 ? Step::L6 : Step::End;
 }
@@ -164,7 +164,7 @@ Step StepL6(Units& io, MenuRun& run) {
   Delete(run, "POLUPO.AUX");
   Delete(run, "MOSAIC.AUX");
   Start(run, "GOSMEL.EXE");
-  if (io.exists("POLUPO.AUX"))
+  if (io.Exists("POLUPO.AUX"))
     Start(run, "QUIBEX.EXE");
   return Step::End;
 }
@@ -197,20 +197,20 @@ std::string Padded(std::string_view text, std::size_t width) {
 }
 
 void WritePackageFile(Units& io) {
-  io.open(kPackageUnit, "PACKAGE.AUX", FileStatus::Unknown);
-  io.write(kPackageUnit, "(A12)", Padded("TARNEVOK", kPackageWordLength));
-  io.close(kPackageUnit);
+  io.Open(kPackageUnit, "PACKAGE.AUX", FileStatus::Unknown);
+  io.Write(kPackageUnit, "(A12)", Padded("TARNEVOK", kPackageWordLength));
+  io.Close(kPackageUnit);
 }
 
 Step StartUp(Units& io, MenuRun& run) {
-  if (io.exists("RECENICE.AUX"))
+  if (io.Exists("RECENICE.AUX"))
     Command(run, kDeleteRecenice);
   WritePackageFile(io);
   Start(run, "TELMO.EXE", "10");
   Start(run, "DORVEL.EXE", "01");
-  io.write(Console, "(/)");
-  io.write(Console, "(' Enter 1,2,3, or 0: ',\\)");
-  io.read(Console, Free, run.choice);
+  io.Write(Console, "(/)");
+  io.Write(Console, "(' Enter 1,2,3, or 0: ',\\)");
+  io.Read(Console, kFree, run.choice);
   if (run.choice <= 0)
     return Step::Exit;
   Delete(run, "LOSE.AUX");

@@ -41,20 +41,20 @@ bool ReadThreeNumbers(Units& io, std::string_view line, std::size_t from, Tracer
   return true;
 }
 
-void ReportIncorrectRow(Units& io, std::int32_t line_number) {
-  io.write(Console, "(/)");
-  io.write(Console, "(1X,'Incorrect data in the row: ',I4,'.')", line_number);
+void ReportIncorrectRow(Units& io, std::int32_t lineNumber) {
+  io.Write(Console, "(/)");
+  io.Write(Console, "(1X,'Incorrect data in the row: ',I4,'.')", lineNumber);
 }
 
 }  // namespace
 
 WindowValues ReadWindowValues(Units& io) {
   WindowValues w;
-  io.open(kDomainUnit, "DOMAIN.AUX", FileStatus::Old);
-  io.read(kDomainUnit, "(A30)", w.basin);
-  io.read(kDomainUnit, Free, w.nr, w.nc, w.cos, w.sin, w.scale);
-  io.read(kDomainUnit, Free, w.x0, w.x1, w.y0);
-  io.close(kDomainUnit);
+  io.Open(kDomainUnit, "DOMAIN.AUX", FileStatus::Old);
+  io.Read(kDomainUnit, "(A30)", w.basin);
+  io.Read(kDomainUnit, kFree, w.nr, w.nc, w.cos, w.sin, w.scale);
+  io.Read(kDomainUnit, kFree, w.x0, w.x1, w.y0);
+  io.Close(kDomainUnit);
   return w;
 }
 
@@ -78,10 +78,10 @@ std::int32_t ReadTracerPoints(Units& io, int unit, std::vector<TracerPoint>& poi
   std::int32_t count = 0;
   std::string line(kLineLength, ' ');
   while (count < kMaxBasinLines) {
-    int status = io.read_status(unit, "(A80)", line);
-    if (status == StatusEndOfFile)
+    int status = io.ReadStatus(unit, "(A80)", line);
+    if (status == kStatusEndOfFile)
       return 0;
-    if (status != StatusOk)
+    if (status != kStatusOk)
       return count + 1;
     ++count;
     TracerPoint point;
@@ -110,21 +110,21 @@ void ToWindowFrame(std::vector<TracerPoint>& points, const WindowValues& window)
 }
 
 bool ReadRegionGrid(Units& io, RegionGrid& grid) {
-  io.open(kRegionUnit, "IZVOR.AUX", FileStatus::Old);
-  if (io.read_status(kRegionUnit, Free, grid.nr, grid.nc, grid.iout, grid.x0, grid.x1, grid.y0) !=
-      StatusOk) {
-    io.close(kRegionUnit);
+  io.Open(kRegionUnit, "IZVOR.AUX", FileStatus::Old);
+  if (io.ReadStatus(kRegionUnit, kFree, grid.nr, grid.nc, grid.iout, grid.x0, grid.x1, grid.y0) !=
+      kStatusOk) {
+    io.Close(kRegionUnit);
     return false;
   }
   if (grid.nr < 2) {
     // No cell size can be formed on a grid of fewer than two rows.
-    io.close(kRegionUnit);
-    io.write(Console, "(A)", " The grid of IZVOR.AUX has fewer than two rows:");
-    io.write(Console, "(A)", " no point can be placed on it.");
+    io.Close(kRegionUnit);
+    io.Write(Console, "(A)", " The grid of IZVOR.AUX has fewer than two rows:");
+    io.Write(Console, "(A)", " no point can be placed on it.");
     return false;
   }
   std::int32_t islands = 0;
-  io.read(kRegionUnit, Free, islands);
+  io.Read(kRegionUnit, kFree, islands);
   // The NR rows are passed over: a row of NC codes under (80I1) takes its records of 80 codes,
   // the last one shorter, so it is read record by record without keeping a whole row.
   std::int32_t codes[kCodesPerRecord];
@@ -132,11 +132,11 @@ bool ReadRegionGrid(Units& io, RegionGrid& grid) {
     std::int32_t left = grid.nc;
     do {
       std::int32_t n = std::clamp(left, 0, kCodesPerRecord);
-      io.read(kRegionUnit, "(80I1)", std::span<std::int32_t>(codes, static_cast<std::size_t>(n)));
+      io.Read(kRegionUnit, "(80I1)", std::span<std::int32_t>(codes, static_cast<std::size_t>(n)));
       left -= kCodesPerRecord;
     } while (left > 0);
   }
-  io.close(kRegionUnit);
+  io.Close(kRegionUnit);
   return true;
 }
 
@@ -154,37 +154,37 @@ bool OnGrid(float coordinate, std::int32_t count) {
 std::int32_t WriteTracerFile(Units& io, const std::vector<TracerPoint>& points,
                              const RegionGrid& grid) {
   float step = static_cast<float>((double(grid.x1) - grid.x0) / (grid.nr - 1));
-  io.open(kTraconUnit, "TRACON.AUX", FileStatus::New);
+  io.Open(kTraconUnit, "TRACON.AUX", FileStatus::New);
   std::int32_t written = 0;
   for (const TracerPoint& p : points) {
     float gx = GridCoordinate(p.x, grid.x0, step);
     float gy = GridCoordinate(p.y, grid.y0, step);
     if (OnGrid(gx, grid.nr) && OnGrid(gy, grid.nc)) {
       ++written;
-      io.write(kTraconUnit, "(3E15.6)", gx, gy, p.c);
+      io.Write(kTraconUnit, "(3E15.6)", gx, gy, p.c);
     }
   }
   if (written == 0) {
-    io.write(Console, "(A42)", Padded(" No point with a defined concentration", kNoticeLength));
-    io.write(Console, "(A42)", Padded(" inside the frame has been detected.", kNoticeLength));
-    io.close(kTraconUnit, CloseStatus::Delete);
+    io.Write(Console, "(A42)", Padded(" No point with a defined concentration", kNoticeLength));
+    io.Write(Console, "(A42)", Padded(" inside the frame has been detected.", kNoticeLength));
+    io.Close(kTraconUnit, CloseStatus::Delete);
   } else {
-    io.close(kTraconUnit);
+    io.Close(kTraconUnit);
   }
   return written;
 }
 
 ConversionEnd ConvertTracerPoints(Units& io) {
   WindowValues window = ReadWindowValues(io);
-  if (io.open_status(kBasinUnit, BasinPath(window.basin), FileStatus::Old) != StatusOk)
+  if (io.OpenStatus(kBasinUnit, BasinPath(window.basin), FileStatus::Old) != kStatusOk)
     return ConversionEnd::BasinNotOpened;
   std::vector<TracerPoint> points;
-  std::int32_t bad_line = ReadTracerPoints(io, kBasinUnit, points);
-  if (bad_line != 0) {
-    ReportIncorrectRow(io, bad_line);
+  std::int32_t badLine = ReadTracerPoints(io, kBasinUnit, points);
+  if (badLine != 0) {
+    ReportIncorrectRow(io, badLine);
     return ConversionEnd::EndStep;
   }
-  io.close(kBasinUnit);
+  io.Close(kBasinUnit);
   ToWindowFrame(points, window);
   RegionGrid grid;
   if (!ReadRegionGrid(io, grid))

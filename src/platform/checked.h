@@ -18,37 +18,40 @@ namespace bravelt {
 template <class T, std::int32_t N, std::int32_t Lower = 1>
 class CheckedArray {
  public:
-  static constexpr std::int32_t capacity = N;
-  static constexpr std::int32_t lower = Lower;
-  static constexpr std::int32_t upper = Lower + N - 1;
+  static constexpr std::int32_t kCapacity = N;
+  static constexpr std::int32_t kLower = Lower;
+  static constexpr std::int32_t kUpper = Lower + N - 1;
 
-  T& operator()(std::int32_t i) { return data_[offset(i)]; }
-  const T& operator()(std::int32_t i) const { return data_[offset(i)]; }
-  T& operator[](std::int32_t i) { return data_[offset(i)]; }
-  const T& operator[](std::int32_t i) const { return data_[offset(i)]; }
+  T& operator()(std::int32_t i) { return data_[Offset(i)]; }
+  const T& operator()(std::int32_t i) const { return data_[Offset(i)]; }
+  T& operator[](std::int32_t i) { return data_[Offset(i)]; }
+  const T& operator[](std::int32_t i) const { return data_[Offset(i)]; }
 
   // Elements first .. first + count - 1 (checked), e.g. a grid row for a record statement.
   std::span<T> span(std::int32_t first, std::int32_t count) {
-    check_range(first, count);
+    CheckRange(first, count);
     return std::span<T>(data_.data() + (first - Lower), static_cast<std::size_t>(count));
   }
   std::span<const T> span(std::int32_t first, std::int32_t count) const {
-    check_range(first, count);
+    CheckRange(first, count);
     return std::span<const T>(data_.data() + (first - Lower), static_cast<std::size_t>(count));
   }
-  void fill(const T& v) { data_.fill(v); }
+  void Fill(const T& v) { data_.fill(v); }
 
  private:
-  static std::size_t offset(std::int32_t i) {
-    if (i < Lower || i > upper) SubscriptStop(i, Lower, upper);
+  static std::size_t Offset(std::int32_t i) {
+    if (i < Lower || i > kUpper)
+      SubscriptStop(i, Lower, kUpper);
     return static_cast<std::size_t>(i - Lower);
   }
-  static void check_range(std::int32_t first, std::int32_t count) {
-    if (count < 0) SubscriptStop(count, 0, N);
-    if (count == 0) return;
-    offset(first);
-    offset(static_cast<std::int32_t>(static_cast<std::int64_t>(first) + count - 1 > upper
-                                         ? std::int64_t{upper} + 1
+  static void CheckRange(std::int32_t first, std::int32_t count) {
+    if (count < 0)
+      SubscriptStop(count, 0, N);
+    if (count == 0)
+      return;
+    Offset(first);
+    Offset(static_cast<std::int32_t>(static_cast<std::int64_t>(first) + count - 1 > kUpper
+                                         ? std::int64_t{kUpper} + 1
                                          : std::int64_t{first} + count - 1));
   }
   std::array<T, N> data_{};
@@ -59,15 +62,17 @@ class CheckedArray {
 template <class T, std::int32_t N1, std::int32_t N2>
 class CheckedArray2 {
  public:
-  T& operator()(std::int32_t i, std::int32_t j) { return data_[offset(i, j)]; }
-  const T& operator()(std::int32_t i, std::int32_t j) const { return data_[offset(i, j)]; }
-  std::span<T> all() { return std::span<T>(data_); }
-  void fill(const T& v) { data_.fill(v); }
+  T& operator()(std::int32_t i, std::int32_t j) { return data_[Offset(i, j)]; }
+  const T& operator()(std::int32_t i, std::int32_t j) const { return data_[Offset(i, j)]; }
+  std::span<T> All() { return std::span<T>(data_); }
+  void Fill(const T& v) { data_.fill(v); }
 
  private:
-  static std::size_t offset(std::int32_t i, std::int32_t j) {
-    if (i < 1 || i > N1) SubscriptStop(i, 1, N1);
-    if (j < 1 || j > N2) SubscriptStop(j, 1, N2);
+  static std::size_t Offset(std::int32_t i, std::int32_t j) {
+    if (i < 1 || i > N1)
+      SubscriptStop(i, 1, N1);
+    if (j < 1 || j > N2)
+      SubscriptStop(j, 1, N2);
     return static_cast<std::size_t>(i - 1) + static_cast<std::size_t>(j - 1) * N1;
   }
   std::array<T, static_cast<std::size_t>(N1) * N2> data_{};
@@ -90,10 +95,13 @@ inline std::int32_t Sub32(std::int32_t a, std::int32_t b) {
 inline std::int32_t Mul32(std::int32_t a, std::int32_t b) {
   return Checked32(std::int64_t{a} * b);
 }
-inline std::int32_t Neg32(std::int32_t a) { return Checked32(-std::int64_t{a}); }
+inline std::int32_t Neg32(std::int32_t a) {
+  return Checked32(-std::int64_t{a});
+}
 // Division truncates toward zero; dividing by zero stops like an overflow.
 inline std::int32_t Div32(std::int32_t a, std::int32_t b) {
-  if (b == 0) OverflowStop();
+  if (b == 0)
+    OverflowStop();
   return Checked32(std::int64_t{a} / b);
 }
 // 16-bit arithmetic that stops on overflow (for programs that keep 16-bit integers).

@@ -10,7 +10,7 @@ struct CommandLine {
   char** argv = nullptr;
   // The first argument as a text of two characters (blank-padded, cut to two), for the (I2)
   // mode reads; two blanks when there is no argument.
-  std::string first_argument2() const;
+  std::string FirstArgument2() const;
 };
 
 }  // namespace bravelt

@@ -24,8 +24,8 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 // The name with "\" turned into "/" and the trailing blanks of a fixed-length text removed.
-std::string Normalised(std::string_view dos_name) {
-  std::string name(dos_name);
+std::string Normalised(std::string_view dosName) {
+  std::string name(dosName);
   while (!name.empty() && name.back() == ' ') name.pop_back();
   for (char& c : name)
     if (c == '\\')
@@ -64,8 +64,8 @@ std::string FindIgnoringCase(const std::string& dir, const std::string& name) {
 
 }  // namespace
 
-std::string HostPath(std::string_view dos_name) {
-  std::string name = Normalised(dos_name);
+std::string HostPath(std::string_view dosName) {
+  std::string name = Normalised(dosName);
   if (name.empty())
     return name;
   std::vector<std::string> components;

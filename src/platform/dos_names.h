@@ -12,7 +12,7 @@ namespace bravelt {
 // without regard to case (the first in byte order when several do); below a component that
 // exists in no spelling the rest is kept as spelt. Trailing blanks (of a blank-padded name
 // field) are not part of the name.
-std::string HostPath(std::string_view dos_name);
+std::string HostPath(std::string_view dosName);
 // Whether two DOS names name the same file (compared without regard to case, "\" as "/").
 bool SameDosName(std::string_view a, std::string_view b);
 

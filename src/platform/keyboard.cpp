@@ -23,14 +23,14 @@ constexpr int kSequenceWaitMs = 50;
 // The longest parameter part of an escape sequence that is decoded.
 constexpr std::size_t kMaxSequenceParameters = 16;
 // The error number of an end of file on the console, as the record facility gives it.
-constexpr int kEndOfFileError = IoErrorBase + ErrEndOfFile;
+constexpr int kEndOfFileError = kIoErrorBase + ErrEndOfFile;
 
 // PC scan codes of the extended keys.
-constexpr std::uint8_t ScanEsc = 1, ScanBackspace = 14, ScanTab = 15, ScanEnter = 28,
-                       ScanSpace = 57, ScanF1 = 59, ScanHome = 71, ScanUp = 72, ScanPageUp = 73,
-                       ScanLeft = 75, ScanRight = 77, ScanEnd = 79, ScanDown = 80,
-                       ScanPageDown = 81, ScanInsert = 82, ScanDelete = 83, ScanF11 = 133,
-                       ScanF12 = 134, ScanAlt1 = 120;
+constexpr std::uint8_t kScanEsc = 1, kScanBackspace = 14, kScanTab = 15, kScanEnter = 28,
+                       kScanSpace = 57, kScanF1 = 59, kScanHome = 71, kScanUp = 72,
+                       kScanPageUp = 73, kScanLeft = 75, kScanRight = 77, kScanEnd = 79,
+                       kScanDown = 80, kScanPageDown = 81, kScanInsert = 82, kScanDelete = 83,
+                       kScanF11 = 133, kScanF12 = 134, kScanAlt1 = 120;
 
 // The terminal settings of standard input when it was first switched to raw mode.
 struct TerminalState {
@@ -90,7 +90,7 @@ struct RawScope {
 };
 
 [[noreturn]] void EndOfInput() {
-  throw Stop{ExitIoError,
+  throw Stop{kExitIoError,
              "\r\nrun-time error F" + std::to_string(kEndOfFileError) + ": READ(CON)\r\n\r\n"};
 }
 
@@ -127,7 +127,7 @@ std::uint8_t ScanCode(unsigned char c) {
     std::string_view plain, shifted;
     std::uint8_t first;
   };
-  static constexpr Row rows[] = {
+  static constexpr Row kRows[] = {
       {"1234567890-=", "!@#$%^&*()_+", 2},
       {"qwertyuiop[]", "QWERTYUIOP{}", 16},
       {"asdfghjkl;'`", "ASDFGHJKL:\"~", 30},
@@ -138,14 +138,14 @@ std::uint8_t ScanCode(unsigned char c) {
       return 3;  // Ctrl-2
     case 8:
     case 127:
-      return ScanBackspace;
+      return kScanBackspace;
     case 9:
-      return ScanTab;
+      return kScanTab;
     case 10:
     case 13:
-      return ScanEnter;
+      return kScanEnter;
     case 27:
-      return ScanEsc;
+      return kScanEsc;
     case 28:
       return 43;
     case 29:
@@ -155,13 +155,13 @@ std::uint8_t ScanCode(unsigned char c) {
     case 31:
       return 12;
     case ' ':
-      return ScanSpace;
+      return kScanSpace;
     default:
       break;
   }
   if (c >= 1 && c <= 26)
     return ScanCode(static_cast<unsigned char>('a' + c - 1));
-  for (const Row& row : rows) {
+  for (const Row& row : kRows) {
     std::size_t at = row.plain.find(static_cast<char>(c));
     if (at == std::string_view::npos)
       at = row.shifted.find(static_cast<char>(c));
@@ -178,13 +178,13 @@ BiosKey Extended(std::uint8_t scan) {
 // Escape and a character together: the terminal's form of Alt with that key.
 BiosKey AltKey(unsigned char c) {
   if (c >= '1' && c <= '9')
-    return Extended(static_cast<std::uint8_t>(ScanAlt1 + (c - '1')));
+    return Extended(static_cast<std::uint8_t>(kScanAlt1 + (c - '1')));
   if (c == '0')
-    return Extended(ScanAlt1 + 9);
+    return Extended(kScanAlt1 + 9);
   if (c == '-')
-    return Extended(ScanAlt1 + 10);
+    return Extended(kScanAlt1 + 10);
   if (c == '=')
-    return Extended(ScanAlt1 + 11);
+    return Extended(kScanAlt1 + 11);
   return Extended(ScanCode(c));
 }
 
@@ -192,29 +192,29 @@ std::uint8_t TildeKey(int number) {
   switch (number) {
     case 1:
     case 7:
-      return ScanHome;
+      return kScanHome;
     case 2:
-      return ScanInsert;
+      return kScanInsert;
     case 3:
-      return ScanDelete;
+      return kScanDelete;
     case 4:
     case 8:
-      return ScanEnd;
+      return kScanEnd;
     case 5:
-      return ScanPageUp;
+      return kScanPageUp;
     case 6:
-      return ScanPageDown;
+      return kScanPageDown;
     case 23:
-      return ScanF11;
+      return kScanF11;
     case 24:
-      return ScanF12;
+      return kScanF12;
     default:
       break;
   }
   if (number >= 11 && number <= 15)
-    return static_cast<std::uint8_t>(ScanF1 + number - 11);
+    return static_cast<std::uint8_t>(kScanF1 + number - 11);
   if (number >= 17 && number <= 21)
-    return static_cast<std::uint8_t>(ScanF1 + 5 + number - 17);
+    return static_cast<std::uint8_t>(kScanF1 + 5 + number - 17);
   return 0;
 }
 
@@ -226,7 +226,7 @@ BiosKey DecodeSequence(unsigned char introducer) {
     return AltKey(introducer);
   if (introducer == '[' && b == '[') {  // the Linux console's F1 to F5
     if (NextSequenceByte(b) && b >= 'A' && b <= 'E')
-      return Extended(static_cast<std::uint8_t>(ScanF1 + (b - 'A')));
+      return Extended(static_cast<std::uint8_t>(kScanF1 + (b - 'A')));
     return Extended(0);
   }
   std::string parameters;
@@ -239,24 +239,24 @@ BiosKey DecodeSequence(unsigned char introducer) {
   }
   switch (b) {
     case 'A':
-      return Extended(ScanUp);
+      return Extended(kScanUp);
     case 'B':
-      return Extended(ScanDown);
+      return Extended(kScanDown);
     case 'C':
-      return Extended(ScanRight);
+      return Extended(kScanRight);
     case 'D':
-      return Extended(ScanLeft);
+      return Extended(kScanLeft);
     case 'H':
-      return Extended(ScanHome);
+      return Extended(kScanHome);
     case 'F':
-      return Extended(ScanEnd);
+      return Extended(kScanEnd);
     case 'P':
     case 'Q':
     case 'R':
     case 'S':
-      return Extended(static_cast<std::uint8_t>(ScanF1 + (b - 'P')));
+      return Extended(static_cast<std::uint8_t>(kScanF1 + (b - 'P')));
     case 'Z':
-      return Extended(ScanTab);  // Shift-Tab
+      return Extended(kScanTab);  // Shift-Tab
     case '~': {
       int number = 0;
       for (char c : parameters) {
@@ -284,7 +284,7 @@ BiosKey BiosKeyWait() {
     return BiosKey{c, ScanCode(c)};
   unsigned char next;
   if (!NextSequenceByte(next))
-    return BiosKey{27, ScanEsc};
+    return BiosKey{27, kScanEsc};
   if (next == '[' || next == 'O')
     return DecodeSequence(next);
   return AltKey(next);

@@ -47,13 +47,12 @@ std::string ComspecProgram(std::string_view comspec) {
 
 // Starts the command processor with "/c" and the command and waits for it: its exit status,
 // or kNotStarted with the reason in start_error.
-int StartCommandProcessor(const std::string& program, const std::string& command,
-                          int& start_error) {
+int StartCommandProcessor(const std::string& program, const std::string& command, int& startError) {
   if (program.empty()) {
-    start_error = ENOENT;
+    startError = ENOENT;
     return kNotStarted;
   }
-  return StartAndWait(program, {program, "/c", command}, start_error);
+  return StartAndWait(program, {program, "/c", command}, startError);
 }
 
 }  // namespace
@@ -90,15 +89,15 @@ std::string FindProgram(const std::vector<std::string>& dirs,
   return std::string();
 }
 
-int StartAndWait(const std::string& program, std::vector<std::string> arguments, int& start_error) {
-  start_error = 0;
+int StartAndWait(const std::string& program, std::vector<std::string> arguments, int& startError) {
+  startError = 0;
   std::vector<char*> argv;
   for (std::string& a : arguments) argv.push_back(a.data());
   argv.push_back(nullptr);
   pid_t pid;
   int rc = ::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
   if (rc != 0) {
-    start_error = rc;
+    startError = rc;
     return kNotStarted;
   }
   int status = 0;
@@ -115,19 +114,19 @@ int StartAndWait(const std::string& program, std::vector<std::string> arguments,
 
 int RunCommandLine(std::string_view field) {
   std::string command(field.substr(0, field.find('\0')));
-  int start_error = 0;
+  int startError = 0;
   const char* comspec = std::getenv("COMSPEC");
   if (comspec != nullptr && *comspec != '\0') {
-    int status = StartCommandProcessor(ComspecProgram(comspec), command, start_error);
-    if (status != kNotStarted || start_error == 0)
+    int status = StartCommandProcessor(ComspecProgram(comspec), command, startError);
+    if (status != kNotStarted || startError == 0)
       return status;
     // Only a program that is missing or may not be run gives way to command.com.
-    if (start_error != ENOENT && start_error != EACCES && start_error != ENOTDIR &&
-        start_error != ELOOP && start_error != ENAMETOOLONG)
+    if (startError != ENOENT && startError != EACCES && startError != ENOTDIR &&
+        startError != ELOOP && startError != ENAMETOOLONG)
       return kNotStarted;
   }
   return StartCommandProcessor(FindProgram(ProgramSearchPath(), {std::string(kCommandProcessor)}),
-                               command, start_error);
+                               command, startError);
 }
 
 }  // namespace bravelt

@@ -28,6 +28,6 @@ std::string FindProgram(const std::vector<std::string>& dirs,
 // its name, in the environment and the current directory of the caller, and waits for it. Gives
 // its exit status (128 + the signal number when a signal ended it), or -1 when it could not be
 // started (start_error then tells why) or could not be waited for (start_error 0).
-int StartAndWait(const std::string& program, std::vector<std::string> arguments, int& start_error);
+int StartAndWait(const std::string& program, std::vector<std::string> arguments, int& startError);
 
 }  // namespace bravelt

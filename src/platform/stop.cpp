@@ -11,7 +11,7 @@ void CheckStop(int number, std::string_view what) {
   std::string message = "\r\nrun-time error R" + std::to_string(number) + ": ";
   message += what;
   message += "\r\n\r\n";
-  throw Stop{ExitCheckFailure, message};
+  throw Stop{kExitCheckFailure, message};
 }
 
 void EndProgram(int status) {
@@ -19,11 +19,11 @@ void EndProgram(int status) {
 }
 
 void SubscriptStop(std::int64_t, std::int64_t, std::int64_t) {
-  CheckStop(CheckSubscript, "subscript out of range");
+  CheckStop(kCheckSubscript, "subscript out of range");
 }
 
 void OverflowStop() {
-  CheckStop(CheckOverflow, "integer overflow");
+  CheckStop(kCheckOverflow, "integer overflow");
 }
 
 std::int32_t Trunc32(double v) {
@@ -38,7 +38,7 @@ std::string Substring(const std::string& text, std::int32_t first, std::int32_t 
   if (last < first)
     return std::string();
   if (first < 1 || static_cast<std::int64_t>(last) > static_cast<std::int64_t>(text.size()))
-    CheckStop(CheckSubstring, "substring out of range");
+    CheckStop(kCheckSubstring, "substring out of range");
   return text.substr(static_cast<std::size_t>(first - 1),
                      static_cast<std::size_t>(last - first + 1));
 }

@@ -13,13 +13,13 @@ struct Stop {
 };
 
 // Exit statuses of the run-time checks (an input or output error ends with 1).
-inline constexpr int ExitIoError = 1;
-inline constexpr int ExitCheckFailure = 2;
+inline constexpr int kExitIoError = 1;
+inline constexpr int kExitCheckFailure = 2;
 
 // Error numbers of the run-time checks, shown as "run-time error R6nnn: <what>".
-inline constexpr int CheckSubscript = 6001;
-inline constexpr int CheckSubstring = 6002;
-inline constexpr int CheckOverflow = 6003;
+inline constexpr int kCheckSubscript = 6001;
+inline constexpr int kCheckSubstring = 6002;
+inline constexpr int kCheckOverflow = 6003;
 
 // Ends the program with a run-time check failure:
 // CR LF "run-time error R<number>: <what>" CR LF CR LF, exit status 2.

@@ -30,15 +30,15 @@ void Emit(std::string_view bytes) {
 }
 
 // The SGR parameter of a PC colour: the low four bits give the colour, 8..15 the bright ones.
-int ColorParameter(std::int32_t color, int normal_base, int bright_base) {
+int ColorParameter(std::int32_t color, int normalBase, int brightBase) {
   int pc = static_cast<int>(color & 15);
-  return pc < 8 ? normal_base + kAnsiOfPc[pc] : bright_base + kAnsiOfPc[pc - 8];
+  return pc < 8 ? normalBase + kAnsiOfPc[pc] : brightBase + kAnsiOfPc[pc - 8];
 }
 
 // What the program has changed on the terminal and not yet restored, so that a stop can give
 // the user back a visible cursor and plain colours.
-bool cursor_hidden = false;
-bool colours_set = false;
+bool cursorHidden = false;
+bool coloursSet = false;
 
 int Clamp(std::int32_t v, int last) {
   if (v < 1)
@@ -50,7 +50,7 @@ int Clamp(std::int32_t v, int last) {
 
 }  // namespace
 
-namespace TextScreen {
+namespace text_screen {
 
 void ClearScreen() {
   Emit("\x1b[2J\x1b[H");
@@ -58,16 +58,16 @@ void ClearScreen() {
 
 void DisplayCursor(bool on) {
   Emit(on ? "\x1b[?25h" : "\x1b[?25l");
-  cursor_hidden = !on;
+  cursorHidden = !on;
 }
 
 void SetCursorShape(std::int16_t shape) {
-  DisplayCursor(shape != CursorHidden);
+  DisplayCursor(shape != kCursorHidden);
 }
 
 void SetTextPosition(std::int32_t row, std::int32_t column) {
-  Emit("\x1b[" + std::to_string(Clamp(row, ScreenRows)) + ";" +
-       std::to_string(Clamp(column, ScreenColumns)) + "H");
+  Emit("\x1b[" + std::to_string(Clamp(row, kScreenRows)) + ";" +
+       std::to_string(Clamp(column, kScreenColumns)) + "H");
 }
 
 void OutText(std::string_view text) {
@@ -75,30 +75,30 @@ void OutText(std::string_view text) {
 }
 
 void SetTextColor(std::int16_t color) {
-  colours_set = true;
+  coloursSet = true;
   Emit("\x1b[" + std::to_string(ColorParameter(color, 30, 90)) + "m");
 }
 
 void SetBackColor(std::int32_t color) {
-  colours_set = true;
+  coloursSet = true;
   Emit("\x1b[" + std::to_string(ColorParameter(color, 40, 100)) + "m");
 }
 
 void RestoreVideoMode() {
   Emit("\x1b[0m\x1b[2J\x1b[H\x1b[?25h");
-  cursor_hidden = false;
-  colours_set = false;
+  cursorHidden = false;
+  coloursSet = false;
 }
 
 void RecoverAfterStop() {
-  if (colours_set)
+  if (coloursSet)
     Emit("\x1b[0m");
-  if (cursor_hidden)
+  if (cursorHidden)
     Emit("\x1b[?25h");
-  cursor_hidden = false;
-  colours_set = false;
+  cursorHidden = false;
+  coloursSet = false;
 }
 
-}  // namespace TextScreen
+}  // namespace text_screen
 
 }  // namespace bravelt

@@ -8,12 +8,12 @@
 
 namespace bravelt {
 
-inline constexpr int ScreenRows = 25;
-inline constexpr int ScreenColumns = 80;
+inline constexpr int kScreenRows = 25;
+inline constexpr int kScreenColumns = 80;
 // The cursor shape that hides the cursor.
-inline constexpr std::int16_t CursorHidden = 0x2000;
+inline constexpr std::int16_t kCursorHidden = 0x2000;
 
-namespace TextScreen {
+namespace text_screen {
 void ClearScreen();
 // Cursor off (false) or on (true).
 void DisplayCursor(bool on);
@@ -30,6 +30,6 @@ void RestoreVideoMode();
 // After a run-time stop: plain colours again when colours were set, and the cursor shown when
 // it was hidden, so that the terminal is usable; the screen is left as it is.
 void RecoverAfterStop();
-}  // namespace TextScreen
+}  // namespace text_screen
 
 }  // namespace bravelt

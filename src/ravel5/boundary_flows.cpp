@@ -16,7 +16,7 @@ namespace {
 
 enum class Decision { Decided, BothSidesInMesh, OutsideGrid };
 
-constexpr std::int16_t FirstZeroFlowType = 3;
+constexpr std::int16_t kFirstZeroFlowType = 3;
 
 bool InGrid(const Ravel5Run& run, std::int32_t i, std::int32_t j) {
   return i >= 1 && i <= run.grid.nr && j >= 1 && j <= run.grid.nc;
@@ -24,12 +24,12 @@ bool InGrid(const Ravel5Run& run, std::int32_t i, std::int32_t j) {
 
 void ReadSegments(Units& io, Ravel5Run& run) {
   run.segmentCount = 0;
-  for (std::int32_t k = 1; k <= SegmentCapacity; ++k) {
+  for (std::int32_t k = 1; k <= kSegmentCapacity; ++k) {
     Segment s;
     float flow = 0.0f;
     std::int32_t flowSign = 0;
-    if (!io.read_or_eof(UnitBoundary, Free, s.i0, s.j0, s.di, s.dj, s.s, s.nl, flow, flowSign,
-                        s.boundaryType))
+    if (!io.ReadOrEof(kBoundaryUnit, kFree, s.i0, s.j0, s.di, s.dj, s.s, s.nl, flow, flowSign,
+                      s.boundaryType))
       break;
     run.segmentCount = k;
     run.segments(k) = s;
@@ -66,7 +66,7 @@ Decision DecideSegment(Ravel5Run& run, Segment& s) {
     return Decision::BothSidesInMesh;
   }
 
-  if (s.boundaryType < FirstZeroFlowType) {
+  if (s.boundaryType < kFirstZeroFlowType) {
     s.flowSign = flow >= 0.0f ? 1 : -1;
   } else {
     flow = 0.0f;
@@ -77,21 +77,21 @@ Decision DecideSegment(Ravel5Run& run, Segment& s) {
 }
 
 [[noreturn]] void EndUndecided(Units& io, Ravel5Run& run, std::int32_t k, Decision why) {
-  io.close(UnitBoundary);
-  io.write(Console, "(' The open boundary segment',I3,' of OPBOUN.AUX cannot be decided:')", k);
+  io.Close(kBoundaryUnit);
+  io.Write(Console, "(' The open boundary segment',I3,' of OPBOUN.AUX cannot be decided:')", k);
   if (why == Decision::BothSidesInMesh)
-    io.write(Console, "(' both of its side cells lie in the mesh.')");
+    io.Write(Console, "(' both of its side cells lie in the mesh.')");
   else
-    io.write(Console, "(' a knot or a side cell of it lies outside the grid.')");
-  io.write(Console, "(' OPBOUN.AUX and REST.AUX are left as they were.')");
+    io.Write(Console, "(' a knot or a side cell of it lies outside the grid.')");
+  io.Write(Console, "(' OPBOUN.AUX and REST.AUX are left as they were.')");
   PauseForEnter(io);
-  EndRun(run, ExitIoError);
+  EndRun(run, kExitIoError);
 }
 
 }  // namespace
 
 void WriteBoundaryFlows(Units& io, Ravel5Run& run) {
-  if (io.open_status(UnitBoundary, "OPBOUN.AUX", FileStatus::Old) != 0)
+  if (io.OpenStatus(kBoundaryUnit, "OPBOUN.AUX", FileStatus::Old) != 0)
     EndRun(run);
   ReadSegments(io, run);
   for (std::int32_t k = 1; k <= run.segmentCount; ++k) {
@@ -100,23 +100,23 @@ void WriteBoundaryFlows(Units& io, Ravel5Run& run) {
       EndUndecided(io, run, k, why);
   }
 
-  io.close(UnitBoundary, CloseStatus::Delete);
-  io.open(UnitBoundary, "OPBOUN.AUX", FileStatus::New);
-  if (io.exists("REST.AUX")) {
-    io.open(UnitRest, "REST.AUX", FileStatus::Old);
-    io.close(UnitRest, CloseStatus::Delete);
+  io.Close(kBoundaryUnit, CloseStatus::Delete);
+  io.Open(kBoundaryUnit, "OPBOUN.AUX", FileStatus::New);
+  if (io.Exists("REST.AUX")) {
+    io.Open(kRestUnit, "REST.AUX", FileStatus::Old);
+    io.Close(kRestUnit, CloseStatus::Delete);
   }
-  io.open(UnitRest, "REST.AUX", FileStatus::New);
+  io.Open(kRestUnit, "REST.AUX", FileStatus::New);
   for (std::int32_t k = 1; k <= run.segmentCount; ++k) {
     const Segment& s = run.segments(k);
     const std::int32_t spare = 0;
-    io.write(UnitBoundary, "(6I4,E13.4,3I4)", s.i0, s.j0, s.di, s.dj, s.s, s.nl, std::fabs(s.flow),
+    io.Write(kBoundaryUnit, "(6I4,E13.4,3I4)", s.i0, s.j0, s.di, s.dj, s.s, s.nl, std::fabs(s.flow),
              s.flowSign, s.boundaryType, spare);
-    io.write(UnitRest, "(6I4,E13.4,3I4)", s.i0, s.j0, s.di, s.dj, s.s, s.nl, s.flow, s.flowSign,
+    io.Write(kRestUnit, "(6I4,E13.4,3I4)", s.i0, s.j0, s.di, s.dj, s.s, s.nl, s.flow, s.flowSign,
              s.boundaryType);
   }
-  io.close(UnitRest);
-  io.close(UnitBoundary);
+  io.Close(kRestUnit);
+  io.Close(kBoundaryUnit);
   EndRun(run);
 }
 

@@ -12,26 +12,26 @@ namespace bravelt::ravel5 {
 
 namespace {
 
-constexpr std::size_t FrameWidth = 60;
-constexpr std::size_t TextWidth = 54;
-constexpr std::size_t FrameInside = 56;
+constexpr std::size_t kFrameWidth = 60;
+constexpr std::size_t kTextWidth = 54;
+constexpr std::size_t kFrameInside = 56;
 
 // One line of the frame on the next row.
 void FrameLine(Ravel5Run& run, const std::string& line) {
   run.noticeRow = static_cast<float>(static_cast<double>(run.noticeRow) + 1.0);
-  TextScreen::SetTextPosition(Trunc32(run.noticeRow), Trunc32(run.noticeColumn));
-  TextScreen::OutText(line);
+  text_screen::SetTextPosition(Trunc32(run.noticeRow), Trunc32(run.noticeColumn));
+  text_screen::OutText(line);
 }
 
 // One sentence on the next row, padded with blanks.
 void TextLine(Ravel5Run& run, std::string_view sentence) {
-  std::string line(TextWidth, ' ');
+  std::string line(kTextWidth, ' ');
   line.replace(0, sentence.size(), sentence);
   FrameLine(run, line);
 }
 
 std::string Bar(char left, char fill, char right) {
-  return std::string(" ") + left + std::string(FrameInside, fill) + right + " ";
+  return std::string(" ") + left + std::string(kFrameInside, fill) + right + " ";
 }
 
 void DrawNotice(Ravel5Run& run) {
@@ -45,7 +45,7 @@ void DrawNotice(Ravel5Run& run) {
                                           "reject the result later. In the case of a failure the",
                                           "fitting of proposed current patterns is not possible."};
   const std::int32_t inner = static_cast<std::int32_t>(sentences.size());
-  const std::string blank(FrameWidth, ' ');
+  const std::string blank(kFrameWidth, ' ');
 
   FrameLine(run, blank);
   FrameLine(run, blank);
@@ -66,25 +66,25 @@ void FailureNotice(Units& io, Ravel5Run& run) {
   if (run.omitState == 0)
     EndRun(run);
 
-  if (io.open_status(UnitColours, "INDCOL.DAT", FileStatus::Old) != 0)
+  if (io.OpenStatus(kColoursUnit, "INDCOL.DAT", FileStatus::Old) != 0)
     EndRun(run);
   std::int32_t background = 0, text = 0;
-  io.read(UnitColours, Free, background, text);
-  io.close(UnitColours);
+  io.Read(kColoursUnit, kFree, background, text);
+  io.Close(kColoursUnit);
 
-  TextScreen::ClearScreen();
-  TextScreen::SetBackColor(background);
-  TextScreen::SetTextColor(Checked16(text));
+  text_screen::ClearScreen();
+  text_screen::SetBackColor(background);
+  text_screen::SetTextColor(Checked16(text));
   DrawNotice(run);
 
-  io.write(Console, "(/)");
-  io.write(Console, "(/)");
-  io.write(Console, "(/)");
+  io.Write(Console, "(/)");
+  io.Write(Console, "(/)");
+  io.Write(Console, "(/)");
   PauseForEnter(io);
-  TextScreen::RestoreVideoMode();
+  text_screen::RestoreVideoMode();
 
-  io.open(UnitOmit, run.omitState == 1 ? "DRAGA1.AUX" : "DRAGA2.AUX", FileStatus::Old);
-  io.close(UnitOmit, CloseStatus::Delete);
+  io.Open(kOmitUnit, run.omitState == 1 ? "DRAGA1.AUX" : "DRAGA2.AUX", FileStatus::Old);
+  io.Close(kOmitUnit, CloseStatus::Delete);
   CursorOff(run);
   run.baseMessageShown = 0;
 }

@@ -9,7 +9,7 @@ namespace bravelt::ravel5 {
 
 namespace {
 
-constexpr double SecondsPerDay = 86400.0;
+constexpr double kSecondsPerDay = 86400.0;
 
 }  // namespace
 
@@ -19,10 +19,10 @@ bool ExtinctionConstant(Units& io, Ravel5Run& run) {
   const std::int32_t d = Add32(run.patternCount, 1);
   const double r = run.rightHandSide(d);
   if (r > 0.0) {
-    const float p = static_cast<float>(r * SecondsPerDay);
+    const float p = static_cast<float>(r * kSecondsPerDay);
     const double days = static_cast<double>(std::log(2.0L) / static_cast<long double>(p));
-    io.write(Console, "(' The prediction of extinction constant is: ',F8.2,' days.')", days);
-    io.write(Console, "(/)");
+    io.Write(Console, "(' The prediction of extinction constant is: ',F8.2,' days.')", days);
+    io.Write(Console, "(/)");
     run.rightHandSide(d) = days;
   } else if (r < 0.0) {
     run.fitDecay = 0;
@@ -37,17 +37,17 @@ void WriteFittedCurrent(Units& io, Ravel5Run& run) {
   run.patternCount = 0;
   for (std::int32_t k = 1; k <= 3; ++k) {
     name[5] = Digit(k);
-    if (!io.exists(name))
+    if (!io.Exists(name))
       continue;
     run.patternCount = Add32(run.patternCount, 1);
-    io.open(UnitPattern, name, FileStatus::Old);
+    io.Open(kPatternUnit, name, FileStatus::Old);
     const float a = static_cast<float>(run.rightHandSide(run.patternCount));
     if (run.patternCount == 1) {
       for (std::int32_t i = 1; i <= ni; ++i) {
-        io.read(UnitPattern, "(10E8.2)", run.fieldLayers.span(GridIndex(run.grid, i, 1), nj));
-        io.read(UnitPattern, "(10E8.2)", run.fieldLayers.span(GridIndex2(run.grid, i, 1), nj));
+        io.Read(kPatternUnit, "(10E8.2)", run.fieldLayers.span(GridIndex(run.grid, i, 1), nj));
+        io.Read(kPatternUnit, "(10E8.2)", run.fieldLayers.span(GridIndex2(run.grid, i, 1), nj));
       }
-      io.close(UnitPattern);
+      io.Close(kPatternUnit);
       for (std::int32_t i = 1; i <= ni; ++i)
         for (std::int32_t j = 1; j <= nj; ++j) {
           float& u = Field(run, 1, i, j);
@@ -57,8 +57,8 @@ void WriteFittedCurrent(Units& io, Ravel5Run& run) {
         }
     } else {
       for (std::int32_t i = 1; i <= ni; ++i) {
-        io.read(UnitPattern, "(10E8.2)", run.rowU.span(1, nj));
-        io.read(UnitPattern, "(10E8.2)", run.rowV.span(1, nj));
+        io.Read(kPatternUnit, "(10E8.2)", run.rowU.span(1, nj));
+        io.Read(kPatternUnit, "(10E8.2)", run.rowV.span(1, nj));
         for (std::int32_t j = 1; j <= nj; ++j) {
           float& u = Field(run, 1, i, j);
           float& v = Field(run, 2, i, j);
@@ -66,16 +66,16 @@ void WriteFittedCurrent(Units& io, Ravel5Run& run) {
           v = static_cast<float>(static_cast<double>(v) + static_cast<double>(run.rowV(j)) * a);
         }
       }
-      io.close(UnitPattern);
+      io.Close(kPatternUnit);
     }
   }
 
-  io.open(UnitFitted, "DRAGA.AUX", FileStatus::New);
-  if (io.exists("DRAGA0.AUX")) {
-    io.open(UnitBase, "DRAGA0.AUX", FileStatus::Old);
+  io.Open(kFittedUnit, "DRAGA.AUX", FileStatus::New);
+  if (io.Exists("DRAGA0.AUX")) {
+    io.Open(kBaseUnit, "DRAGA0.AUX", FileStatus::Old);
     for (std::int32_t i = 1; i <= ni; ++i) {
-      io.read(UnitBase, "(10E8.2)", run.rowU.span(1, nj));
-      io.read(UnitBase, "(10E8.2)", run.rowV.span(1, nj));
+      io.Read(kBaseUnit, "(10E8.2)", run.rowU.span(1, nj));
+      io.Read(kBaseUnit, "(10E8.2)", run.rowV.span(1, nj));
       for (std::int32_t j = 1; j <= nj; ++j) {
         float& u = Field(run, 1, i, j);
         float& v = Field(run, 2, i, j);
@@ -83,13 +83,13 @@ void WriteFittedCurrent(Units& io, Ravel5Run& run) {
         v = static_cast<float>(static_cast<double>(v) + run.rowV(j));
       }
     }
-    io.close(UnitBase);
+    io.Close(kBaseUnit);
   }
   for (std::int32_t i = 1; i <= ni; ++i) {
-    io.write(UnitFitted, "(10E8.2)", run.fieldLayers.span(GridIndex(run.grid, i, 1), nj));
-    io.write(UnitFitted, "(10E8.2)", run.fieldLayers.span(GridIndex2(run.grid, i, 1), nj));
+    io.Write(kFittedUnit, "(10E8.2)", run.fieldLayers.span(GridIndex(run.grid, i, 1), nj));
+    io.Write(kFittedUnit, "(10E8.2)", run.fieldLayers.span(GridIndex2(run.grid, i, 1), nj));
   }
-  io.close(UnitFitted);
+  io.Close(kFittedUnit);
 }
 
 }  // namespace bravelt::ravel5

@@ -28,33 +28,33 @@ bool IsFitPoint(Ravel5Run& run, std::int32_t i, std::int32_t j) {
 }  // namespace
 
 void StartRun(Ravel5Run& run) {
-  run.tolerance = SolverTolerance;
+  run.tolerance = kSolverTolerance;
   run.fitDecay = 1;
   run.baseMessageShown = 0;
 }
 
 void ReadAdjustFile(Units& io, Ravel5Run& run) {
-  io.open(UnitAdjust, "ADJUST.AUX", FileStatus::Old);
+  io.Open(kAdjustUnit, "ADJUST.AUX", FileStatus::Old);
   std::int32_t ni = 0, nj = 0;
   float x1 = 0.0f, x2 = 0.0f;
-  io.read(UnitAdjust, Free, ni, nj, x1, x2);
+  io.Read(kAdjustUnit, kFree, ni, nj, x1, x2);
   // The row buffers of the pattern currents hold 150 cells; the cell size needs two rows.
-  if (nj > RowCapacity)
+  if (nj > kRowCapacity)
     EndWithMessage(io, run,
                    "(' The grid of ADJUST.AUX has more than 150 columns:',/,"
                    "' the current patterns cannot be fitted.')");
-  if (ni < MinRows)
+  if (ni < kMinRows)
     EndWithMessage(io, run,
                    "(' The grid of ADJUST.AUX has fewer than 2 rows:',/,"
                    "' the cell size cannot be formed.')");
   long double extent = (static_cast<long double>(x2) - x1) * 1.0E5L;
   run.cellSize = static_cast<float>(extent / Sub32(ni, 1));
-  run.grid.set(ni, nj);
+  run.grid.Set(ni, nj);
   std::int32_t firstCount = 0;
-  io.read(UnitAdjust, Free, firstCount);
+  io.Read(kAdjustUnit, kFree, firstCount);
   for (std::int32_t i = 1; i <= ni; ++i)
-    io.read(UnitAdjust, "(80I1)", run.cellCodes.span(GridIndex(run.grid, i, 1), nj));
-  io.close(UnitAdjust);
+    io.Read(kAdjustUnit, "(80I1)", run.cellCodes.span(GridIndex(run.grid, i, 1), nj));
+  io.Close(kAdjustUnit);
 }
 
 void ClearFields(Ravel5Run& run) {
@@ -69,9 +69,9 @@ void ClearFields(Ravel5Run& run) {
 
 void TestPiers(Units& io, Ravel5Run& run) {
   run.pierFlag = 0;
-  if (io.open_status(UnitPier, "OPIER.AUX", FileStatus::Old) == 0) {
+  if (io.OpenStatus(kPierUnit, "OPIER.AUX", FileStatus::Old) == 0) {
     run.pierFlag = 1;
-    io.close(UnitPier);
+    io.Close(kPierUnit);
   }
 }
 
@@ -85,28 +85,28 @@ void FindFitPoints(Ravel5Run& run) {
 }
 
 void ReadTracerField(Units& io, Ravel5Run& run) {
-  if (io.open_status(UnitTracer, "TRAINT.AUX", FileStatus::Old) != 0)
+  if (io.OpenStatus(kTracerUnit, "TRAINT.AUX", FileStatus::Old) != 0)
     EndRun(run);
   float head1 = 0.0f, head2 = 0.0f;
-  io.read(UnitTracer, Free, head1, head2);
+  io.Read(kTracerUnit, kFree, head1, head2);
   for (std::int32_t i = 1; i <= run.grid.nr; ++i)
-    io.read(UnitTracer, "(5E12.6)", run.fieldLayers.span(GridIndex(run.grid, i, 1), run.grid.nc));
-  io.close(UnitTracer);
+    io.Read(kTracerUnit, "(5E12.6)", run.fieldLayers.span(GridIndex(run.grid, i, 1), run.grid.nc));
+  io.Close(kTracerUnit);
 }
 
 void ReadDepths(Units& io, Ravel5Run& run) {
   run.depthFlag = 0;
-  if (io.open_status(UnitDepth, "TOPOGH.AUX", FileStatus::Old) != 0)
+  if (io.OpenStatus(kDepthUnit, "TOPOGH.AUX", FileStatus::Old) != 0)
     return;
   float head1 = 0.0f, head2 = 0.0f;
-  io.read(UnitDepth, Free, head1, head2);
+  io.Read(kDepthUnit, kFree, head1, head2);
   for (std::int32_t i = 1; i <= run.grid.nr; ++i)
-    io.read(UnitDepth, "(10E10.4)", run.fieldLayers.span(GridIndex4(run.grid, i, 1), run.grid.nc));
-  io.close(UnitDepth);
+    io.Read(kDepthUnit, "(10E10.4)", run.fieldLayers.span(GridIndex4(run.grid, i, 1), run.grid.nc));
+  io.Close(kDepthUnit);
 
-  io.open(UnitDepth, "SLOJ.AUX", FileStatus::Old);
-  io.read(UnitDepth, Free, run.referenceDepth);
-  io.close(UnitDepth);
+  io.Open(kDepthUnit, "SLOJ.AUX", FileStatus::Old);
+  io.Read(kDepthUnit, kFree, run.referenceDepth);
+  io.Close(kDepthUnit);
   if (run.referenceDepth == 0.0f)
     EndWithMessage(io, run,
                    "(' The reference depth of SLOJ.AUX is zero:',/,"
@@ -142,16 +142,16 @@ void FormGradients(Ravel5Run& run) {
 
 float DiffusionCoefficient(float w, float cellSize, float& p) {
   p = static_cast<float>(static_cast<double>(w) * cellSize * 4.0);
-  float q = static_cast<float>(std::pow(static_cast<double>(p), double{DiffusionExponent}));
+  float q = static_cast<float>(std::pow(static_cast<double>(p), double{kDiffusionExponent}));
   return static_cast<float>(static_cast<double>(q) / 1000.0);
 }
 
 void ReadDiffusionParameter(Units& io, Ravel5Run& run) {
-  if (io.open_status(UnitDiffusion, "TEMEL1.AUX", FileStatus::Old) != 0)
+  if (io.OpenStatus(kDiffusionUnit, "TEMEL1.AUX", FileStatus::Old) != 0)
     EndRun(run);
   float v1 = 0.0f, v2 = 0.0f, w = 0.0f;
-  io.read(UnitDiffusion, Free, v1, v2, w);
-  io.close(UnitDiffusion);
+  io.Read(kDiffusionUnit, kFree, v1, v2, w);
+  io.Close(kDiffusionUnit);
   float p = 0.0f;
   float k = DiffusionCoefficient(w, run.cellSize, p);
   // A negative P has no real power.

@@ -9,10 +9,10 @@ namespace bravelt::ravel5 {
 
 namespace {
 
-constexpr std::string_view PatternReadText = " The pattern current No. 0 has been read out.";
-constexpr std::string_view BaseReadText =
+constexpr std::string_view kPatternReadText = " The pattern current No. 0 has been read out.";
+constexpr std::string_view kBaseReadText =
     " The pattern current No. 0 (with F-points) has been read out.";
-constexpr std::int32_t PatternDigitPosition = 26;
+constexpr std::int32_t kPatternDigitPosition = 26;
 
 void SetPatternMessage(Ravel5Run& run, std::string_view text) {
   run.patternMessage.assign(70, ' ');
@@ -27,10 +27,10 @@ float& Product(Ravel5Run& run, std::int32_t k, std::int32_t w) {
 // One pattern current: its rows, scaled by the depth ratio, and its products.
 void ReadPatternProducts(Units& io, Ravel5Run& run) {
   const std::int32_t nj = run.grid.nc;
-  io.open(UnitPattern, run.patternName, FileStatus::Old);
+  io.Open(kPatternUnit, run.patternName, FileStatus::Old);
   for (std::int32_t i = 1; i <= run.grid.nr; ++i) {
-    io.read(UnitPattern, "(10E8.2)", run.rowU.span(1, nj));
-    io.read(UnitPattern, "(10E8.2)", run.rowV.span(1, nj));
+    io.Read(kPatternUnit, "(10E8.2)", run.rowU.span(1, nj));
+    io.Read(kPatternUnit, "(10E8.2)", run.rowV.span(1, nj));
     if (run.depthFlag == 1)
       for (std::int32_t j = 1; j <= nj; ++j) {
         float ratio = Field(run, 4, i, j);
@@ -46,7 +46,7 @@ void ReadPatternProducts(Units& io, Ravel5Run& run) {
                              static_cast<double>(Field(run, 3, i, j)) * run.rowV(j));
     }
   }
-  io.close(UnitPattern);
+  io.Close(kPatternUnit);
 }
 
 }  // namespace
@@ -56,15 +56,15 @@ void ReadPatternCurrents(Units& io, Ravel5Run& run) {
   run.patternCount = 0;
   for (std::int32_t k = 1; k <= 3; ++k) {
     run.patternName[5] = Digit(k);
-    if (!io.exists(run.patternName))
+    if (!io.Exists(run.patternName))
       continue;
     run.patternCount = Add32(run.patternCount, 1);
     if (k <= 2)
       run.omitState = Checked16(std::int32_t{run.omitState} + k);
-    io.write(Console, "(/)");
-    SetPatternMessage(run, PatternReadText);
-    run.patternMessage[PatternDigitPosition - 1] = Digit(k);
-    io.write(Console, "(A70)", run.patternMessage);
+    io.Write(Console, "(/)");
+    SetPatternMessage(run, kPatternReadText);
+    run.patternMessage[kPatternDigitPosition - 1] = Digit(k);
+    io.Write(Console, "(A70)", run.patternMessage);
     ReadPatternProducts(io, run);
   }
   if (run.patternCount == 0)
@@ -93,20 +93,20 @@ void AssembleNormalEquations(Ravel5Run& run) {
 
 void ReadBasePattern(Units& io, Ravel5Run& run) {
   run.baseFlag = 0;
-  if (!io.exists("DRAGA0.AUX"))
+  if (!io.Exists("DRAGA0.AUX"))
     return;
   const std::int32_t nj = run.grid.nc;
-  io.open(UnitBase, "DRAGA0.AUX", FileStatus::Old);
+  io.Open(kBaseUnit, "DRAGA0.AUX", FileStatus::Old);
   for (std::int32_t i = 1; i <= run.grid.nr; ++i) {
-    io.read(UnitBase, "(10E8.2)", run.fieldLayers.span(GridIndex2(run.grid, i, 1), nj));
-    io.read(UnitBase, "(10E8.2)", run.fieldLayers.span(GridIndex3(run.grid, i, 1), nj));
+    io.Read(kBaseUnit, "(10E8.2)", run.fieldLayers.span(GridIndex2(run.grid, i, 1), nj));
+    io.Read(kBaseUnit, "(10E8.2)", run.fieldLayers.span(GridIndex3(run.grid, i, 1), nj));
   }
-  io.close(UnitBase);
+  io.Close(kBaseUnit);
   if (run.baseMessageShown == 0) {
-    io.write(Console, "(/)");
-    SetPatternMessage(run, BaseReadText);
-    io.write(Console, "(A70)", run.patternMessage);
-    io.write(Console, "(/,' Now currents are fitted to data on tracer.',/)");
+    io.Write(Console, "(/)");
+    SetPatternMessage(run, kBaseReadText);
+    io.Write(Console, "(A70)", run.patternMessage);
+    io.Write(Console, "(/,' Now currents are fitted to data on tracer.',/)");
     run.baseMessageShown = 1;
   }
   run.baseFlag = 1;
@@ -161,11 +161,11 @@ void PackNormalMatrix(Ravel5Run& run) {
 
 std::int32_t SolveNormalEquations(Units& io, Ravel5Run& run) {
   std::int32_t ier = 0;
-  SolveLinearSystem(run.rightHandSide.span(1, EquationCapacity),
-                    run.packedMatrix.span(1, PackedCapacity), run.unknownCount, 1, run.tolerance,
+  SolveLinearSystem(run.rightHandSide.span(1, kEquationCapacity),
+                    run.packedMatrix.span(1, kPackedCapacity), run.unknownCount, 1, run.tolerance,
                     ier);
   if (ier < 0) {
-    io.write(Console, "(' Resolution error because of too many water paths.',/)");
+    io.Write(Console, "(' Resolution error because of too many water paths.',/)");
     PauseForEnter(io);
   }
   return ier;

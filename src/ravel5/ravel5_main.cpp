@@ -11,12 +11,12 @@
 namespace bravelt::ravel5 {
 
 void CursorOff(Ravel5Run& run) {
-  TextScreen::DisplayCursor(false);
+  text_screen::DisplayCursor(false);
   run.cursorHidden = true;
 }
 
 void CursorOn(Ravel5Run& run) {
-  TextScreen::DisplayCursor(true);
+  text_screen::DisplayCursor(true);
   run.cursorHidden = false;
 }
 
@@ -27,9 +27,9 @@ void EndRun(Ravel5Run& run, int status) {
 }
 
 void EndWithMessage(Units& io, Ravel5Run& run, std::string_view format) {
-  io.write(Console, format);
+  io.Write(Console, format);
   PauseForEnter(io);
-  EndRun(run, ExitIoError);
+  EndRun(run, kExitIoError);
 }
 
 namespace {

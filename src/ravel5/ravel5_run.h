@@ -12,33 +12,33 @@
 namespace bravelt::ravel5 {
 
 // Fixed capacities.
-inline constexpr std::int32_t CodeCapacity = 10000;     // two layers of cell codes
-inline constexpr std::int32_t FieldCapacity = 20000;    // four layers of field values
-inline constexpr std::int32_t RowCapacity = 150;        // one grid row of a current pattern
-inline constexpr std::int32_t ProductCapacity = 10000;  // pattern products G(k, w)
-inline constexpr std::int32_t EquationCapacity = 30;    // order of the normal equations
-inline constexpr std::int32_t PackedCapacity = EquationCapacity * EquationCapacity;
-inline constexpr std::int32_t SegmentCapacity = 20;  // open-boundary segments read
-inline constexpr std::int32_t MinRows = 2;           // the cell size needs two rows
+inline constexpr std::int32_t kCodeCapacity = 10000;     // two layers of cell codes
+inline constexpr std::int32_t kFieldCapacity = 20000;    // four layers of field values
+inline constexpr std::int32_t kRowCapacity = 150;        // one grid row of a current pattern
+inline constexpr std::int32_t kProductCapacity = 10000;  // pattern products G(k, w)
+inline constexpr std::int32_t kEquationCapacity = 30;    // order of the normal equations
+inline constexpr std::int32_t kPackedCapacity = kEquationCapacity * kEquationCapacity;
+inline constexpr std::int32_t kSegmentCapacity = 20;  // open-boundary segments read
+inline constexpr std::int32_t kMinRows = 2;           // the cell size needs two rows
 
 // The tolerance of the linear solver, relative to the largest matrix element.
-inline constexpr double SolverTolerance = 1.0E-7;
+inline constexpr double kSolverTolerance = 1.0E-7;
 // The exponent of the diffusion coefficient, as a single-precision constant.
-inline constexpr float DiffusionExponent = 1.333333f;
+inline constexpr float kDiffusionExponent = 1.333333f;
 
 // Units of the work files.
-inline constexpr int UnitAdjust = 50;
-inline constexpr int UnitPier = 56;
-inline constexpr int UnitTracer = 21;
-inline constexpr int UnitDepth = 14;
-inline constexpr int UnitDiffusion = 15;
-inline constexpr int UnitPattern = 12;
-inline constexpr int UnitOmit = 13;
-inline constexpr int UnitBase = 16;
-inline constexpr int UnitFitted = 17;
-inline constexpr int UnitColours = 19;
-inline constexpr int UnitBoundary = 30;
-inline constexpr int UnitRest = 31;
+inline constexpr int kAdjustUnit = 50;
+inline constexpr int kPierUnit = 56;
+inline constexpr int kTracerUnit = 21;
+inline constexpr int kDepthUnit = 14;
+inline constexpr int kDiffusionUnit = 15;
+inline constexpr int kPatternUnit = 12;
+inline constexpr int kOmitUnit = 13;
+inline constexpr int kBaseUnit = 16;
+inline constexpr int kFittedUnit = 17;
+inline constexpr int kColoursUnit = 19;
+inline constexpr int kBoundaryUnit = 30;
+inline constexpr int kRestUnit = 31;
 
 // One open-boundary segment of "OPBOUN.AUX" with its flow.
 struct Segment {
@@ -55,9 +55,9 @@ struct Ravel5Run {
   GridDims grid;  // NI, NJ, NIJ
 
   // Layer 1: cell codes; layer 2 (fitPointNumber): 0 or the number of the fit point.
-  CheckedArray<std::int32_t, CodeCapacity> cellCodes;
+  CheckedArray<std::int32_t, kCodeCapacity> cellCodes;
   // Four layers of NIJ cells (tracer, gradients or currents, depth ratio).
-  CheckedArray<float, FieldCapacity> fieldLayers;
+  CheckedArray<float, kFieldCapacity> fieldLayers;
 
   std::int32_t fitPointCount = 0;
   std::int32_t pierFlag = 0;
@@ -71,15 +71,15 @@ struct Ravel5Run {
 
   // Pattern currents and the normal equations.
   std::string patternName = "DRAGA1.AUX";
-  CheckedArray<float, RowCapacity> rowU;
-  CheckedArray<float, RowCapacity> rowV;
+  CheckedArray<float, kRowCapacity> rowU;
+  CheckedArray<float, kRowCapacity> rowV;
   std::int32_t patternCount = 0;
   std::int16_t omitState = 0;
-  CheckedArray<float, ProductCapacity> patternProducts;
+  CheckedArray<float, kProductCapacity> patternProducts;
   std::int32_t unknownCount = 0;
-  CheckedArray2<double, EquationCapacity, EquationCapacity> normalMatrix;
-  CheckedArray<double, EquationCapacity> rightHandSide;
-  CheckedArray<double, PackedCapacity> packedMatrix;
+  CheckedArray2<double, kEquationCapacity, kEquationCapacity> normalMatrix;
+  CheckedArray<double, kEquationCapacity> rightHandSide;
+  CheckedArray<double, kPackedCapacity> packedMatrix;
   std::int32_t baseFlag = 0;
   std::string patternMessage = std::string(70, ' ');
 
@@ -88,7 +88,7 @@ struct Ravel5Run {
   float noticeColumn = 0.0f;
 
   // Open-boundary segments.
-  CheckedArray<Segment, SegmentCapacity> segments;
+  CheckedArray<Segment, kSegmentCapacity> segments;
   std::int32_t segmentCount = 0;
 
   // The cursor is hidden (so that every end shows it again).

@@ -14,163 +14,163 @@ namespace bravelt::detail {
 namespace {
 
 // Repeat counts and widths beyond this are taken as a malformed format.
-constexpr int MaxFormatNumber = 32767;
+constexpr int kMaxFormatNumber = 32767;
 
 class FormatParser {
  public:
   explicit FormatParser(std::string_view text) : s_(text) {}
 
-  Format parse() {
-    skip_blanks();
-    expect('(');
-    skip_blanks();
-    if (peek() == ')') {
+  Format Parse() {
+    SkipBlanks();
+    Expect('(');
+    SkipBlanks();
+    if (Peek() == ')') {
       ++pos_;
     } else {
-      bool need_separator = false;
+      bool needSeparator = false;
       while (true) {
-        skip_blanks();
-        char c = peek();
+        SkipBlanks();
+        char c = Peek();
         if (c == ')') {
-          if (after_comma_)
+          if (afterComma_)
             Fail(ErrFormatSyntax);
           ++pos_;
           break;
         }
         if (c == ',') {
-          if (!need_separator)
+          if (!needSeparator)
             Fail(ErrFormatSyntax);  // ",," or "(,"
           ++pos_;
-          need_separator = false;
-          after_comma_ = true;
+          needSeparator = false;
+          afterComma_ = true;
           continue;
         }
         // A comma may be left out around "/" and "\" and next to a literal.
-        bool loose = c == '/' || c == '\\' || c == '\'' || last_loose_;
-        if (need_separator && !loose)
+        bool loose = c == '/' || c == '\\' || c == '\'' || lastLoose_;
+        if (needSeparator && !loose)
           Fail(ErrFormatSyntax);
-        element();
-        need_separator = true;
-        after_comma_ = false;
+        Element();
+        needSeparator = true;
+        afterComma_ = false;
       }
     }
-    skip_blanks();
+    SkipBlanks();
     if (pos_ != s_.size())
       Fail(ErrFormatSyntax);
     for (const auto& e : format_.elements)
       if (IsData(e.kind))
-        format_.has_data = true;
+        format_.hasData = true;
     return format_;
   }
 
  private:
-  char peek() const { return pos_ < s_.size() ? s_[pos_] : '\0'; }
-  void skip_blanks() {
+  char Peek() const { return pos_ < s_.size() ? s_[pos_] : '\0'; }
+  void SkipBlanks() {
     while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\t')) ++pos_;
   }
-  void expect(char c) {
-    if (peek() != c)
+  void Expect(char c) {
+    if (Peek() != c)
       Fail(ErrFormatSyntax);
     ++pos_;
   }
-  bool has_number() const { return std::isdigit(static_cast<unsigned char>(peek())) != 0; }
-  int number() {
-    if (!has_number())
+  bool HasNumber() const { return std::isdigit(static_cast<unsigned char>(Peek())) != 0; }
+  int Number() {
+    if (!HasNumber())
       Fail(ErrFormatSyntax);
     long v = 0;
-    while (has_number()) {
+    while (HasNumber()) {
       v = v * 10 + (s_[pos_++] - '0');
-      if (v > MaxFormatNumber)
+      if (v > kMaxFormatNumber)
         Fail(ErrFormatSyntax);
     }
     return static_cast<int>(v);
   }
-  void add(const FormatElement& e, int repeat) {
+  void Add(const FormatElement& e, int repeat) {
     for (int i = 0; i < repeat; ++i) format_.elements.push_back(e);
   }
 
-  void element() {
-    last_loose_ = false;
+  void Element() {
+    lastLoose_ = false;
     int repeat = 1;
-    bool has_repeat = has_number();
-    if (has_repeat) {
-      repeat = number();
+    bool hasRepeat = HasNumber();
+    if (hasRepeat) {
+      repeat = Number();
       if (repeat == 0)
         Fail(ErrFormatSyntax);
     }
-    char c = static_cast<char>(std::toupper(static_cast<unsigned char>(peek())));
+    char c = static_cast<char>(std::toupper(static_cast<unsigned char>(Peek())));
     if (c == '\0')
       Fail(ErrFormatSyntax);
     ++pos_;
     FormatElement e;
     switch (c) {
       case '\'':
-        if (has_repeat)
+        if (hasRepeat)
           Fail(ErrFormatSyntax);
         e.kind = ElementKind::Literal;
-        e.text = literal();
-        last_loose_ = true;
-        add(e, 1);
+        e.text = Literal();
+        lastLoose_ = true;
+        Add(e, 1);
         return;
       case '/':
-        last_loose_ = true;
-        add(e, repeat);
+        lastLoose_ = true;
+        Add(e, repeat);
         return;
       case '\\':
-        if (has_repeat)
+        if (hasRepeat)
           Fail(ErrFormatSyntax);
         e.kind = ElementKind::Backslash;
-        last_loose_ = true;
-        add(e, 1);
+        lastLoose_ = true;
+        Add(e, 1);
         return;
       case 'X':
         e.kind = ElementKind::X;
         e.w = repeat;
-        add(e, 1);
+        Add(e, 1);
         return;
       case 'I':
         e.kind = ElementKind::I;
-        e.w = width();
-        add(e, repeat);
+        e.w = Width();
+        Add(e, repeat);
         return;
       case 'F':
       case 'E':
       case 'G':
         e.kind = c == 'F' ? ElementKind::F : c == 'E' ? ElementKind::E : ElementKind::G;
-        e.w = width();
-        expect('.');
-        e.d = number();
-        add(e, repeat);
+        e.w = Width();
+        Expect('.');
+        e.d = Number();
+        Add(e, repeat);
         return;
       case 'A':
         e.kind = ElementKind::A;
-        if (has_number()) {
-          e.w = width();
-          e.has_width = true;
+        if (HasNumber()) {
+          e.w = Width();
+          e.hasWidth = true;
         }
-        add(e, repeat);
+        Add(e, repeat);
         return;
       default:
         Fail(ErrFormatSyntax);
     }
   }
 
-  int width() {
-    int w = number();
+  int Width() {
+    int w = Number();
     if (w == 0)
       Fail(ErrFormatSyntax);
     return w;
   }
 
   // The characters of a literal up to its closing apostrophe; '' stands for one apostrophe.
-  std::string literal() {
+  std::string Literal() {
     std::string text;
     while (true) {
       if (pos_ >= s_.size())
         Fail(ErrFormatSyntax);
       char c = s_[pos_++];
       if (c == '\'') {
-        if (peek() == '\'') {
+        if (Peek() == '\'') {
           text += '\'';
           ++pos_;
           continue;
@@ -183,8 +183,8 @@ class FormatParser {
 
   std::string_view s_;
   std::size_t pos_ = 0;
-  bool after_comma_ = false;
-  bool last_loose_ = false;
+  bool afterComma_ = false;
+  bool lastLoose_ = false;
   Format format_;
 };
 
@@ -206,7 +206,7 @@ const Format& GetFormat(std::string_view text) {
   auto found = cache.find(text);
   if (found != cache.end())
     return *found->second;
-  auto parsed = std::make_unique<const Format>(FormatParser(text).parse());
+  auto parsed = std::make_unique<const Format>(FormatParser(text).Parse());
   const Format& result = *parsed;
   cache.emplace(std::string(text), std::move(parsed));
   return result;

@@ -11,15 +11,15 @@ enum class ElementKind { I, F, E, G, A, X, Literal, Slash, Backslash };
 
 struct FormatElement {
   ElementKind kind = ElementKind::Slash;
-  int w = 0;               // field width; for X the count of positions
-  int d = 0;               // digits after the point (F, E, G)
-  bool has_width = false;  // A with a width (A alone takes the item's length)
-  std::string text;        // the literal's characters
+  int w = 0;              // field width; for X the count of positions
+  int d = 0;              // digits after the point (F, E, G)
+  bool hasWidth = false;  // A with a width (A alone takes the item's length)
+  std::string text;       // the literal's characters
 };
 
 struct Format {
   std::vector<FormatElement> elements;  // repeat counts expanded
-  bool has_data = false;                // at least one I, F, E, G or A
+  bool hasData = false;                 // at least one I, F, E, G or A
 };
 
 inline bool IsData(ElementKind k) {

@@ -18,21 +18,21 @@ bool EndsValue(char c) {
 
 class FreeScanner {
  public:
-  explicit FreeScanner(RecordSource& source) : source_(source) { next_record(); }
+  explicit FreeScanner(RecordSource& source) : source_(source) { NextRecord(); }
 
   // Passes blanks; the end of a record counts as a blank and the list goes on in the next one.
-  char skip_blanks() {
+  char SkipBlanks() {
     while (true) {
       while (pos_ < record_.size() && IsBlank(record_[pos_])) ++pos_;
       if (pos_ < record_.size())
         return record_[pos_];
-      next_record();
+      NextRecord();
     }
   }
-  void consume() { ++pos_; }
+  void Consume() { ++pos_; }
 
   // A value's characters up to a blank, comma, slash or the end of the record.
-  std::string token() {
+  std::string Token() {
     std::size_t start = pos_;
     while (pos_ < record_.size() && !EndsValue(record_[pos_])) {
       if (record_[pos_] == '\'')
@@ -41,17 +41,17 @@ class FreeScanner {
     }
     return record_.substr(start, pos_ - start);
   }
-  bool at_quote() const { return pos_ < record_.size() && record_[pos_] == '\''; }
+  bool AtQuote() const { return pos_ < record_.size() && record_[pos_] == '\''; }
   // After a value: the end of the record or a separator must follow.
-  bool at_value_end() const { return pos_ >= record_.size() || EndsValue(record_[pos_]); }
+  bool AtValueEnd() const { return pos_ >= record_.size() || EndsValue(record_[pos_]); }
 
   // A text in apostrophes ('' inside stands for one); it may go on over a record end.
-  std::string quoted() {
+  std::string Quoted() {
     std::string text;
     ++pos_;
     while (true) {
       if (pos_ >= record_.size()) {
-        next_record();
+        NextRecord();
         continue;
       }
       char c = record_[pos_++];
@@ -68,8 +68,8 @@ class FreeScanner {
   }
 
  private:
-  void next_record() {
-    if (!source_.next_record(record_))
+  void NextRecord() {
+    if (!source_.NextRecord(record_))
       Fail(ErrEndOfFile);
     pos_ = 0;
   }
@@ -123,50 +123,50 @@ std::optional<long> RepeatCount(const std::string& token, std::size_t& star) {
 void FreeListRead(RecordSource& source, std::span<const Item> items) {
   FreeScanner scan(source);  // reads the first record: an empty list skips one record
   ElementCursor cursor(items);
-  bool after_value = false;  // a value (or null) was just ended; one comma may follow
-  while (!cursor.done()) {
-    char c = scan.skip_blanks();
+  bool afterValue = false;  // a value (or null) was just ended; one comma may follow
+  while (!cursor.Done()) {
+    char c = scan.SkipBlanks();
     if (c == ',') {
-      scan.consume();
-      if (!after_value)
-        cursor.advance();  // two commas, or a leading comma: a null value
-      after_value = false;
+      scan.Consume();
+      if (!afterValue)
+        cursor.Advance();  // two commas, or a leading comma: a null value
+      afterValue = false;
       continue;
     }
     if (c == '/')
       return;
     FreeValue value;
     long repeat = 1;
-    bool null_values = false;
-    if (scan.at_quote()) {
+    bool nullValues = false;
+    if (scan.AtQuote()) {
       value.quoted = true;
-      value.text = scan.quoted();
+      value.text = scan.Quoted();
     } else {
-      std::string token = scan.token();
+      std::string token = scan.Token();
       std::size_t star;
       if (auto r = RepeatCount(token, star)) {
         repeat = *r;
         value.text = token.substr(star + 1);
         if (value.text.empty()) {
-          if (scan.at_quote()) {
+          if (scan.AtQuote()) {
             value.quoted = true;
-            value.text = scan.quoted();
+            value.text = scan.Quoted();
           } else {
-            null_values = true;  // r* alone: r nulls
+            nullValues = true;  // r* alone: r nulls
           }
         }
       } else {
         value.text = token;
       }
     }
-    if (!scan.at_value_end())
+    if (!scan.AtValueEnd())
       Fail(ErrInvalidCharacter);
-    for (long k = 0; k < repeat && !cursor.done(); ++k) {
-      if (!null_values)
-        Assign(cursor.item(), cursor.index(), value);
-      cursor.advance();
+    for (long k = 0; k < repeat && !cursor.Done(); ++k) {
+      if (!nullValues)
+        Assign(cursor.CurrentItem(), cursor.Index(), value);
+      cursor.Advance();
     }
-    after_value = true;
+    afterValue = true;
   }
 }
 

@@ -5,7 +5,7 @@
 
 namespace bravelt {
 
-void GridDims::set(std::int32_t rows, std::int32_t columns) {
+void GridDims::Set(std::int32_t rows, std::int32_t columns) {
   nr = rows;
   nc = columns;
   nrnc = Mul32(rows, columns);

@@ -10,7 +10,7 @@ struct GridDims {
   std::int32_t nr = 0;
   std::int32_t nc = 0;
   std::int32_t nrnc = 0;
-  void set(std::int32_t rows, std::int32_t columns);  // NR, NC, then NR*NC (checked)
+  void Set(std::int32_t rows, std::int32_t columns);  // NR, NC, then NR*NC (checked)
 };
 
 // (I-1)*NC + J: cell (I, J) in the first layer; 32-bit arithmetic, no bounds check.

@@ -6,7 +6,7 @@
 namespace bravelt {
 
 // The number in a status and in a stop message: 6000 + code.
-inline constexpr int IoErrorBase = 6000;
+inline constexpr int kIoErrorBase = 6000;
 
 enum IoErrorCode : int {
   // The format text is malformed (unknown element, missing width, unbalanced parenthesis,

@@ -36,13 +36,13 @@ double GetReal(const Item& item, std::size_t i) {
 }
 
 std::size_t TextLength(const Item& item, std::size_t i) {
-  if (item.is_string)
+  if (item.isString)
     return static_cast<const std::string*>(item.data)[i].size();
   return item.length;
 }
 
 std::string_view GetText(const Item& item, std::size_t i) {
-  if (item.is_string)
+  if (item.isString)
     return static_cast<const std::string*>(item.data)[i];
   return std::string_view(static_cast<const char*>(item.data) + i * item.length, item.length);
 }
@@ -77,7 +77,7 @@ void StoreReal(const Item& item, std::size_t i, double v) {
 void StoreText(const Item& item, std::size_t i, std::string_view chars) {
   char* out;
   std::size_t length;
-  if (item.is_string) {
+  if (item.isString) {
     std::string& s = static_cast<std::string*>(item.data)[i];
     out = s.data();
     length = s.size();
@@ -104,11 +104,11 @@ struct Decimal {
   int p = 0;
   bool negative = false;
 
-  char digit(int i) const {
+  char Digit(int i) const {
     return i >= 0 && i < static_cast<int>(digits.size()) ? digits[static_cast<std::size_t>(i)]
                                                          : '0';
   }
-  bool all_zero() const { return digits.find_first_not_of('0') == std::string::npos; }
+  bool AllZero() const { return digits.find_first_not_of('0') == std::string::npos; }
 };
 
 Decimal ToDecimal(double v) {
@@ -178,14 +178,14 @@ std::string FixedText(double v, int w, int d, int cap) {
     ++n;
   }
   std::string text;
-  if (x.negative && !x.all_zero())
+  if (x.negative && !x.AllZero())
     text += '-';
   if (m == 0 && n == 0)
     text += '0';
-  for (int i = 0; i < m; ++i) text += x.digit(i);
+  for (int i = 0; i < m; ++i) text += x.Digit(i);
   text += '.';
   for (int i = m; i < 0; ++i) text += '0';
-  for (int i = std::max(m, 0); i < n; ++i) text += x.digit(i);
+  for (int i = std::max(m, 0); i < n; ++i) text += x.Digit(i);
   return Fit(text, w);
 }
 
@@ -195,10 +195,10 @@ std::string ExponentText(double v, int w, int d, int cap) {
   Decimal x = ToDecimal(v);
   RoundDigits(x, std::min(d, cap));
   std::string text;
-  if (x.negative && !x.all_zero())
+  if (x.negative && !x.AllZero())
     text += '-';
   text += '.';
-  for (int i = 0; i < d; ++i) text += x.digit(i);
+  for (int i = 0; i < d; ++i) text += x.Digit(i);
   int p = x.p;
   int magnitude = p < 0 ? -p : p;
   if (magnitude > 999)
@@ -256,16 +256,16 @@ std::int64_t ParseIntegerText(std::string_view field) {
 double ParseRealText(std::string_view field, int d, bool single) {
   // The field without its blanks, and then the number as "-digits" "e" exponent for the C
   // library's conversion; both in stack buffers unless the field is unusually long.
-  char small_field[128];
-  char small_text[160];
-  std::string large_field, large_text;
-  char* s = small_field;
-  char* text = small_text;
-  if (field.size() > sizeof small_field) {
-    large_field.resize(field.size());
-    large_text.resize(field.size() + 32);
-    s = large_field.data();
-    text = large_text.data();
+  char smallField[128];
+  char smallText[160];
+  std::string largeField, largeText;
+  char* s = smallField;
+  char* text = smallText;
+  if (field.size() > sizeof smallField) {
+    largeField.resize(field.size());
+    largeText.resize(field.size() + 32);
+    s = largeField.data();
+    text = largeText.data();
   }
   std::size_t n = 0;
   for (char c : field)
@@ -280,7 +280,7 @@ double ParseRealText(std::string_view field, int d, bool single) {
       text[t++] = '-';
     ++i;
   }
-  const std::size_t first_digit = t;
+  const std::size_t firstDigit = t;
   int fraction = 0;
   bool point = false;
   for (; i < n; ++i) {
@@ -295,7 +295,7 @@ double ParseRealText(std::string_view field, int d, bool single) {
       break;
     }
   }
-  if (t == first_digit)
+  if (t == firstDigit)
     text[t++] = '0';  // a sign or a point alone reads as zero
   long exponent = 0;
   if (i < n) {
@@ -304,9 +304,9 @@ double ParseRealText(std::string_view field, int d, bool single) {
       ++i;
     else if (c != '+' && c != '-')
       Fail(ErrInvalidCharacter);
-    bool exponent_negative = false;
+    bool exponentNegative = false;
     if (i < n && (s[i] == '+' || s[i] == '-'))
-      exponent_negative = s[i++] == '-';
+      exponentNegative = s[i++] == '-';
     if (i == n)
       Fail(ErrInvalidCharacter);
     for (; i < n; ++i) {
@@ -315,7 +315,7 @@ double ParseRealText(std::string_view field, int d, bool single) {
       if (exponent < 100000)
         exponent = exponent * 10 + (s[i] - '0');
     }
-    if (exponent_negative)
+    if (exponentNegative)
       exponent = -exponent;
   }
   exponent -= point ? fraction : d;

@@ -37,7 +37,7 @@ void ParseNumbers(Units& io, std::string_view line, std::int32_t l, std::int32_t
     }
     std::string_view field =
         line.substr(static_cast<std::size_t>(p - 1), static_cast<std::size_t>(e - p + 1));
-    if (io.read_text_status(field, "(G15.0)", vals[static_cast<std::size_t>(i - 1)]) != 0) {
+    if (io.ReadTextStatus(field, "(G15.0)", vals[static_cast<std::size_t>(i - 1)]) != 0) {
       ierr = 1;
       return;
     }
@@ -47,7 +47,7 @@ void ParseNumbers(Units& io, std::string_view line, std::int32_t l, std::int32_t
 
 void ReadDigit(Units& io, std::string_view str, std::int32_t& ival, std::int32_t& ierr) {
   ierr = 0;
-  if (io.read_text_status(str, "(I1)", ival) != 0)
+  if (io.ReadTextStatus(str, "(I1)", ival) != 0)
     ierr = 1;
 }
 

@@ -4,9 +4,9 @@
 namespace bravelt {
 
 void PauseForEnter(Units& io) {
-  io.write(Console, "(/,' Press ENTER to continue ',\\)");
-  io.read(Console, Free);
-  io.write(Console, "(/)");
+  io.Write(Console, "(/,' Press ENTER to continue ',\\)");
+  io.Read(Console, kFree);
+  io.Write(Console, "(/)");
 }
 
 }  // namespace bravelt

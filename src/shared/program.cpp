@@ -37,15 +37,15 @@ int RunMain(int argc, char** argv, ProgramBody body) {
     status = stop.status;
     message = stop.message;
     if (status != 0)
-      TextScreen::RecoverAfterStop();
+      text_screen::RecoverAfterStop();
   } catch (const std::exception& e) {
     // Not a stop of the program's own (memory exhausted, say): still close the units and tell.
-    status = ExitCheckFailure;
+    status = kExitCheckFailure;
     message = std::string("\r\nrun-time error: ") + e.what() + "\r\n\r\n";
-    TextScreen::RecoverAfterStop();
+    text_screen::RecoverAfterStop();
   }
   try {
-    io.close_all();
+    io.CloseAll();
   } catch (const Stop& stop) {
     if (message.empty())
       message = stop.message;

@@ -12,16 +12,16 @@ class RecordCursor {
  public:
   explicit RecordCursor(RecordSource& source) : source_(source) {}
 
-  void next() {
-    if (!source_.next_record(record_))
+  void Next() {
+    if (!source_.NextRecord(record_))
       Fail(ErrEndOfFile);
     pos_ = 0;
   }
 
   // The next w characters, stopping early at the end of the record or at a comma, which is
   // consumed; the line end is not.
-  std::string_view numeric_field(int w) {
-    std::string_view rest = remaining();
+  std::string_view NumericField(int w) {
+    std::string_view rest = Remaining();
     std::size_t n = std::min(rest.size(), static_cast<std::size_t>(w));
     std::size_t comma = rest.substr(0, n).find(',');
     if (comma != std::string_view::npos) {
@@ -33,18 +33,18 @@ class RecordCursor {
   }
 
   // The next w characters, blank where the record ends early.
-  std::string text_field(std::size_t w) {
-    std::string_view rest = remaining();
+  std::string TextField(std::size_t w) {
+    std::string_view rest = Remaining();
     std::string field(rest.substr(0, std::min(rest.size(), w)));
     pos_ += field.size();
     field.resize(w, ' ');
     return field;
   }
 
-  void skip(int n) { pos_ += static_cast<std::size_t>(n); }
+  void Skip(int n) { pos_ += static_cast<std::size_t>(n); }
 
  private:
-  std::string_view remaining() const {
+  std::string_view Remaining() const {
     std::string_view r(record_);
     return pos_ < r.size() ? r.substr(pos_) : std::string_view();
   }
@@ -58,21 +58,21 @@ void ReadField(RecordCursor& rec, const FormatElement& e, const Item& item, std:
     case ElementKind::I:
       if (!IsInteger(item.kind))
         Fail(ErrDescriptorMismatch);
-      StoreInteger(item, i, ParseIntegerText(rec.numeric_field(e.w)));
+      StoreInteger(item, i, ParseIntegerText(rec.NumericField(e.w)));
       return;
     case ElementKind::F:
     case ElementKind::E:
     case ElementKind::G:
       if (!IsReal(item.kind))
         Fail(ErrDescriptorMismatch);
-      StoreReal(item, i, ParseRealText(rec.numeric_field(e.w), e.d, item.kind == ItemKind::Real32));
+      StoreReal(item, i, ParseRealText(rec.NumericField(e.w), e.d, item.kind == ItemKind::Real32));
       return;
     case ElementKind::A: {
       if (item.kind != ItemKind::Text)
         Fail(ErrDescriptorMismatch);
       std::size_t length = TextLength(item, i);
-      std::size_t w = e.has_width ? static_cast<std::size_t>(e.w) : length;
-      std::string field = rec.text_field(w);
+      std::size_t w = e.hasWidth ? static_cast<std::size_t>(e.w) : length;
+      std::string field = rec.TextField(w);
       // w up to L fills the first w characters; a wider field keeps its last L characters.
       StoreText(item, i,
                 w <= length ? std::string_view(field) : std::string_view(field).substr(w - length));
@@ -87,30 +87,30 @@ void ReadField(RecordCursor& rec, const FormatElement& e, const Item& item, std:
 
 void FormattedRead(RecordSource& source, const Format& format, std::span<const Item> items) {
   RecordCursor rec(source);
-  rec.next();
+  rec.Next();
   ElementCursor cursor(items);
   std::size_t pos = 0;
   const auto& elements = format.elements;
   while (true) {
     if (pos == elements.size()) {
-      if (cursor.done())
+      if (cursor.Done())
         return;
-      if (!format.has_data)
+      if (!format.hasData)
         Fail(ErrNoDataDescriptor);
-      rec.next();  // reversion: the next record, the format again
+      rec.Next();  // reversion: the next record, the format again
       pos = 0;
       continue;
     }
     const FormatElement& e = elements[pos];
     if (IsData(e.kind)) {
-      if (cursor.done())
+      if (cursor.Done())
         return;
-      ReadField(rec, e, cursor.item(), cursor.index());
-      cursor.advance();
+      ReadField(rec, e, cursor.CurrentItem(), cursor.Index());
+      cursor.Advance();
     } else if (e.kind == ElementKind::X) {
-      rec.skip(e.w);
+      rec.Skip(e.w);
     } else if (e.kind == ElementKind::Slash) {
-      rec.next();
+      rec.Next();
     } else if (e.kind == ElementKind::Literal) {
       Fail(ErrDescriptorMismatch);
     }

@@ -40,49 +40,67 @@ namespace bravelt {
 // The console as a unit ("*").
 inline constexpr int Console = -1;
 // The free-list (formatless) form of a read.
-inline constexpr std::string_view Free = "*";
+inline constexpr std::string_view kFree = "*";
 
 enum class FileStatus { Old, New, Unknown };
 enum class CloseStatus { Keep, Delete };
 
 // Status of an operation that asks for one: 0 success, -1 end of file, else 6000 + error code.
-inline constexpr int StatusOk = 0;
-inline constexpr int StatusEndOfFile = -1;
+inline constexpr int kStatusOk = 0;
+inline constexpr int kStatusEndOfFile = -1;
 
 // One value (or array of values) of a statement's list.
 enum class ItemKind : std::uint8_t { Int8, Int16, Int32, Real32, Real64, Text };
 struct Item {
   ItemKind kind;
-  void* data;               // first element (never written through for output)
-  std::size_t count = 1;    // number of elements
-  std::size_t length = 0;   // characters of one text element
-  bool is_string = false;   // Text elements are std::string objects (else char arrays)
+  void* data;              // first element (never written through for output)
+  std::size_t count = 1;   // number of elements
+  std::size_t length = 0;  // characters of one text element
+  bool isString = false;   // Text elements are std::string objects (else char arrays)
 };
 
-inline Item MakeItem(std::int32_t& v) { return {ItemKind::Int32, &v}; }
+inline Item MakeItem(std::int32_t& v) {
+  return {ItemKind::Int32, &v};
+}
 inline Item MakeItem(const std::int32_t& v) {
   return {ItemKind::Int32, const_cast<std::int32_t*>(&v)};
 }
-inline Item MakeItem(std::int16_t& v) { return {ItemKind::Int16, &v}; }
+inline Item MakeItem(std::int16_t& v) {
+  return {ItemKind::Int16, &v};
+}
 inline Item MakeItem(const std::int16_t& v) {
   return {ItemKind::Int16, const_cast<std::int16_t*>(&v)};
 }
-inline Item MakeItem(std::int8_t& v) { return {ItemKind::Int8, &v}; }
+inline Item MakeItem(std::int8_t& v) {
+  return {ItemKind::Int8, &v};
+}
 inline Item MakeItem(const std::int8_t& v) {
   return {ItemKind::Int8, const_cast<std::int8_t*>(&v)};
 }
-inline Item MakeItem(float& v) { return {ItemKind::Real32, &v}; }
-inline Item MakeItem(const float& v) { return {ItemKind::Real32, const_cast<float*>(&v)}; }
-inline Item MakeItem(double& v) { return {ItemKind::Real64, &v}; }
-inline Item MakeItem(const double& v) { return {ItemKind::Real64, const_cast<double*>(&v)}; }
-inline Item MakeItem(std::string& v) { return {ItemKind::Text, &v, 1, v.size(), true}; }
+inline Item MakeItem(float& v) {
+  return {ItemKind::Real32, &v};
+}
+inline Item MakeItem(const float& v) {
+  return {ItemKind::Real32, const_cast<float*>(&v)};
+}
+inline Item MakeItem(double& v) {
+  return {ItemKind::Real64, &v};
+}
+inline Item MakeItem(const double& v) {
+  return {ItemKind::Real64, const_cast<double*>(&v)};
+}
+inline Item MakeItem(std::string& v) {
+  return {ItemKind::Text, &v, 1, v.size(), true};
+}
 inline Item MakeItem(const std::string& v) {
   return {ItemKind::Text, const_cast<std::string*>(&v), 1, v.size(), true};
 }
 inline Item MakeItem(std::string_view v) {
   return {ItemKind::Text, const_cast<char*>(v.data()), 1, v.size(), false};
 }
-inline Item MakeItem(const char* v) { return MakeItem(std::string_view(v)); }
+inline Item MakeItem(const char* v) {
+  return MakeItem(std::string_view(v));
+}
 
 template <class T>
 struct ItemKindOf;
@@ -105,7 +123,7 @@ Item MakeItem(std::span<T> s) {
   Item item{ItemKindOf<U>::value, const_cast<U*>(s.data()), s.size()};
   if constexpr (std::is_same_v<U, std::string>) {
     item.length = s.empty() ? 0 : s[0].size();
-    item.is_string = true;
+    item.isString = true;
   }
   return item;
 }
@@ -137,70 +155,68 @@ class Units {
   Units& operator=(const Units&) = delete;
 
   // OPEN: a failure stops the program, or is returned as a status by open_status.
-  void open(int unit, std::string_view name, FileStatus status = FileStatus::Unknown);
-  int open_status(int unit, std::string_view name, FileStatus status = FileStatus::Unknown);
+  void Open(int unit, std::string_view name, FileStatus status = FileStatus::Unknown);
+  int OpenStatus(int unit, std::string_view name, FileStatus status = FileStatus::Unknown);
   // CLOSE: keep or delete the file; closing the console after output writes CR LF.
-  void close(int unit, CloseStatus status = CloseStatus::Keep);
+  void Close(int unit, CloseStatus status = CloseStatus::Keep);
   // INQUIRE (EXIST=): the file is tested without being opened.
-  bool exists(std::string_view name);
+  bool Exists(std::string_view name);
   // Closes every unit still open; called at program end.
-  void close_all();
+  void CloseAll();
 
   // WRITE: one or more records under the format.
   template <class... T>
-  void write(int unit, std::string_view format, T&&... items) {
+  void Write(int unit, std::string_view format, T&&... items) {
     const Item list[] = {Item{}, MakeItem(items)...};
-    write_items(unit, format, std::span<const Item>(list + 1, sizeof...(T)), false);
+    WriteItems(unit, format, std::span<const Item>(list + 1, sizeof...(T)), false);
   }
   template <class... T>
-  int write_status(int unit, std::string_view format, T&&... items) {
+  int WriteStatus(int unit, std::string_view format, T&&... items) {
     const Item list[] = {Item{}, MakeItem(items)...};
-    return write_items(unit, format, std::span<const Item>(list + 1, sizeof...(T)), true);
+    return WriteItems(unit, format, std::span<const Item>(list + 1, sizeof...(T)), true);
   }
 
   // READ under a format or Free: an error or an end of file stops the program.
   template <class... T>
-  void read(int unit, std::string_view format, T&&... items) {
+  void Read(int unit, std::string_view format, T&&... items) {
     const Item list[] = {Item{}, MakeItem(items)...};
-    read_items(unit, format, std::span<const Item>(list + 1, sizeof...(T)), ReadMode::Stop);
+    ReadItems(unit, format, std::span<const Item>(list + 1, sizeof...(T)), ReadMode::Stop);
   }
   // READ with an end-of-file branch: false at end of file; an error stops the program.
   template <class... T>
-  [[nodiscard]] bool read_or_eof(int unit, std::string_view format, T&&... items) {
+  [[nodiscard]] bool ReadOrEof(int unit, std::string_view format, T&&... items) {
     const Item list[] = {Item{}, MakeItem(items)...};
-    return read_items(unit, format, std::span<const Item>(list + 1, sizeof...(T)),
-                      ReadMode::EndBranch) == StatusOk;
+    return ReadItems(unit, format, std::span<const Item>(list + 1, sizeof...(T)),
+                     ReadMode::EndBranch) == kStatusOk;
   }
   // READ with a status: 0, -1 at end of file, else the error number.
   template <class... T>
-  [[nodiscard]] int read_status(int unit, std::string_view format, T&&... items) {
+  [[nodiscard]] int ReadStatus(int unit, std::string_view format, T&&... items) {
     const Item list[] = {Item{}, MakeItem(items)...};
-    return read_items(unit, format, std::span<const Item>(list + 1, sizeof...(T)),
-                      ReadMode::Status);
+    return ReadItems(unit, format, std::span<const Item>(list + 1, sizeof...(T)), ReadMode::Status);
   }
 
   // ReadText: the text as one internal record under a format.
   template <class... T>
-  void read_text(std::string_view text, std::string_view format, T&&... items) {
+  void ReadText(std::string_view text, std::string_view format, T&&... items) {
     const Item list[] = {Item{}, MakeItem(items)...};
-    read_text_items(text, format, std::span<const Item>(list + 1, sizeof...(T)), ReadMode::Stop);
+    ReadTextItems(text, format, std::span<const Item>(list + 1, sizeof...(T)), ReadMode::Stop);
   }
   template <class... T>
-  [[nodiscard]] int read_text_status(std::string_view text, std::string_view format,
-                                     T&&... items) {
+  [[nodiscard]] int ReadTextStatus(std::string_view text, std::string_view format, T&&... items) {
     const Item list[] = {Item{}, MakeItem(items)...};
-    return read_text_items(text, format, std::span<const Item>(list + 1, sizeof...(T)),
-                           ReadMode::Status);
+    return ReadTextItems(text, format, std::span<const Item>(list + 1, sizeof...(T)),
+                         ReadMode::Status);
   }
 
   // The host name of the file connected to a unit ("" when none), for messages and tests.
-  std::string unit_name(int unit) const;
+  std::string UnitName(int unit) const;
 
   enum class ReadMode { Stop, EndBranch, Status };
-  int write_items(int unit, std::string_view format, std::span<const Item> items, bool status);
-  int read_items(int unit, std::string_view format, std::span<const Item> items, ReadMode mode);
-  int read_text_items(std::string_view text, std::string_view format, std::span<const Item> items,
-                      ReadMode mode);
+  int WriteItems(int unit, std::string_view format, std::span<const Item> items, bool status);
+  int ReadItems(int unit, std::string_view format, std::span<const Item> items, ReadMode mode);
+  int ReadTextItems(std::string_view text, std::string_view format, std::span<const Item> items,
+                    ReadMode mode);
 
  private:
   std::unique_ptr<UnitTable> table_;

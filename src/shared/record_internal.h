@@ -26,20 +26,20 @@ struct IoError {
 // Walks the elements of a statement's items in order (arrays element by element).
 class ElementCursor {
  public:
-  explicit ElementCursor(std::span<const Item> items) : items_(items) { skip_empty(); }
-  bool done() const { return item_ >= items_.size(); }
-  const Item& item() const { return items_[item_]; }
-  std::size_t index() const { return element_; }
-  void advance() {
+  explicit ElementCursor(std::span<const Item> items) : items_(items) { SkipEmpty(); }
+  bool Done() const { return item_ >= items_.size(); }
+  const Item& CurrentItem() const { return items_[item_]; }
+  std::size_t Index() const { return element_; }
+  void Advance() {
     if (++element_ >= items_[item_].count) {
       ++item_;
       element_ = 0;
-      skip_empty();
+      SkipEmpty();
     }
   }
 
  private:
-  void skip_empty() {
+  void SkipEmpty() {
     while (item_ < items_.size() && items_[item_].count == 0) ++item_;
   }
   std::span<const Item> items_;
@@ -74,7 +74,7 @@ double ParseRealText(std::string_view field, int d, bool single);
 // Output: the records that a format gives for the items.
 struct OutputRecords {
   std::vector<std::string> records;
-  bool ends_with_backslash = false;  // the walk ended right after a "\"
+  bool endsWithBackslash = false;  // the walk ended right after a "\"
 };
 OutputRecords FormatOutput(const Format& format, std::span<const Item> items);
 
@@ -83,7 +83,7 @@ class RecordSource {
  public:
   virtual ~RecordSource() = default;
   // The next record without its line end; false at end of file.
-  virtual bool next_record(std::string& record) = 0;
+  virtual bool NextRecord(std::string& record) = 0;
 };
 
 // One read statement; throws IoError (ErrEndOfFile at end of file).

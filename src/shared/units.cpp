@@ -21,9 +21,9 @@ using detail::IoError;
 namespace {
 
 // File data is read in blocks of this size and written when this much is waiting.
-constexpr std::size_t FileBlock = 65536;
+constexpr std::size_t kFileBlock = 65536;
 // The console's output buffer: a longer record goes out in pieces of this size.
-constexpr std::size_t ConsoleBuffer = 132;
+constexpr std::size_t kConsoleBuffer = 132;
 
 std::string Trimmed(std::string_view name) {
   while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
@@ -55,17 +55,17 @@ class FileUnit : public detail::RecordSource {
       ::close(fd_);
   }
 
-  const std::string& name() const { return name_; }
-  const std::string& path() const { return path_; }
+  const std::string& Name() const { return name_; }
+  const std::string& Path() const { return path_; }
 
-  bool next_record(std::string& record) override {
+  bool NextRecord(std::string& record) override {
     if (writing_) {
-      flush();
+      Flush();
       writing_ = false;
       buffer_.clear();
-      buffer_start_ = write_pos_;
+      bufferStart_ = writePos_;
       cursor_ = 0;
-      at_end_ = false;
+      atEnd_ = false;
     }
     while (true) {
       std::size_t lf = buffer_.find('\n', cursor_);
@@ -75,7 +75,7 @@ class FileUnit : public detail::RecordSource {
         cursor_ = lf + 1;
         return true;
       }
-      if (at_end_) {
+      if (atEnd_) {
         if (cursor_ >= buffer_.size())
           return false;
         record.assign(buffer_, cursor_);  // a last record without a line end
@@ -83,14 +83,14 @@ class FileUnit : public detail::RecordSource {
         unterminated_ = true;
         return true;
       }
-      fill();
+      Fill();
     }
   }
 
-  void write_record(std::string_view record) {
+  void WriteRecord(std::string_view record) {
     if (!writing_) {
-      write_pos_ = buffer_start_ + static_cast<off_t>(cursor_);
-      if (::ftruncate(fd_, write_pos_) != 0)
+      writePos_ = bufferStart_ + static_cast<off_t>(cursor_);
+      if (::ftruncate(fd_, writePos_) != 0)
         Fail(ErrWriteFailed);
       writing_ = true;
       // A record written behind a last record that had no line end starts a record of its own.
@@ -100,14 +100,14 @@ class FileUnit : public detail::RecordSource {
     }
     pending_.append(record);
     pending_.append("\r\n");
-    if (pending_.size() >= FileBlock)
-      flush();
+    if (pending_.size() >= kFileBlock)
+      Flush();
   }
 
-  void flush() {
+  void Flush() {
     std::string_view bytes(pending_);
     while (!bytes.empty()) {
-      ssize_t n = ::pwrite(fd_, bytes.data(), bytes.size(), write_pos_);
+      ssize_t n = ::pwrite(fd_, bytes.data(), bytes.size(), writePos_);
       if (n < 0) {
         if (errno == EINTR)
           continue;
@@ -115,16 +115,16 @@ class FileUnit : public detail::RecordSource {
         Fail(ErrWriteFailed);
       }
       bytes.remove_prefix(static_cast<std::size_t>(n));
-      write_pos_ += n;
+      writePos_ += n;
     }
     pending_.clear();
   }
 
   // Flushes and closes; false when the host reports a failure.
-  bool close() {
+  bool Close() {
     bool ok = true;
     try {
-      flush();
+      Flush();
     } catch (const IoError&) {
       ok = false;
     }
@@ -135,23 +135,23 @@ class FileUnit : public detail::RecordSource {
   }
 
  private:
-  void fill() {
-    if (cursor_ > FileBlock) {  // drop what has been read
+  void Fill() {
+    if (cursor_ > kFileBlock) {  // drop what has been read
       buffer_.erase(0, cursor_);
-      buffer_start_ += static_cast<off_t>(cursor_);
+      bufferStart_ += static_cast<off_t>(cursor_);
       cursor_ = 0;
     }
-    char block[FileBlock];
+    char block[kFileBlock];
     while (true) {
       ssize_t n =
-          ::pread(fd_, block, sizeof block, buffer_start_ + static_cast<off_t>(buffer_.size()));
+          ::pread(fd_, block, sizeof block, bufferStart_ + static_cast<off_t>(buffer_.size()));
       if (n < 0) {
         if (errno == EINTR)
           continue;
         Fail(ErrReadFailed);
       }
       if (n == 0)
-        at_end_ = true;
+        atEnd_ = true;
       buffer_.append(block, static_cast<std::size_t>(n));
       return;
     }
@@ -162,13 +162,13 @@ class FileUnit : public detail::RecordSource {
   int fd_;
   // Reading: buffer_ holds the file's bytes from buffer_start_; cursor_ is the next record.
   std::string buffer_;
-  off_t buffer_start_ = 0;
+  off_t bufferStart_ = 0;
   std::size_t cursor_ = 0;
-  bool at_end_ = false;
+  bool atEnd_ = false;
   bool unterminated_ = false;  // the last record read was the file's end without a line end
   // Writing: pending_ goes to write_pos_.
   bool writing_ = false;
-  off_t write_pos_ = 0;
+  off_t writePos_ = 0;
   std::string pending_;
 };
 
@@ -176,7 +176,7 @@ class FileUnit : public detail::RecordSource {
 class InternalRecord : public detail::RecordSource {
  public:
   explicit InternalRecord(std::string_view text) : text_(text) {}
-  bool next_record(std::string& record) override {
+  bool NextRecord(std::string& record) override {
     if (used_)
       return false;
     used_ = true;
@@ -196,12 +196,12 @@ class InternalRecord : public detail::RecordSource {
 // carriage control.
 class ConsoleUnit : public detail::RecordSource {
  public:
-  bool next_record(std::string& record) override {
+  bool NextRecord(std::string& record) override {
     // After a record whose format did not end with "\", the answer begins on a new line.
-    if (written_ && !no_control_)
-      out("\r\n");
+    if (written_ && !noControl_)
+      Out("\r\n");
     written_ = false;
-    no_control_ = false;
+    noControl_ = false;
     record.clear();
     bool any = false;
     while (true) {
@@ -226,54 +226,54 @@ class ConsoleUnit : public detail::RecordSource {
     return true;
   }
 
-  void write_records(const detail::OutputRecords& r) {
-    for (const std::string& record : r.records) write_record(record);
-    if (r.ends_with_backslash)
-      no_control_ = true;
+  void WriteRecords(const detail::OutputRecords& r) {
+    for (const std::string& record : r.records) WriteRecord(record);
+    if (r.endsWithBackslash)
+      noControl_ = true;
   }
 
   // Closing the console after output ends the line.
-  void close() {
+  void Close() {
     if (written_)
-      out("\r\n");
+      Out("\r\n");
     written_ = false;
-    no_control_ = false;
+    noControl_ = false;
   }
 
  private:
-  void write_record(std::string_view record) {
+  void WriteRecord(std::string_view record) {
     std::string_view text = record;
-    if (no_control_) {
-      no_control_ = false;  // the first character is plain text
+    if (noControl_) {
+      noControl_ = false;  // the first character is plain text
     } else {
       char control = record.empty() ? ' ' : record[0];
       if (!record.empty())
         text.remove_prefix(1);
       if (control == '0') {
-        out(written_ ? "\r\n\r\n" : "\r\n");
+        Out(written_ ? "\r\n\r\n" : "\r\n");
       } else if (control == '1') {
-        out("\r\n\f\b \r");
+        Out("\r\n\f\b \r");
       } else if (control == '+') {
-        out("\r");
+        Out("\r");
       } else if (written_) {
-        out("\r\n");
+        Out("\r\n");
       }
     }
     while (!text.empty()) {
-      std::size_t n = std::min(text.size(), ConsoleBuffer);
-      out(Cp437ToUtf8(text.substr(0, n)));
+      std::size_t n = std::min(text.size(), kConsoleBuffer);
+      Out(Cp437ToUtf8(text.substr(0, n)));
       text.remove_prefix(n);
     }
     written_ = true;
   }
 
-  void out(std::string_view bytes) {
+  void Out(std::string_view bytes) {
     if (!WriteAll(1, bytes))
       Fail(ErrWriteFailed);
   }
 
-  bool written_ = false;     // a record written since start-up or since the last read
-  bool no_control_ = false;  // the last format ended with "\"
+  bool written_ = false;    // a record written since start-up or since the last read
+  bool noControl_ = false;  // the last format ended with "\"
 };
 
 class UnitTable {
@@ -302,12 +302,12 @@ const char* StatementName(Statement s) {
 }
 
 // The status of a failure, or the stop that it causes where no status was asked for.
-int Failure(int code, bool want_status, Statement s, const std::string& unit) {
-  if (want_status)
-    return code == ErrEndOfFile ? StatusEndOfFile : IoErrorBase + code;
-  std::string message = "\r\nrun-time error F" + std::to_string(IoErrorBase + code) + ": " +
+int Failure(int code, bool wantStatus, Statement s, const std::string& unit) {
+  if (wantStatus)
+    return code == ErrEndOfFile ? kStatusEndOfFile : kIoErrorBase + code;
+  std::string message = "\r\nrun-time error F" + std::to_string(kIoErrorBase + code) + ": " +
                         StatementName(s) + "(" + unit + ")\r\n\r\n";
-  throw Stop{ExitIoError, message};
+  throw Stop{kExitIoError, message};
 }
 
 }  // namespace
@@ -316,18 +316,18 @@ Units::Units() : table_(std::make_unique<UnitTable>()) {}
 
 Units::~Units() {
   try {
-    close_all();
+    CloseAll();
   } catch (...) {
   }
 }
 
-std::string Units::unit_name(int unit) const {
+std::string Units::UnitName(int unit) const {
   if (unit == Console)
     return "CON";
   auto found = table_->files.find(unit);
   if (found == table_->files.end())
     return "";
-  return found->second->path();
+  return found->second->Path();
 }
 
 namespace {
@@ -338,52 +338,52 @@ std::string MessageName(const UnitTable& t, int unit) {
   auto found = t.files.find(unit);
   if (found == t.files.end())
     return std::to_string(unit);
-  return found->second->name();
+  return found->second->Name();
 }
 
 }  // namespace
 
-void Units::open(int unit, std::string_view name, FileStatus status) {
-  int result = open_status(unit, name, status);
-  if (result != StatusOk)
-    Failure(result - IoErrorBase, false, Statement::Open, Trimmed(name));
+void Units::Open(int unit, std::string_view name, FileStatus status) {
+  int result = OpenStatus(unit, name, status);
+  if (result != kStatusOk)
+    Failure(result - kIoErrorBase, false, Statement::Open, Trimmed(name));
 }
 
-int Units::open_status(int unit, std::string_view name, FileStatus status) {
+int Units::OpenStatus(int unit, std::string_view name, FileStatus status) {
   std::string given = Trimmed(name);
   if (unit == Console)
-    return StatusOk;
+    return kStatusOk;
   auto found = table_->files.find(unit);
   if (found != table_->files.end()) {
     // Still connected to the same file: the connection stays as it is.
-    if (SameDosName(found->second->name(), given))
-      return StatusOk;
-    found->second->close();
+    if (SameDosName(found->second->Name(), given))
+      return kStatusOk;
+    found->second->Close();
     table_->files.erase(found);
   }
   std::string path = HostPath(given);
   struct stat st;
   bool exists = !path.empty() && ::stat(path.c_str(), &st) == 0;
   if (status == FileStatus::Old && !exists)
-    return IoErrorBase + ErrFileNotFound;
+    return kIoErrorBase + ErrFileNotFound;
   if (status == FileStatus::New && exists)
-    return IoErrorBase + ErrFileExists;
+    return kIoErrorBase + ErrFileExists;
   if (path.empty() || (exists && S_ISDIR(st.st_mode)))
-    return IoErrorBase + ErrOpenFailed;
+    return kIoErrorBase + ErrOpenFailed;
   int flags = O_RDWR | O_CLOEXEC | (status == FileStatus::New ? O_CREAT | O_EXCL : O_CREAT);
   int fd = ::open(path.c_str(), flags, 0666);
   if (fd < 0 && exists && (errno == EACCES || errno == EROFS || errno == EISDIR))
     fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);  // a read-only file can still be read
   if (fd < 0)
-    return IoErrorBase + (errno == EEXIST ? ErrFileExists : ErrOpenFailed);
+    return kIoErrorBase + (errno == EEXIST ? ErrFileExists : ErrOpenFailed);
   table_->files[unit] = std::make_unique<FileUnit>(given, path, fd);
-  return StatusOk;
+  return kStatusOk;
 }
 
-void Units::close(int unit, CloseStatus status) {
+void Units::Close(int unit, CloseStatus status) {
   if (unit == Console) {
     try {
-      table_->console.close();
+      table_->console.Close();
     } catch (const IoError& e) {
       Failure(e.code, false, Statement::Close, "CON");
     }
@@ -394,53 +394,52 @@ void Units::close(int unit, CloseStatus status) {
     return;  // closing an unconnected unit does nothing
   std::unique_ptr<FileUnit> file = std::move(found->second);
   table_->files.erase(found);
-  bool ok = file->close();
-  if (status == CloseStatus::Delete && ::unlink(file->path().c_str()) != 0)
+  bool ok = file->Close();
+  if (status == CloseStatus::Delete && ::unlink(file->Path().c_str()) != 0)
     ok = false;
   if (!ok)
-    Failure(ErrCloseFailed, false, Statement::Close, file->name());
+    Failure(ErrCloseFailed, false, Statement::Close, file->Name());
 }
 
-bool Units::exists(std::string_view name) {
+bool Units::Exists(std::string_view name) {
   std::string path = HostPath(Trimmed(name));
   struct stat st;
   return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
-void Units::close_all() {
+void Units::CloseAll() {
   while (!table_->files.empty()) {
     auto first = table_->files.begin();
     std::unique_ptr<FileUnit> file = std::move(first->second);
     table_->files.erase(first);
-    file->close();
+    file->Close();
   }
   try {
-    table_->console.close();
+    table_->console.Close();
   } catch (const IoError&) {
   }
 }
 
-int Units::write_items(int unit, std::string_view format, std::span<const Item> items,
-                       bool status) {
+int Units::WriteItems(int unit, std::string_view format, std::span<const Item> items, bool status) {
   try {
     const detail::Format& f = detail::GetFormat(format);
     detail::OutputRecords out = detail::FormatOutput(f, items);
     if (unit == Console) {
-      table_->console.write_records(out);
+      table_->console.WriteRecords(out);
     } else {
       auto found = table_->files.find(unit);
       if (found == table_->files.end())
         Fail(ErrUnitNotConnected);
-      for (const std::string& record : out.records) found->second->write_record(record);
+      for (const std::string& record : out.records) found->second->WriteRecord(record);
     }
-    return StatusOk;
+    return kStatusOk;
   } catch (const IoError& e) {
     return Failure(e.code, status, Statement::Write, MessageName(*table_, unit));
   }
 }
 
-int Units::read_items(int unit, std::string_view format, std::span<const Item> items,
-                      ReadMode mode) {
+int Units::ReadItems(int unit, std::string_view format, std::span<const Item> items,
+                     ReadMode mode) {
   try {
     detail::RecordSource* source;
     if (unit == Console) {
@@ -451,31 +450,31 @@ int Units::read_items(int unit, std::string_view format, std::span<const Item> i
         Fail(ErrUnitNotConnected);
       source = found->second.get();
     }
-    if (format == Free)
+    if (format == kFree)
       detail::FreeListRead(*source, items);
     else
       detail::FormattedRead(*source, detail::GetFormat(format), items);
-    return StatusOk;
+    return kStatusOk;
   } catch (const IoError& e) {
-    bool want_status =
+    bool wantStatus =
         mode == ReadMode::Status || (mode == ReadMode::EndBranch && e.code == ErrEndOfFile);
-    return Failure(e.code, want_status, Statement::Read, MessageName(*table_, unit));
+    return Failure(e.code, wantStatus, Statement::Read, MessageName(*table_, unit));
   }
 }
 
-int Units::read_text_items(std::string_view text, std::string_view format,
-                           std::span<const Item> items, ReadMode mode) {
+int Units::ReadTextItems(std::string_view text, std::string_view format,
+                         std::span<const Item> items, ReadMode mode) {
   try {
     InternalRecord source(text);
-    if (format == Free)
+    if (format == kFree)
       detail::FreeListRead(source, items);
     else
       detail::FormattedRead(source, detail::GetFormat(format), items);
-    return StatusOk;
+    return kStatusOk;
   } catch (const IoError& e) {
-    bool want_status =
+    bool wantStatus =
         mode == ReadMode::Status || (mode == ReadMode::EndBranch && e.code == ErrEndOfFile);
-    return Failure(e.code, want_status, Statement::Read, "internal");
+    return Failure(e.code, wantStatus, Statement::Read, "internal");
   }
 }
 

@@ -8,8 +8,8 @@ namespace bravelt::detail {
 namespace {
 
 // Significant digits shown of a single-precision and of a double-precision value.
-constexpr int SingleDigitsCap = 7;
-constexpr int DoubleDigitsCap = 16;
+constexpr int kSingleDigitsCap = 7;
+constexpr int kDoubleDigitsCap = 16;
 
 std::string FieldText(const FormatElement& e, const Item& item, std::size_t i) {
   switch (e.kind) {
@@ -21,7 +21,7 @@ std::string FieldText(const FormatElement& e, const Item& item, std::size_t i) {
     case ElementKind::E: {
       if (!IsReal(item.kind))
         Fail(ErrDescriptorMismatch);
-      int cap = item.kind == ItemKind::Real32 ? SingleDigitsCap : DoubleDigitsCap;
+      int cap = item.kind == ItemKind::Real32 ? kSingleDigitsCap : kDoubleDigitsCap;
       double v = GetReal(item, i);
       return e.kind == ElementKind::F ? FixedText(v, e.w, e.d, cap)
                                       : ExponentText(v, e.w, e.d, cap);
@@ -30,7 +30,7 @@ std::string FieldText(const FormatElement& e, const Item& item, std::size_t i) {
       if (item.kind != ItemKind::Text)
         Fail(ErrDescriptorMismatch);
       std::string_view text = GetText(item, i);
-      if (!e.has_width)
+      if (!e.hasWidth)
         return std::string(text);
       std::size_t w = static_cast<std::size_t>(e.w);
       if (w >= text.size())
@@ -53,9 +53,9 @@ OutputRecords FormatOutput(const Format& format, std::span<const Item> items) {
   const auto& elements = format.elements;
   while (true) {
     if (pos == elements.size()) {
-      if (cursor.done())
+      if (cursor.Done())
         break;
-      if (!format.has_data)
+      if (!format.hasData)
         Fail(ErrNoDataDescriptor);
       out.records.push_back(std::move(record));  // reversion: a new record, the format again
       record.clear();
@@ -64,10 +64,10 @@ OutputRecords FormatOutput(const Format& format, std::span<const Item> items) {
     }
     const FormatElement& e = elements[pos];
     if (IsData(e.kind)) {
-      if (cursor.done())
+      if (cursor.Done())
         break;
-      record += FieldText(e, cursor.item(), cursor.index());
-      cursor.advance();
+      record += FieldText(e, cursor.CurrentItem(), cursor.Index());
+      cursor.Advance();
       backslash = false;
     } else if (e.kind == ElementKind::Literal) {
       record += e.text;
@@ -85,7 +85,7 @@ OutputRecords FormatOutput(const Format& format, std::span<const Item> items) {
     ++pos;
   }
   out.records.push_back(std::move(record));
-  out.ends_with_backslash = backslash;
+  out.endsWithBackslash = backslash;
   return out;
 }
 

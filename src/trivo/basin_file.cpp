@@ -13,7 +13,7 @@ namespace bravelt::trivo {
 
 namespace {
 
-constexpr std::int32_t ListingHeadingLines = 4;
+constexpr std::int32_t kListingHeadingLines = 4;
 
 // The basin file's path as a file name: the 30-character text without its trailing blanks.
 std::string PathOf(const std::string& basin) {
@@ -27,8 +27,8 @@ void ShiftLeft(std::string& line, std::size_t by) {
 }
 
 [[noreturn]] void PointLimit(Units& io) {
-  io.write(Console, "(/)");
-  io.write(Console, "(' The number of lines  M+I  must be less than ',I4,'.')", MaxPoints);
+  io.Write(Console, "(/)");
+  io.Write(Console, "(' The number of lines  M+I  must be less than ',I4,'.')", kMaxPoints);
   EndProgram(0);
 }
 
@@ -47,15 +47,15 @@ void FindDirectoryLine(TrivoRun& run, Units& io) {
   const std::string base = name.substr(0, static_cast<std::size_t>(k - 1));
 
   std::string line(80, ' ');
-  for (std::int32_t i = 1; i <= ListingHeadingLines; ++i) io.read(UnitListing, "(A80)", line);
-  for (std::int32_t r = 1; r <= MaxListingRecords; ++r) {
-    if (!io.read_or_eof(UnitListing, "(A80)", line))
+  for (std::int32_t i = 1; i <= kListingHeadingLines; ++i) io.Read(kListingUnit, "(A80)", line);
+  for (std::int32_t r = 1; r <= kMaxListingRecords; ++r) {
+    if (!io.ReadOrEof(kListingUnit, "(A80)", line))
       EndProgram(0);
     if (line.compare(0, base.size(), base) == 0) {
-      io.open(UnitGeomet, "GEOMET.AUX", FileStatus::Unknown);
-      io.write(UnitGeomet, "(A80)", line);
-      io.close(UnitGeomet);
-      io.close(UnitListing);
+      io.Open(kGeometUnit, "GEOMET.AUX", FileStatus::Unknown);
+      io.Write(kGeometUnit, "(A80)", line);
+      io.Close(kGeometUnit);
+      io.Close(kListingUnit);
       return;
     }
   }
@@ -73,26 +73,26 @@ void ReadingMessage(TrivoRun& run, Units& io) {
   name[Add32(q, 4) - 1] = '.';
   std::string message = " Reading data from " + Substring(name, 1, 17);
   message.resize(80, ' ');
-  io.write(Console, "(A80)", message);
-  io.write(Console, "(/)");
+  io.Write(Console, "(A80)", message);
+  io.Write(Console, "(/)");
 }
 
 // An M or I record: its digit, its comma and its two numbers. Returns false for a bad record.
 bool ReadPoint(TrivoRun& run, Units& io, std::string& line, bool island) {
   std::int32_t digit = 0;
-  if (io.read_text_status(line.substr(1, 1), "(I1)", digit) != 0)
+  if (io.ReadTextStatus(line.substr(1, 1), "(I1)", digit) != 0)
     return false;
   run.nmi = Add32(run.nmi, 1);
-  if (run.nmi > MaxPoints)
+  if (run.nmi > kMaxPoints)
     PointLimit(io);
-  run.code(run.nmi) = island ? Add32(digit, IslandCodeOffset) : digit;
+  run.code(run.nmi) = island ? Add32(digit, kIslandCodeOffset) : digit;
   if (!island && digit < 1)
     return false;
   if (island)
     run.kmax = std::max(run.kmax, digit);
   if (line[2] != ',')
     return false;
-  io.write(UnitUserm, "(A80)", line);
+  io.Write(kUsermUnit, "(A80)", line);
   ShiftLeft(line, 3);
   std::array<float, 2> vals{};
   std::int32_t ierr = 0;
@@ -109,7 +109,7 @@ bool ReadPier(TrivoRun& run, Units& io, std::string& line) {
   run.np = Add32(run.np, 1);
   if (line[1] != ',')
     return false;
-  io.write(UnitUserm, "(A80)", line);
+  io.Write(kUsermUnit, "(A80)", line);
   ShiftLeft(line, 2);
   std::array<float, 4> vals{};
   std::int32_t ierr = 0;
@@ -126,40 +126,40 @@ bool ReadPier(TrivoRun& run, Units& io, std::string& line) {
 }  // namespace
 
 void WriteBadRecord(Units& io, std::int32_t row) {
-  io.write(Console, "(/)");
-  io.write(Console, "(1X,'Incorrect data in the row: ',I4,'.')", row);
-  io.write(Console, "(/)");
+  io.Write(Console, "(/)");
+  io.Write(Console, "(1X,'Incorrect data in the row: ',I4,'.')", row);
+  io.Write(Console, "(/)");
   PauseForEnter(io);
   EndProgram(0);
 }
 
 void ReadBasinFile(TrivoRun& run, Units& io) {
-  if (io.open_status(UnitBasin, PathOf(run.basin), FileStatus::Old) != 0)
+  if (io.OpenStatus(kBasinUnit, PathOf(run.basin), FileStatus::Old) != 0)
     EndProgram(0);
-  if (io.open_status(UnitListing, "SADA.AUX", FileStatus::Old) != 0)
+  if (io.OpenStatus(kListingUnit, "SADA.AUX", FileStatus::Old) != 0)
     EndProgram(0);
   FindDirectoryLine(run, io);
 
-  io.open(UnitUserm, "USERM.AUX", FileStatus::Unknown);
+  io.Open(kUsermUnit, "USERM.AUX", FileStatus::Unknown);
   std::string line(80, ' ');
-  io.read(UnitBasin, "(A80)", line);
+  io.Read(kBasinUnit, "(A80)", line);
   run.kmax = 0;
   run.nmi = 0;
   run.np = 0;
-  io.write(Console, "(/)");
+  io.Write(Console, "(/)");
   ReadingMessage(run, io);
 
-  for (std::int32_t r = 2; r <= MaxBasinRecords + 1; ++r) {
-    if (!io.read_or_eof(UnitBasin, "(A80)", line))
+  for (std::int32_t r = 2; r <= kMaxBasinRecords + 1; ++r) {
+    if (!io.ReadOrEof(kBasinUnit, "(A80)", line))
       break;
     bool good = true;
     switch (line[0]) {
       case 'P':
-        if (run.np < MaxPiers)
+        if (run.np < kMaxPiers)
           good = ReadPier(run, io, line);
         break;
       case 'H':
-        io.write(UnitUserm, "(A80)", line);
+        io.Write(kUsermUnit, "(A80)", line);
         break;
       case 'M':
         good = ReadPoint(run, io, line, false);
@@ -175,11 +175,11 @@ void ReadBasinFile(TrivoRun& run, Units& io) {
   }
 
   if (run.nmi == 0) {
-    io.write(Console, "(' No boundary point is identified.',/)");
+    io.Write(Console, "(' No boundary point is identified.',/)");
     EndProgram(0);
   }
-  io.close(UnitBasin);
-  io.close(UnitUserm);
+  io.Close(kBasinUnit);
+  io.Close(kUsermUnit);
 }
 
 }  // namespace bravelt::trivo

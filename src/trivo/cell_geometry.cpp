@@ -5,7 +5,7 @@
 namespace bravelt::trivo {
 
 namespace {
-constexpr float Huge = 1.0E20f;
+constexpr float kHuge = 1.0E20f;
 }
 
 void CellOfPoint(float x0, float y0, float d, float x, float y, std::int32_t& i, std::int32_t& j) {
@@ -30,10 +30,10 @@ void CheckSegment(std::int32_t nr, std::int32_t nc, std::int32_t i1, std::int32_
 
 void CellSize(TrivoRun& run) {
   run.d = static_cast<float>((double(run.x1) - run.x0) / run.s);
-  run.xmax = -Huge;
-  run.xmin = Huge;
-  run.ymax = -Huge;
-  run.ymin = Huge;
+  run.xmax = -kHuge;
+  run.xmin = kHuge;
+  run.ymax = -kHuge;
+  run.ymin = kHuge;
   for (std::int32_t i = 1; i <= run.nmi; ++i) {
     if (run.code(i) < 0)
       continue;
@@ -56,7 +56,7 @@ void FrameTest(TrivoRun& run, Units& io) {
                        double(run.y0) - run.ymin > run.d || double(run.ymax) - ytop > run.d;
   if (!outside)
     return;
-  io.write(Console, "(/,' A part of your region is outside the chosen frame.',/)");
+  io.Write(Console, "(/,' A part of your region is outside the chosen frame.',/)");
   run.iout = 1;
   PauseForEnter(io);
 }

@@ -6,16 +6,16 @@ namespace bravelt::trivo {
 
 namespace {
 
-constexpr std::int32_t Flooded = 2;
+constexpr std::int32_t kFlooded = 2;
 
 // Step 1: a flooded cell, or a boundary cell with a flooded cell among its eight neighbours.
 void MarkRegion(TrivoRun& run) {
   const std::int32_t nr = run.g.nr, nc = run.g.nc;
   for (std::int32_t i = 1; i <= nr; ++i) {
     for (std::int32_t j = 1; j <= nc; ++j) {
-      const std::int32_t v = run.a(i, j);
-      run.b(i, j) = v == Flooded ? 1 : 0;
-      if (v == 0 || v == Flooded)
+      const std::int32_t v = run.A(i, j);
+      run.B(i, j) = v == kFlooded ? 1 : 0;
+      if (v == 0 || v == kFlooded)
         continue;
       bool found = false;
       for (std::int32_t a = -1; a <= 1 && !found; ++a) {
@@ -25,8 +25,8 @@ void MarkRegion(TrivoRun& run) {
           const std::int32_t ni = i + a, nj = j + b;
           if (ni < 1 || ni > nr || nj < 1 || nj > nc)
             continue;
-          if (run.a(ni, nj) == Flooded) {
-            run.b(i, j) = 1;
+          if (run.A(ni, nj) == kFlooded) {
+            run.B(i, j) = 1;
             found = true;
           }
         }
@@ -39,11 +39,11 @@ void MarkRegion(TrivoRun& run) {
 void CopyBack(TrivoRun& run) {
   for (std::int32_t i = 1; i <= run.g.nr; ++i) {
     for (std::int32_t j = 1; j <= run.g.nc; ++j) {
-      if (run.b(i, j) == 1) {
-        run.a(i, j) = 1;
-        run.b(i, j) = 0;
+      if (run.B(i, j) == 1) {
+        run.A(i, j) = 1;
+        run.B(i, j) = 0;
       } else {
-        run.a(i, j) = 0;
+        run.A(i, j) = 0;
       }
     }
   }
@@ -53,12 +53,12 @@ void CopyBack(TrivoRun& run) {
 void Edges(TrivoRun& run) {
   const std::int32_t nr = run.g.nr, nc = run.g.nc;
   for (std::int32_t i = 2; i <= nr - 1; ++i) {
-    run.a(i, 1) = Mul32(run.a(i, 1), run.a(i, 2));
-    run.a(i, nc) = Mul32(run.a(i, nc), run.a(i, nc - 1));
+    run.A(i, 1) = Mul32(run.A(i, 1), run.A(i, 2));
+    run.A(i, nc) = Mul32(run.A(i, nc), run.A(i, nc - 1));
   }
   for (std::int32_t j = 1; j <= nc; ++j) {
-    run.a(1, j) = Mul32(run.a(1, j), run.a(2, j));
-    run.a(nr, j) = Mul32(run.a(nr, j), run.a(nr - 1, j));
+    run.A(1, j) = Mul32(run.A(1, j), run.A(2, j));
+    run.A(nr, j) = Mul32(run.A(nr, j), run.A(nr - 1, j));
   }
 }
 
@@ -66,17 +66,17 @@ void Edges(TrivoRun& run) {
 void ClearFrameRing(TrivoRun& run) {
   const std::int32_t nr = run.g.nr, nc = run.g.nc;
   for (std::int32_t i = 1; i <= nr; ++i) {
-    run.a(i, 1) = 0;
-    run.a(i, nc) = 0;
+    run.A(i, 1) = 0;
+    run.A(i, nc) = 0;
   }
   for (std::int32_t j = 1; j <= nc; ++j) {
-    run.a(1, j) = 0;
-    run.a(nr, j) = 0;
+    run.A(1, j) = 0;
+    run.A(nr, j) = 0;
   }
 }
 
 std::int32_t BlockSum(TrivoRun& run, std::int32_t i, std::int32_t j) {
-  return Add32(Add32(run.a(i, j), run.a(i, j + 1)), Add32(run.a(i + 1, j), run.a(i + 1, j + 1)));
+  return Add32(Add32(run.A(i, j), run.A(i, j + 1)), Add32(run.A(i + 1, j), run.A(i + 1, j + 1)));
 }
 
 // Step 5: an inner cell stays only in a full 2 x 2 block of region cells that keeps off the
@@ -85,7 +85,7 @@ void RemoveThinParts(TrivoRun& run) {
   const std::int32_t nr = run.g.nr, nc = run.g.nc;
   for (std::int32_t i = 2; i <= nr - 1; ++i) {
     for (std::int32_t j = 2; j <= nc - 1; ++j) {
-      if (run.a(i, j) == 0)
+      if (run.A(i, j) == 0)
         continue;
       const bool down = i + 1 != nr, up = i != 2, right = j + 1 != nc, left = j != 2;
       const bool full = (down && right && BlockSum(run, i, j) == 4) ||
@@ -93,7 +93,7 @@ void RemoveThinParts(TrivoRun& run) {
                         (down && left && BlockSum(run, i, j - 1) == 4) ||
                         (up && left && BlockSum(run, i - 1, j - 1) == 4);
       if (!full)
-        run.a(i, j) = 0;
+        run.A(i, j) = 0;
     }
   }
 }

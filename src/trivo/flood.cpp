@@ -8,20 +8,20 @@ namespace bravelt::trivo {
 
 namespace {
 
-constexpr std::int32_t Flooded = 2;
+constexpr std::int32_t kFlooded = 2;
 
 // Fills row i0 from the seed to the right and to the left, up to the first boundary or flooded
 // cell.
 void RowFill(TrivoRun& run, std::int32_t i0, std::int32_t j0) {
   for (std::int32_t j = j0 + 1; j <= run.g.nc; ++j) {
-    if (run.a(i0, j) > 0)
+    if (run.A(i0, j) > 0)
       break;
-    run.a(i0, j) = Flooded;
+    run.A(i0, j) = kFlooded;
   }
   for (std::int32_t j = j0 - 1; j >= 1; --j) {
-    if (run.a(i0, j) > 0)
+    if (run.A(i0, j) > 0)
       break;
-    run.a(i0, j) = Flooded;
+    run.A(i0, j) = kFlooded;
   }
 }
 
@@ -34,7 +34,7 @@ bool NewSeedAt(TrivoRun& run, std::int32_t i, std::int32_t j, std::int32_t& i0, 
     const std::int32_t ni = Add32(i, di[k]), nj = Add32(j, dj[k]);
     std::int32_t iflag = 0;
     CheckCell(run.g.nr, run.g.nc, ni, nj, iflag);
-    if (iflag == 0 && run.a(ni, nj) <= 0) {
+    if (iflag == 0 && run.A(ni, nj) <= 0) {
       i0 = ni;
       j0 = nj;
       return true;
@@ -45,7 +45,7 @@ bool NewSeedAt(TrivoRun& run, std::int32_t i, std::int32_t j, std::int32_t& i0, 
 
 bool SweepRow(TrivoRun& run, std::int32_t i, std::int32_t& i0, std::int32_t& j0) {
   for (std::int32_t j = 1; j <= run.g.nc; ++j) {
-    if (run.a(i, j) == Flooded && NewSeedAt(run, i, j, i0, j0))
+    if (run.A(i, j) == kFlooded && NewSeedAt(run, i, j, i0, j0))
       return true;
   }
   return false;
@@ -57,8 +57,8 @@ void CloseDiagonalGaps(TrivoRun& run) {
   std::int32_t n = 0;
   for (std::int32_t i = 1; i <= run.g.nr - 1; ++i) {
     for (std::int32_t j = 1; j <= run.g.nc - 1; ++j) {
-      const std::int32_t a11 = run.a(i, j), a12 = run.a(i, j + 1);
-      const std::int32_t a21 = run.a(i + 1, j), a22 = run.a(i + 1, j + 1);
+      const std::int32_t a11 = run.A(i, j), a12 = run.A(i, j + 1);
+      const std::int32_t a21 = run.A(i + 1, j), a22 = run.A(i + 1, j + 1);
       if (Add32(Add32(a11, a12), Add32(a21, a22)) != 2)
         continue;
       n = Add32(n, 1);
@@ -68,18 +68,18 @@ void CloseDiagonalGaps(TrivoRun& run) {
         continue;
       const std::int32_t k = n % 2;
       if (p > 0) {
-        run.a(i + k, j + k) = 1;
+        run.A(i + k, j + k) = 1;
       } else {
-        run.a(i + k, j + 1 - k) = 1;
+        run.A(i + k, j + 1 - k) = 1;
       }
     }
   }
 }
 
 void CursorMessage(Units& io) {
-  io.write(Console, "(/)");
-  io.write(Console, "(' Start the processing from the begining and move the flooding')");
-  io.write(Console, "(' cursor deeper into the interior part of the region.')");
+  io.Write(Console, "(/)");
+  io.Write(Console, "(' Start the processing from the begining and move the flooding')");
+  io.Write(Console, "(' cursor deeper into the interior part of the region.')");
   PauseForEnter(io);
   EndProgram(0);
 }
@@ -92,11 +92,11 @@ void Flood(TrivoRun& run, Units& io) {
   // A seed outside the window is treated like a seed on a boundary cell.
   std::int32_t iflag = 0;
   CheckCell(run.g.nr, run.g.nc, i0, j0, iflag);
-  if (iflag == 1 || run.a(i0, j0) > 0)
+  if (iflag == 1 || run.A(i0, j0) > 0)
     CursorMessage(io);
 
   for (;;) {
-    run.a(i0, j0) = Flooded;
+    run.A(i0, j0) = kFlooded;
     RowFill(run, i0, j0);
     bool found = false;
     for (std::int32_t i = i0; i <= run.g.nr && !found; ++i) found = SweepRow(run, i, i0, j0);

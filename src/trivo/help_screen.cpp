@@ -10,16 +10,16 @@ namespace bravelt::trivo {
 
 namespace {
 
-constexpr std::int32_t FrameColumn = 7;
-constexpr std::int32_t TextColumn = 13;
-constexpr std::int32_t FrameWidth = 69;
-constexpr std::int32_t TextWidth = 57;
-constexpr std::int32_t SideLines = 20;
-constexpr std::int32_t Background = 14;
-constexpr std::int16_t MonoText = 15;
-constexpr std::int16_t ColourText = 1;
+constexpr std::int32_t kFrameColumn = 7;
+constexpr std::int32_t kTextColumn = 13;
+constexpr std::int32_t kFrameWidth = 69;
+constexpr std::int32_t kTextWidth = 57;
+constexpr std::int32_t kSideLines = 20;
+constexpr std::int32_t kBackground = 14;
+constexpr std::int16_t kMonoText = 15;
+constexpr std::int16_t kColourText = 1;
 
-constexpr std::string_view HelpTexts[] = {
+constexpr std::string_view kHelpTexts[] = {
     "                  BOUNDARY CONDITIONS",
     "The current field is the superposition of two components:",
     "  1) the component (Global field) which is induced from",
@@ -52,38 +52,38 @@ std::string Padded(std::string_view text, std::int32_t width) {
 }  // namespace
 
 void HelpScreen(TrivoRun& run, Units& io) {
-  if (!run.wrote_pomoc || !run.bau_exists)
+  if (!run.wrotePomoc || !run.bauExists)
     return;
 
-  TextScreen::ClearScreen();
+  text_screen::ClearScreen();
   std::int32_t row = 3;
-  const std::int16_t text_colour = io.exists("MONO.GPH") ? MonoText : ColourText;
-  TextScreen::SetBackColor(Background);
-  TextScreen::SetTextColor(text_colour);
+  const std::int16_t textColour = io.Exists("MONO.GPH") ? kMonoText : kColourText;
+  text_screen::SetBackColor(kBackground);
+  text_screen::SetTextColor(textColour);
 
-  TextScreen::SetTextPosition(row, FrameColumn);
-  TextScreen::OutText(FrameLine('\xC9', '\xCD', '\xBB'));
-  for (std::int32_t k = 1; k <= SideLines; ++k) {
+  text_screen::SetTextPosition(row, kFrameColumn);
+  text_screen::OutText(FrameLine('\xC9', '\xCD', '\xBB'));
+  for (std::int32_t k = 1; k <= kSideLines; ++k) {
     ++row;
-    TextScreen::SetTextPosition(row, FrameColumn);
-    TextScreen::OutText(FrameLine('\xBA', ' ', '\xBA'));
+    text_screen::SetTextPosition(row, kFrameColumn);
+    text_screen::OutText(FrameLine('\xBA', ' ', '\xBA'));
   }
-  row -= SideLines - 1;
-  for (std::string_view text : HelpTexts) {
+  row -= kSideLines - 1;
+  for (std::string_view text : kHelpTexts) {
     ++row;
-    TextScreen::SetTextPosition(row, TextColumn);
-    TextScreen::OutText(Padded(text, TextWidth));
+    text_screen::SetTextPosition(row, kTextColumn);
+    text_screen::OutText(Padded(text, kTextWidth));
   }
   ++row;
-  TextScreen::SetTextPosition(row, FrameColumn);
-  TextScreen::OutText(FrameLine('\xC8', '\xCD', '\xBC'));
+  text_screen::SetTextPosition(row, kFrameColumn);
+  text_screen::OutText(FrameLine('\xC8', '\xCD', '\xBC'));
   ++row;
-  TextScreen::SetTextPosition(row, FrameColumn);
-  TextScreen::OutText(Padded("Press Enter to continue:", FrameWidth));
+  text_screen::SetTextPosition(row, kFrameColumn);
+  text_screen::OutText(Padded("Press Enter to continue:", kFrameWidth));
 
-  TextScreen::SetCursorShape(CursorHidden);
-  io.read(Console, Free);
-  TextScreen::RestoreVideoMode();
+  text_screen::SetCursorShape(kCursorHidden);
+  io.Read(Console, kFree);
+  text_screen::RestoreVideoMode();
 }
 
 }  // namespace bravelt::trivo

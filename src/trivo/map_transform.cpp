@@ -9,12 +9,12 @@ namespace bravelt::trivo {
 
 namespace {
 
-constexpr float ScaleLow = 0.99f;
-constexpr float ScaleHigh = 1.01f;
+constexpr float kScaleLow = 0.99f;
+constexpr float kScaleHigh = 1.01f;
 
 void WriteLine80(Units& io, std::string text) {
   text.resize(80, ' ');
-  io.write(Console, "(A80)", text);
+  io.Write(Console, "(A80)", text);
 }
 
 // Turns (x, y) about the window's origin.
@@ -46,7 +46,7 @@ bool WriteSegment(TrivoRun& run, Units& io, float w, std::int32_t i, std::int32_
   ClipSegment(run.s, u1, v1, u2, v2, iflag);
   if (iflag == 1)
     return false;
-  io.write(UnitGranica, "(4F7.2,I2)", u1, v1, u2, v2, code);
+  io.Write(kGranicaUnit, "(4F7.2,I2)", u1, v1, u2, v2, code);
   return true;
 }
 
@@ -91,7 +91,7 @@ void ClipSegment(float s, float& xa, float& ya, float& xb, float& yb, std::int32
 }
 
 void MapTransform(TrivoRun& run, Units& io) {
-  if (run.scale < ScaleLow || run.scale > ScaleHigh) {
+  if (run.scale < kScaleLow || run.scale > kScaleHigh) {
     for (std::int32_t i = 1; i <= run.nmi; ++i) {
       run.x(i) = static_cast<float>(double(run.x(i)) * run.scale);
       run.y(i) = static_cast<float>(double(run.y(i)) * run.scale);
@@ -109,25 +109,25 @@ void MapTransform(TrivoRun& run, Units& io) {
     Rotate(run, run.px1(k), run.py1(k));
     Rotate(run, run.px2(k), run.py2(k));
   }
-  io.write(Console, "(/)");
+  io.Write(Console, "(/)");
   WriteLine80(io, " Defining the region.");
-  io.write(Console, "(/)");
+  io.Write(Console, "(/)");
 }
 
 void WriteSegmentFiles(TrivoRun& run, Units& io) {
   if (run.np > 0) {
-    io.open(UnitPier, "PIER.AUX", FileStatus::New);
+    io.Open(kPierUnit, "PIER.AUX", FileStatus::New);
     for (std::int32_t k = 1; k <= run.np; ++k) {
-      io.write(UnitPier, "(4E15.5)", run.px1(k), run.py1(k), run.px2(k), run.py2(k));
+      io.Write(kPierUnit, "(4E15.5)", run.px1(k), run.py1(k), run.px2(k), run.py2(k));
     }
-    io.close(UnitPier);
+    io.Close(kPierUnit);
   }
-  io.write(Console, "(/)");
+  io.Write(Console, "(/)");
   WriteLine80(io, " Optimizing the region.");
-  io.write(Console, "(/)");
+  io.Write(Console, "(/)");
 
   const float w = static_cast<float>(double(run.x1) - run.x0);
-  io.open(UnitGranica, "GRANICA.AUX", FileStatus::New);
+  io.Open(kGranicaUnit, "GRANICA.AUX", FileStatus::New);
 
   // The boundary polylines, one per code.
   std::int32_t lastk = 0;
@@ -146,7 +146,7 @@ void WriteSegmentFiles(TrivoRun& run, Units& io) {
   // The island rings, each closed through the extra slot behind the last point.
   const std::int32_t t = lastk == 1 ? 2 : 1;
   const std::int32_t closing = Add32(run.nmi, 1);
-  for (std::int32_t k = 1 + IslandCodeOffset; k <= run.kmax + IslandCodeOffset; ++k) {
+  for (std::int32_t k = 1 + kIslandCodeOffset; k <= run.kmax + kIslandCodeOffset; ++k) {
     std::int32_t kk = k - 10 + t;
     if (kk > 9)
       kk -= 9;
@@ -165,7 +165,7 @@ void WriteSegmentFiles(TrivoRun& run, Units& io) {
       WriteSegment(run, io, w, i, j, kk);
     }
   }
-  io.close(UnitGranica);
+  io.Close(kGranicaUnit);
 }
 
 }  // namespace bravelt::trivo

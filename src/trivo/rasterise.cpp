@@ -13,18 +13,18 @@ namespace {
 // N x I1 and S x (I2 - I1) can exceed 32 and even 64 bits.
 __extension__ typedef __int128 Wide;
 
-constexpr std::int32_t OutlineMark = 2;
-constexpr std::int32_t GrowthReach = 2;
+constexpr std::int32_t kOutlineMark = 2;
+constexpr std::int32_t kGrowthReach = 2;
 
 void MarkCell(TrivoRun& run, std::int32_t i, std::int32_t j) {
-  run.a(i, j) = 1;
-  run.b(i, j) = OutlineMark;
+  run.A(i, j) = 1;
+  run.B(i, j) = kOutlineMark;
 }
 
 // Whether point `i` belongs to stage k: the coastline (k = 0) or the ring of island k.
 bool InStage(const TrivoRun& run, std::int32_t i, std::int32_t k) {
   const std::int32_t c = run.code(i);
-  return k == 0 ? c <= IslandCodeOffset : c == k + IslandCodeOffset;
+  return k == 0 ? c <= kIslandCodeOffset : c == k + kIslandCodeOffset;
 }
 
 void DrawStage(TrivoRun& run, std::int32_t k) {
@@ -68,13 +68,13 @@ void DrawStage(TrivoRun& run, std::int32_t k) {
 // Grows the outline of one island by two cells on every side, then turns the mask into 0/1.
 bool GrowIslandMask(TrivoRun& run) {
   const std::int32_t nr = run.g.nr, nc = run.g.nc;
-  for (std::int32_t i = 1 + GrowthReach; i <= nr - GrowthReach; ++i) {
-    for (std::int32_t j = 1 + GrowthReach; j <= nc - GrowthReach; ++j) {
-      if (run.b(i, j) != OutlineMark)
+  for (std::int32_t i = 1 + kGrowthReach; i <= nr - kGrowthReach; ++i) {
+    for (std::int32_t j = 1 + kGrowthReach; j <= nc - kGrowthReach; ++j) {
+      if (run.B(i, j) != kOutlineMark)
         continue;
-      for (std::int32_t a = -GrowthReach; a <= GrowthReach; ++a) {
-        for (std::int32_t b = -GrowthReach; b <= GrowthReach; ++b) {
-          std::int32_t& cell = run.b(i + a, j + b);
+      for (std::int32_t a = -kGrowthReach; a <= kGrowthReach; ++a) {
+        for (std::int32_t b = -kGrowthReach; b <= kGrowthReach; ++b) {
+          std::int32_t& cell = run.B(i + a, j + b);
           if (cell <= 0)
             cell = 1;
         }
@@ -84,7 +84,7 @@ bool GrowIslandMask(TrivoRun& run) {
   bool any = false;
   for (std::int32_t i = 1; i <= nr; ++i) {
     for (std::int32_t j = 1; j <= nc; ++j) {
-      std::int32_t& cell = run.b(i, j);
+      std::int32_t& cell = run.B(i, j);
       if (cell != 0) {
         cell = 1;
         any = true;
@@ -97,15 +97,15 @@ bool GrowIslandMask(TrivoRun& run) {
 namespace {
 
 void WriteIslandMask(TrivoRun& run, Units& io, std::int32_t k) {
-  io.write(UnitOtok, "(2I4,E10.2)", k);
+  io.Write(kOtokUnit, "(2I4,E10.2)", k);
   for (std::int32_t i = 1; i <= run.g.nr; ++i) {
-    io.write(UnitOtok, "(80I1)", run.ia.span(GridIndex2(run.g, i, 1), run.g.nc));
+    io.Write(kOtokUnit, "(80I1)", run.ia.span(GridIndex2(run.g, i, 1), run.g.nc));
   }
 }
 
 void ClearSecondLayer(TrivoRun& run) {
   for (std::int32_t i = 1; i <= run.g.nr; ++i) {
-    for (std::int32_t j = 1; j <= run.g.nc; ++j) run.b(i, j) = 0;
+    for (std::int32_t j = 1; j <= run.g.nc; ++j) run.B(i, j) = 0;
   }
 }
 
@@ -156,11 +156,11 @@ void DrawSegment(TrivoRun& run, std::int32_t i1, std::int32_t j1, std::int32_t i
   const Wide n = std::max(di < 0 ? -di : di, dj < 0 ? -dj : dj);
   if (n == 0)
     return;
-  Wide first_i, last_i, first_j, last_j;
-  StepsInside(n, i1, di, run.g.nr, first_i, last_i);
-  StepsInside(n, j1, dj, run.g.nc, first_j, last_j);
-  const Wide first = std::max(first_i, first_j);
-  const Wide last = std::min(last_i, last_j);
+  Wide firstI, lastI, firstJ, lastJ;
+  StepsInside(n, i1, di, run.g.nr, firstI, lastI);
+  StepsInside(n, j1, dj, run.g.nc, firstJ, lastJ);
+  const Wide first = std::max(firstI, firstJ);
+  const Wide last = std::min(lastI, lastJ);
   for (Wide s = first; s <= last; ++s) {
     const Wide i = (n * i1 + s * di) / n;
     const Wide j = (n * j1 + s * dj) / n;
@@ -174,7 +174,7 @@ void Rasterise(TrivoRun& run, Units& io) {
   const std::int32_t cells = Mul32(2, run.g.nrnc);
   for (std::int32_t k = 1; k <= cells; ++k) run.ia(k) = 0;
   if (run.kmax > 0)
-    io.open(UnitOtok, "OTOK.AUX", FileStatus::New);
+    io.Open(kOtokUnit, "OTOK.AUX", FileStatus::New);
 
   DrawStage(run, 0);
   if (run.nbau == 0)
@@ -186,7 +186,7 @@ void Rasterise(TrivoRun& run, Units& io) {
       WriteIslandMask(run, io, k);
   }
   if (run.kmax > 0)
-    io.close(UnitOtok);
+    io.Close(kOtokUnit);
 }
 
 }  // namespace bravelt::trivo

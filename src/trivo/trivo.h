@@ -13,34 +13,34 @@
 namespace bravelt::trivo {
 
 // Capacities.
-inline constexpr std::int32_t MaxPoints = 900;             // boundary and island points
-inline constexpr std::int32_t PointSlots = MaxPoints + 1;  // one more to close an island ring
-inline constexpr std::int32_t MaxPiers = 5;
-inline constexpr std::int32_t MaxIslands = 9;
-inline constexpr std::int32_t MaxCells = 5000;              // NR*NC of one layer
-inline constexpr std::int32_t GridCapacity = 2 * MaxCells;  // the two layers
-inline constexpr std::int32_t MaxBasinRecords = 1000;       // records read after record 1
-inline constexpr std::int32_t MaxListingRecords = 1000;     // listing lines searched
+inline constexpr std::int32_t kMaxPoints = 900;              // boundary and island points
+inline constexpr std::int32_t kPointSlots = kMaxPoints + 1;  // one more to close an island ring
+inline constexpr std::int32_t kMaxPiers = 5;
+inline constexpr std::int32_t kMaxIslands = 9;
+inline constexpr std::int32_t kMaxCells = 5000;               // NR*NC of one layer
+inline constexpr std::int32_t kGridCapacity = 2 * kMaxCells;  // the two layers
+inline constexpr std::int32_t kMaxBasinRecords = 1000;        // records read after record 1
+inline constexpr std::int32_t kMaxListingRecords = 1000;      // listing lines searched
 
 // Units.
-inline constexpr int UnitBasin = 8;
-inline constexpr int UnitListing = 9;
-inline constexpr int UnitUserm = 18;
-inline constexpr int UnitGeomet = 19;
-inline constexpr int UnitGranica = 38;
-inline constexpr int UnitDomain = 39;
-inline constexpr int UnitPier = 54;
-inline constexpr int UnitOtok = 72;
-inline constexpr int UnitRegion = 77;
+inline constexpr int kBasinUnit = 8;
+inline constexpr int kListingUnit = 9;
+inline constexpr int kUsermUnit = 18;
+inline constexpr int kGeometUnit = 19;
+inline constexpr int kGranicaUnit = 38;
+inline constexpr int kDomainUnit = 39;
+inline constexpr int kPierUnit = 54;
+inline constexpr int kOtokUnit = 72;
+inline constexpr int kRegionUnit = 77;
 
 // Point codes: 1..9 boundary points (M digit), 9..18 island points (I digit + 9); -2 unused.
-inline constexpr std::int32_t UnusedPoint = -2;
-inline constexpr std::int32_t IslandCodeOffset = 9;
+inline constexpr std::int32_t kUnusedPoint = -2;
+inline constexpr std::int32_t kIslandCodeOffset = 9;
 
 struct TrivoRun {
   // Mode and passes.
   std::int32_t nbau = 0;
-  bool bau_exists = false;
+  bool bauExists = false;
 
   // Window definition.
   std::string basin = std::string(30, ' ');
@@ -53,23 +53,23 @@ struct TrivoRun {
   // Point list and piers.
   std::int32_t nmi = 0;
   std::int32_t kmax = 0;
-  CheckedArray<std::int32_t, MaxPoints> code;
-  CheckedArray<float, PointSlots> x, y;
+  CheckedArray<std::int32_t, kMaxPoints> code;
+  CheckedArray<float, kPointSlots> x, y;
   std::int32_t np = 0;
-  CheckedArray<float, MaxPiers> px1, py1, px2, py2;
+  CheckedArray<float, kMaxPiers> px1, py1, px2, py2;
 
   // Cell geometry.
   float d = 0;
   float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
 
   // The layered grid array: two NR x NC layers.
-  CheckedArray<std::int32_t, GridCapacity> ia;
+  CheckedArray<std::int32_t, kGridCapacity> ia;
 
   // Which region file was written.
-  bool wrote_pomoc = false;
+  bool wrotePomoc = false;
 
-  std::int32_t& a(std::int32_t i, std::int32_t j) { return ia(GridIndex(g, i, j)); }
-  std::int32_t& b(std::int32_t i, std::int32_t j) { return ia(GridIndex2(g, i, j)); }
+  std::int32_t& A(std::int32_t i, std::int32_t j) { return ia(GridIndex(g, i, j)); }
+  std::int32_t& B(std::int32_t i, std::int32_t j) { return ia(GridIndex2(g, i, j)); }
 };
 
 // The whole program (main flow).
@@ -122,7 +122,7 @@ bool NewWindow(TrivoRun& run, ShrinkBox& box);
 void ShrinkWindow(TrivoRun& run, Units& io);
 
 // Region files.
-std::int32_t BuildIslandList(TrivoRun& run, CheckedArray<std::int32_t, 2 * MaxIslands>& pairs);
+std::int32_t BuildIslandList(TrivoRun& run, CheckedArray<std::int32_t, 2 * kMaxIslands>& pairs);
 void WriteRegionFile(TrivoRun& run, Units& io);
 
 // Boundary-conditions help screen.

@@ -38,7 +38,7 @@ void SizeWarning(Units& io) {
       BoxLine('\xBA', blanks, '\xBA'),
       BoxLine('\xC8', horizontal, '\xBC'),
   };
-  for (const std::string& line : lines) io.write(Console, "(A80)", line);
+  for (const std::string& line : lines) io.Write(Console, "(A80)", line);
   PauseForEnter(io);
 }
 
@@ -48,26 +48,26 @@ int TrivoMain(Units& io, const CommandLine&) {
 
   // Start-up.
   run.nbau = 0;
-  run.bau_exists = io.exists("DOMAIN.BAU");
-  if (run.bau_exists)
+  run.bauExists = io.Exists("DOMAIN.BAU");
+  if (run.bauExists)
     run.nbau = 1;
-  io.write(Console, "(/)");
-  if (io.open_status(UnitDomain, "DOMAIN.AUX", FileStatus::Old) != 0)
+  io.Write(Console, "(/)");
+  if (io.OpenStatus(kDomainUnit, "DOMAIN.AUX", FileStatus::Old) != 0)
     return 0;
   std::int32_t nr = 0, nc = 0;
-  io.read(UnitDomain, "(A30)", run.basin);
-  io.read(UnitDomain, Free, nr, nc, run.cs, run.sn, run.scale);
-  io.read(UnitDomain, Free, run.x0, run.x1, run.y0, run.xc, run.yc);
-  io.close(UnitDomain);
+  io.Read(kDomainUnit, "(A30)", run.basin);
+  io.Read(kDomainUnit, kFree, nr, nc, run.cs, run.sn, run.scale);
+  io.Read(kDomainUnit, kFree, run.x0, run.x1, run.y0, run.xc, run.yc);
+  io.Close(kDomainUnit);
 
   if (double(run.x1) - run.x0 > 300.0)
     SizeWarning(io);
 
-  run.code.fill(UnusedPoint);
+  run.code.Fill(kUnusedPoint);
 
-  run.g.set(nr, nc);
-  if (run.g.nrnc > MaxCells) {
-    io.write(Console, "(' The proposed window is too large.',/)");
+  run.g.Set(nr, nc);
+  if (run.g.nrnc > kMaxCells) {
+    io.Write(Console, "(' The proposed window is too large.',/)");
     return 0;
   }
   run.s = static_cast<float>(Sub32(run.g.nr, 1));
@@ -80,7 +80,7 @@ int TrivoMain(Units& io, const CommandLine&) {
     if (run.nbau != 0)
       WriteSegmentFiles(run, io);
     CellSize(run);
-    if (run.nbau == 0 || run.bau_exists)
+    if (run.nbau == 0 || run.bauExists)
       FrameTest(run, io);
     Rasterise(run, io);
     CloseDiagonalGaps(run);

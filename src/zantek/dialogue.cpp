@@ -17,7 +17,7 @@ constexpr std::int32_t kMaxSizeDigits = 99;
 constexpr std::string_view kExtension = ".WPG";
 
 void ReadAnswer(Units& io, ZantekRun& run) {
-  io.read(Console, "(A1)", run.answer);
+  io.Read(Console, "(A1)", run.answer);
 }
 
 // "0." and the two digits of a value 0..99; a zero digit is DIGITS entry 10.
@@ -44,27 +44,27 @@ bool IsYes(const std::string& answer) {
 void WriteMessage(Units& io, std::string_view text) {
   std::string line(kMessageLength, ' ');
   Put(line, 1, text.substr(0, kMessageLength));
-  io.write(Console, "(A60)", line);
+  io.Write(Console, "(A60)", line);
 }
 
 // Step 1: the concentration field when "ZATON.AUX" exists and the user wants it, else the
 // current field when "DRAGA.AUX" and "ADJUST.AUX" exist and the user wants it.
 bool AskPlotKind(Units& io, ZantekRun& run) {
-  if (io.exists("ZATON.AUX")) {
-    io.write(Console, "(/,' Do you wish a HPGL-file for plotting (printing) of the grid')");
-    io.write(Console, "(' for computation of the concentration field? (Y/N):',\\)");
+  if (io.Exists("ZATON.AUX")) {
+    io.Write(Console, "(/,' Do you wish a HPGL-file for plotting (printing) of the grid')");
+    io.Write(Console, "(' for computation of the concentration field? (Y/N):',\\)");
     ReadAnswer(io, run);
     if (IsYes(run.answer)) {
       run.kind = PlotKind::Concentration;
       return true;
     }
   }
-  if (!io.exists("DRAGA.AUX"))
+  if (!io.Exists("DRAGA.AUX"))
     return false;
-  if (!io.exists("ADJUST.AUX"))
+  if (!io.Exists("ADJUST.AUX"))
     return false;
-  io.write(Console, "(/,' Do you wish a HPGL-file for plotting (printing) of the grid')");
-  io.write(Console, "(' for computation of the current field? (Y/N):',\\)");
+  io.Write(Console, "(/,' Do you wish a HPGL-file for plotting (printing) of the grid')");
+  io.Write(Console, "(' for computation of the current field? (Y/N):',\\)");
   ReadAnswer(io, run);
   if (!IsYes(run.answer))
     return false;
@@ -74,31 +74,31 @@ bool AskPlotKind(Units& io, ZantekRun& run) {
 
 // Step 2: which station notations to leave out, and the radius of the station marks.
 void AskConcentrationOptions(Units& io, ZantekRun& run) {
-  io.write(Console, "(/,' Notations: \"Bi\", \"Qi\" and \"S\" can be omitted from the HPGL-file')");
-  io.write(Console, "(' Do you wish to omit some of them? (Y/N): ',\\)");
+  io.Write(Console, "(/,' Notations: \"Bi\", \"Qi\" and \"S\" can be omitted from the HPGL-file')");
+  io.Write(Console, "(' Do you wish to omit some of them? (Y/N): ',\\)");
   ReadAnswer(io, run);
-  io.write(Console, "(/)");
+  io.Write(Console, "(/)");
   if (IsYes(run.answer)) {
-    io.write(Console, "(' Do you wish to omit \"Bi\"? (Y/N):',\\)");
+    io.Write(Console, "(' Do you wish to omit \"Bi\"? (Y/N):',\\)");
     ReadAnswer(io, run);
     if (IsYes(run.answer))
-      run.show_b = false;
-    io.write(Console, "(' Do you wish to omit \"Qi\"? (Y/N):',\\)");
+      run.showB = false;
+    io.Write(Console, "(' Do you wish to omit \"Qi\"? (Y/N):',\\)");
     ReadAnswer(io, run);
     if (IsYes(run.answer))
-      run.show_q = false;
-    io.write(Console, "(' Do you wish to omit \"S\"?  (Y/N):',\\)");
+      run.showQ = false;
+    io.Write(Console, "(' Do you wish to omit \"S\"?  (Y/N):',\\)");
     ReadAnswer(io, run);
     if (IsYes(run.answer))
-      run.show_s = false;
+      run.showS = false;
   }
-  io.write(Console, "(/)");
+  io.Write(Console, "(/)");
   WriteMessage(io, " Standard marks for stations are circles with raddi equal");
-  io.write(Console, "(' to the one grid-step. Do you wish to diminish them ?(Y/N):',\\)");
+  io.Write(Console, "(' to the one grid-step. Do you wish to diminish them ?(Y/N):',\\)");
   ReadAnswer(io, run);
   if (IsYes(run.answer)) {
-    io.write(Console, "(/,' Enter the new value (in grid-steps): ',\\)");
-    io.read(Console, Free, run.mark_radius_factor);
+    io.Write(Console, "(/,' Enter the new value (in grid-steps): ',\\)");
+    io.Read(Console, kFree, run.markRadiusFactor);
   }
 }
 
@@ -106,15 +106,15 @@ void AskConcentrationOptions(Units& io, ZantekRun& run) {
 // that name is deleted when the user agrees, else the name is asked again.
 void AskFileName(Units& io, ZantekRun& run) {
   for (;;) {
-    io.write(Console, "(/,' Define the file-name that will contain the figure of')");
-    io.write(Console, "(' illustrated grid (omitting the extension): ',\\)");
-    io.read(Console, "(A26)", run.file_name);
-    io.write(Console, "(/)");
+    io.Write(Console, "(/,' Define the file-name that will contain the figure of')");
+    io.Write(Console, "(' illustrated grid (omitting the extension): ',\\)");
+    io.Read(Console, "(A26)", run.fileName);
+    io.Write(Console, "(/)");
 
-    const std::int32_t last = LastNonBlank(run.file_name, kTypedNameColumns);
+    const std::int32_t last = LastNonBlank(run.fileName, kTypedNameColumns);
     std::int32_t first = 0;
     for (std::int32_t k = 1; k <= kTypedNameColumns; ++k) {
-      if (At(run.file_name, k) != ' ') {
+      if (At(run.fileName, k) != ' ') {
         first = k;
         break;
       }
@@ -129,34 +129,34 @@ void AskFileName(Units& io, ZantekRun& run) {
       WriteMessage(io, " The name is empty. Try once more.");
       continue;
     }
-    bool has_point = false;
+    bool hasPoint = false;
     for (std::int32_t k = 1; k <= kTypedNameColumns; ++k) {
-      if (At(run.file_name, k) == '.')
-        has_point = true;
+      if (At(run.fileName, k) == '.')
+        hasPoint = true;
     }
-    if (has_point) {
+    if (hasPoint) {
       WriteMessage(io, " There should not be \".\" in your definition of file-name.");
       WriteMessage(io, " Try again.");
       continue;
     }
 
-    Put(run.file_name, run.nlen, kExtension);
+    Put(run.fileName, run.nlen, kExtension);
     const std::string name = PlotFileName(run);
-    if (io.exists(name)) {
-      io.write(Console, "(/,' There exist a HPGL-file. Do you wish to overwrite it? (Y/N): ',\\)");
+    if (io.Exists(name)) {
+      io.Write(Console, "(/,' There exist a HPGL-file. Do you wish to overwrite it? (Y/N): ',\\)");
       ReadAnswer(io, run);
       if (!IsYes(run.answer))
         continue;
-      io.open(kPlotUnit, name, FileStatus::Old);
-      io.close(kPlotUnit, CloseStatus::Delete);
+      io.Open(kPlotUnit, name, FileStatus::Old);
+      io.Close(kPlotUnit, CloseStatus::Delete);
     }
     return;
   }
 }
 
 std::string PlotFileName(const ZantekRun& run) {
-  const auto last = LastNonBlank(run.file_name, static_cast<std::int32_t>(kFileNameLength));
-  return run.file_name.substr(0, static_cast<std::size_t>(last));
+  const auto last = LastNonBlank(run.fileName, static_cast<std::int32_t>(kFileNameLength));
+  return run.fileName.substr(0, static_cast<std::size_t>(last));
 }
 
 // Step 5: the character size string "w.ww,h.hh" in centimetres for a character height in grid
@@ -164,45 +164,45 @@ std::string PlotFileName(const ZantekRun& run) {
 void AskCharacterSize(Units& io, ZantekRun& run) {
   std::int32_t hh = 0;
   for (;;) {
-    run.char_height = kStandardHeight;
-    run.char_size = CharacterSize(run.char_height, run.grid);
-    io.write(Console,
+    run.charHeight = kStandardHeight;
+    run.charSize = CharacterSize(run.charHeight, run.grid);
+    io.Write(Console,
              "(/,' Do you wish the standard characters to describe the drawing  (Y/N):',\\)");
     ReadAnswer(io, run);
     if (At(run.answer, 1) == 'N' || At(run.answer, 1) == 'n') {
-      io.write(Console, "(/,' The standard height is equal to the 3 grid steps')");
-      io.write(Console, "(/,' Enter the new value (in grid-steps): ',\\)");
-      io.read(Console, Free, run.char_height);
-      run.char_size = CharacterSize(run.char_height, run.grid);
+      io.Write(Console, "(/,' The standard height is equal to the 3 grid steps')");
+      io.Write(Console, "(/,' Enter the new value (in grid-steps): ',\\)");
+      io.Read(Console, kFree, run.charHeight);
+      run.charSize = CharacterSize(run.charHeight, run.grid);
     }
-    hh = Nint32(double(run.char_size) * double(100.0f));
+    hh = Nint32(double(run.charSize) * double(100.0f));
     if (hh > kMaxSizeDigits)
       hh = kMaxSizeDigits;
     if (hh >= 1)
       break;
-    io.write(Console, "(/)");
+    io.Write(Console, "(/)");
     WriteMessage(io, " The character size is too small. Try once more.");
-    io.write(Console, "(/)");
+    io.Write(Console, "(/)");
   }
-  std::int32_t ww = Nint32(double(run.char_size) * double(100.0f) / double(2.0f));
+  std::int32_t ww = Nint32(double(run.charSize) * double(100.0f) / double(2.0f));
   if (ww > kMaxSizeDigits)
     ww = kMaxSizeDigits;
-  run.size_string = SizePart(ww) + "," + SizePart(hh);
-  run.chu = static_cast<float>(double(0.8f) * run.char_height);
+  run.sizeString = SizePart(ww) + "," + SizePart(hh);
+  run.chu = static_cast<float>(double(0.8f) * run.charHeight);
 }
 
 // Step 7: one console record of a blank and the bell character.
 void Beep(Units& io) {
-  io.write(Console, "(1X,A1)", std::string_view("\x07", 1));
+  io.Write(Console, "(1X,A1)", std::string_view("\x07", 1));
 }
 
 // Step 8.
 void AskTitle(Units& io, ZantekRun& run) {
-  io.write(Console, "(/)");
+  io.Write(Console, "(/)");
   WriteMessage(io, " Enter the title for the illustrated grid");
-  io.write(Console, "(/)");
+  io.Write(Console, "(/)");
   run.title.assign(kTitleLength, ' ');
-  io.read(Console, "(A60)", run.title);
+  io.Read(Console, "(A60)", run.title);
 }
 
 }  // namespace bravelt::zantek

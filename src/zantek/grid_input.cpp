@@ -17,13 +17,13 @@ constexpr std::int32_t kStationKinds = 3;  // B, Q, S
 [[noreturn]] void CapacityEnd(Units& io, std::string_view text) {
   std::string line(kMessageLength, ' ');
   Put(line, 1, text);
-  io.write(Console, "(/,A60)", line);
-  EndProgram(ExitIoError);
+  io.Write(Console, "(/,A60)", line);
+  EndProgram(kExitIoError);
 }
 
 void ReadGridRows(Units& io, ZantekRun& run) {
   for (std::int32_t i = 1; i <= run.grid.nr; ++i) {
-    io.read(kGridUnit, "(80I1)", run.wet.span(GridIndex(run.grid, i, 1), run.grid.nc));
+    io.Read(kGridUnit, "(80I1)", run.wet.span(GridIndex(run.grid, i, 1), run.grid.nc));
   }
 }
 
@@ -45,14 +45,14 @@ void CheckRoom(Units& io, std::int32_t count, std::string_view file) {
 
 void ReadCurrentField(Units& io, ZantekRun& run, std::int32_t& count) {
   std::int32_t first = 0, second = 0;
-  io.read(kGridUnit, Free, first, second);
-  io.read(kGridUnit, Free, run.class_counts.span(1, kMaxClasses));
+  io.Read(kGridUnit, kFree, first, second);
+  io.Read(kGridUnit, kFree, run.classCounts.span(1, kMaxClasses));
   ReadGridRows(io, run);
   for (std::int32_t k = 1; k <= kMaxClasses; ++k) {
-    for (std::int32_t n = 1; n <= run.class_counts(k); ++n) {
+    for (std::int32_t n = 1; n <= run.classCounts(k); ++n) {
       CheckRoom(io, count, "ADJUST.AUX");
       std::int16_t i = 0, j = 0;
-      io.read(kGridUnit, Free, i, j);
+      io.Read(kGridUnit, kFree, i, j);
       AddPoint(io, run, count, i, j, k, "ADJUST.AUX");
     }
   }
@@ -60,18 +60,18 @@ void ReadCurrentField(Units& io, ZantekRun& run, std::int32_t& count) {
 
 void ReadConcentrationField(Units& io, ZantekRun& run, std::int32_t& count) {
   std::int32_t first = 0, second = 0;
-  io.read(kGridUnit, Free, first, second);
+  io.Read(kGridUnit, kFree, first, second);
   ReadGridRows(io, run);
   float r1 = 0.0f, r2 = 0.0f;
-  io.read(kGridUnit, Free, r1, r2);
-  io.read(kGridUnit, Free, run.class_counts.span(1, kStationKinds));
+  io.Read(kGridUnit, kFree, r1, r2);
+  io.Read(kGridUnit, kFree, run.classCounts.span(1, kStationKinds));
   for (std::int32_t k = 1; k <= kStationKinds; ++k) {
-    for (std::int32_t n = 1; n <= run.class_counts(k); ++n) {
+    for (std::int32_t n = 1; n <= run.classCounts(k); ++n) {
       CheckRoom(io, count, "ZATON.AUX");
       std::int16_t i = 0, j = 0;
       float value = 0.0f;
       std::int32_t station = 0;
-      io.read(kGridUnit, Free, i, j, value, station);
+      io.Read(kGridUnit, kFree, i, j, value, station);
       AddPoint(io, run, count, i, j, std::int64_t{station} * 10 + k, "ZATON.AUX");
     }
   }
@@ -84,34 +84,34 @@ void ReadConcentrationField(Units& io, ZantekRun& run, std::int32_t& count) {
 // them); since the count decides the length of the list it stands in, the file is read a
 // second time for the values once the count is known.
 bool ReadRegionHeader(Units& io, ZantekRun& run) {
-  if (io.open_status(kRegionUnit, "IZVOR.AUX", FileStatus::Old) != 0)
+  if (io.OpenStatus(kRegionUnit, "IZVOR.AUX", FileStatus::Old) != 0)
     return false;
   std::int32_t nr = 0, nc = 0, iout = 0;
   float x0 = 0.0f, x1 = 0.0f, y0 = 0.0f;
-  io.read(kRegionUnit, Free, nr, nc, iout, x0, x1, y0);
-  run.grid.set(nr, nc);
+  io.Read(kRegionUnit, kFree, nr, nc, iout, x0, x1, y0);
+  run.grid.Set(nr, nc);
   if (run.grid.nrnc > kMaxNodes) {
-    io.close(kRegionUnit);
+    io.Close(kRegionUnit);
     CapacityEnd(io, " The grid has more than 5000 nodes.");
   }
   std::int32_t islands = 0;
-  io.read(kRegionUnit, Free, islands);
+  io.Read(kRegionUnit, kFree, islands);
   if (islands > 0) {
-    io.close(kRegionUnit);
-    io.open(kRegionUnit, "IZVOR.AUX", FileStatus::Old);
-    io.read(kRegionUnit, Free, nr, nc, iout, x0, x1, y0);
-    io.read(kRegionUnit, Free, islands, run.wet.span(1, islands));
+    io.Close(kRegionUnit);
+    io.Open(kRegionUnit, "IZVOR.AUX", FileStatus::Old);
+    io.Read(kRegionUnit, kFree, nr, nc, iout, x0, x1, y0);
+    io.Read(kRegionUnit, kFree, islands, run.wet.span(1, islands));
   }
-  io.close(kRegionUnit);
+  io.Close(kRegionUnit);
   return true;
 }
 
 // Step 6 of the main flow. A grid file that cannot be opened leaves no wet node and no point.
 void ReadGridFile(Units& io, ZantekRun& run) {
   const char* name = run.kind == PlotKind::Current ? "ADJUST.AUX" : "ZATON.AUX";
-  if (io.open_status(kGridUnit, name, FileStatus::Old) != 0) {
-    run.wet.fill(0);
-    run.point_count = 0;
+  if (io.OpenStatus(kGridUnit, name, FileStatus::Old) != 0) {
+    run.wet.Fill(0);
+    run.pointCount = 0;
     return;
   }
   std::int32_t count = 0;
@@ -120,8 +120,8 @@ void ReadGridFile(Units& io, ZantekRun& run) {
   } else {
     ReadConcentrationField(io, run, count);
   }
-  io.close(kGridUnit);
-  run.point_count = count;
+  io.Close(kGridUnit);
+  run.pointCount = count;
 
   for (std::int32_t i = 1; i <= run.grid.nr; ++i) {
     for (std::int32_t j = 1; j <= run.grid.nc; ++j) {

@@ -28,14 +28,14 @@ int ZantekMain(Units& io, const CommandLine& /*args*/) {
   AskTitle(io, *run);
 
   // 9. The plot file.
-  io.open(kPlotUnit, PlotFileName(*run), FileStatus::New);
+  io.Open(kPlotUnit, PlotFileName(*run), FileStatus::New);
   WriteHeaderTitleFrame(io, *run);
   WriteWetNodes(io, *run);
   TraceOutline(io, *run);
   WriteSizeLine(io, *run);
   WriteStations(io, *run);
   WriteAxes(io, *run);
-  io.close(kPlotUnit);
+  io.Close(kPlotUnit);
   WriteClosingNotice(io, *run);
 
   // 10.

@@ -26,12 +26,12 @@ bool BothWet(const ZantekRun& run, std::int32_t i1, std::int32_t j1, std::int32_
 // Adds a segment; a full list ends the program with the plot file as far as it is written.
 void AddSegment(Units& io, ZantekRun& run, std::int32_t i1, std::int32_t j1, std::int32_t i2,
                 std::int32_t j2) {
-  run.segment_count = Add32(run.segment_count, 1);
-  if (run.segment_count > kMaxSegments) {
-    io.write(Console, "(/,' Too small arays')");
+  run.segmentCount = Add32(run.segmentCount, 1);
+  if (run.segmentCount > kMaxSegments) {
+    io.Write(Console, "(/,' Too small arays')");
     EndProgram(0);
   }
-  run.segments(run.segment_count) =
+  run.segments(run.segmentCount) =
       Segment{Checked16(i1), Checked16(j1), Checked16(i2), Checked16(j2)};
 }
 
@@ -59,15 +59,15 @@ void CollectCellSides(Units& io, ZantekRun& run) {
 // joins its node to the anchor. The first record taken is always an anchor, whatever its pier
 // number; records whose node lies outside the grid are passed over.
 void CollectPiers(Units& io, ZantekRun& run) {
-  if (!io.exists("OPIER.AUX"))
+  if (!io.Exists("OPIER.AUX"))
     return;
-  io.open(kPierUnit, "OPIER.AUX", FileStatus::Old);
+  io.Open(kPierUnit, "OPIER.AUX", FileStatus::Old);
   std::int32_t current = 0;
   bool anchored = false;
   Node anchor;
   for (std::int32_t record = 1; record <= kMaxPierRecords; ++record) {
     std::int32_t i = 0, j = 0, p = 0;
-    if (!io.read_or_eof(kPierUnit, Free, i, j, p))
+    if (!io.ReadOrEof(kPierUnit, kFree, i, j, p))
       break;
     if (i < 1 || i > run.grid.nr || j < 1 || j > run.grid.nc)
       continue;
@@ -79,7 +79,7 @@ void CollectPiers(Units& io, ZantekRun& run) {
       AddSegment(io, run, anchor.i, anchor.j, i, j);
     }
   }
-  io.close(kPierUnit);
+  io.Close(kPierUnit);
 }
 
 // 4. The wet mask becomes the marks: the end nodes of every segment.
@@ -87,7 +87,7 @@ void MarkSegmentEnds(ZantekRun& run) {
   for (std::int32_t i = 1; i <= run.grid.nr; ++i) {
     for (std::int32_t j = 1; j <= run.grid.nc; ++j) run.wet(GridIndex(run.grid, i, j)) = 0;
   }
-  for (std::int32_t s = 1; s <= run.segment_count; ++s) {
+  for (std::int32_t s = 1; s <= run.segmentCount; ++s) {
     const Segment& seg = run.segments(s);
     run.wet(GridIndex(run.grid, seg.i1, seg.j1)) = 1;
     run.wet(GridIndex(run.grid, seg.i2, seg.j2)) = 1;
@@ -155,7 +155,7 @@ void TraceChains(Units& io, ZantekRun& run) {
 }  // namespace
 
 void TraceOutline(Units& io, ZantekRun& run) {
-  run.segment_count = 0;
+  run.segmentCount = 0;
   CollectCellSides(io, run);
   CollectPiers(io, run);
   MarkSegmentEnds(run);

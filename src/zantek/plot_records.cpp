@@ -23,11 +23,11 @@ float NodeX(std::int32_t i) {
 }
 
 void PenUp(Units& io, float x, float y) {
-  io.write(kPlotUnit, "('\"PU;PA,',F6.2,',',F6.2,';\"')", x, y);
+  io.Write(kPlotUnit, "('\"PU;PA,',F6.2,',',F6.2,';\"')", x, y);
 }
 
 void PenDown(Units& io, float x, float y) {
-  io.write(kPlotUnit, "('\"PD;PA,',F6.2,',',F6.2,';\"')", x, y);
+  io.Write(kPlotUnit, "('\"PD;PA,',F6.2,',',F6.2,';\"')", x, y);
 }
 
 void PenUpAtNode(Units& io, std::int32_t i, std::int32_t j) {
@@ -40,12 +40,12 @@ void PenDownAtNode(Units& io, std::int32_t i, std::int32_t j) {
 
 // A circle around the pen position, drawn with chords of 1 degree.
 void Circle(Units& io, float radius) {
-  const std::int32_t chord_angle = 1;
-  io.write(kPlotUnit, "('\"CI',F6.2,I4,';\"')", radius, chord_angle);
+  const std::int32_t chordAngle = 1;
+  io.Write(kPlotUnit, "('\"CI',F6.2,I4,';\"')", radius, chordAngle);
 }
 
 std::string LabelPrefix(const ZantekRun& run) {
-  return "\"CS30;SI" + run.size_string + ";LB";
+  return "\"CS30;SI" + run.sizeString + ";LB";
 }
 
 // Header, title position and title label, frame.
@@ -54,7 +54,7 @@ void WriteHeaderTitleFrame(Units& io, const ZantekRun& run) {
   const std::int32_t nc = run.grid.nc;
   const std::int32_t limit = Add32(nr, 3);
   const std::int32_t zero = 0;
-  io.write(kPlotUnit, "(A23,4I4,';\"')", "\"IP603,521,7721,7639;SC", zero, limit, zero, limit);
+  io.Write(kPlotUnit, "(A23,4I4,';\"')", "\"IP603,521,7721,7639;SC", zero, limit, zero, limit);
 
   // The title roughly centred over the rows of nodes, two node spacings beyond the last column.
   const std::int32_t lt = LastNonBlank(run.title, kTitleColumnsForPosition);
@@ -62,16 +62,16 @@ void WriteHeaderTitleFrame(Units& io, const ZantekRun& run) {
   if (lt != 0) {
     xt = static_cast<float>(
         double(1.0f) + double(0.8f) * double(0.5f) *
-                           (double(Sub32(nr, 1)) - double(Add32(lt, 2)) * double(run.char_height) *
+                           (double(Sub32(nr, 1)) - double(Add32(lt, 2)) * double(run.charHeight) *
                                                        double(3.0f) / double(4.0f)));
   }
   const float yt = static_cast<float>(double(Add32(nc, 2)) * double(kNodeSpacing));
-  io.write(kPlotUnit, "(A4,2F6.2,';SP1;\"')", "\"PA,", xt, yt);
+  io.Write(kPlotUnit, "(A4,2F6.2,';SP1;\"')", "\"PA,", xt, yt);
 
   std::string label = LabelPrefix(run) + run.title.substr(0, kTitleColumnsWritten);
   label += kEtx;
   label += '"';
-  io.write(kPlotUnit, "(A60)", label);
+  io.Write(kPlotUnit, "(A60)", label);
 
   const float xmax = NodeX(nr);
   const float ymax = NodeX(nc);
@@ -100,7 +100,7 @@ void WriteSizeLine(Units& io, const ZantekRun& run) {
   line += kEtx;
   line += '"';
   line.resize(30, ' ');
-  io.write(kPlotUnit, "(A30)", line);
+  io.Write(kPlotUnit, "(A30)", line);
 }
 
 }  // namespace bravelt::zantek

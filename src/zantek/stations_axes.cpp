@@ -30,7 +30,7 @@ void WriteLabel(Units& io, std::string& line, std::int16_t i, std::int16_t j,
                 const std::string& text) {
   PenUpAtNode(io, Checked16(std::int32_t{i} + 3), Checked16(std::int32_t{j} + 1));
   Put(line, kLabelField, LabelField(text));
-  io.write(kPlotUnit, "(A40)", line);
+  io.Write(kPlotUnit, "(A40)", line);
 }
 
 // A number without leading blanks.
@@ -66,7 +66,7 @@ void Station(Units& io, std::string& line, const ZantekRun& run, const Point& p,
   switch (kind) {
     case 1:
       MarkWithCircle(io, i, j, radius);
-      if (run.show_b)
+      if (run.showB)
         WriteLabel(io, line, i, j, "B" + StationDigit(station));
       break;
     case 2: {
@@ -76,13 +76,13 @@ void Station(Units& io, std::string& line, const ZantekRun& run, const Point& p,
       PenDownAtNode(io, Checked16(std::int32_t{i} - 1), down);
       PenDownAtNode(io, Checked16(std::int32_t{i} + 1), down);
       PenDownAtNode(io, i, up);
-      if (run.show_q)
+      if (run.showQ)
         WriteLabel(io, line, i, j, "Q" + StationDigit(station));
       break;
     }
     case 3:
       MarkWithCircle(io, i, j, radius);
-      if (run.show_s)
+      if (run.showS)
         WriteLabel(io, line, i, j, "S ");
       break;
     default:
@@ -96,8 +96,8 @@ void WriteStations(Units& io, const ZantekRun& run) {
   std::string line = LabelPrefix(run) + std::string(kLabelFieldLength, ' ');
   const float radius = run.kind == PlotKind::Current
                            ? static_cast<float>(double(0.8f) * double(0.5f))
-                           : static_cast<float>(double(0.8f) * run.mark_radius_factor);
-  for (std::int32_t n = 1; n <= run.point_count; ++n) {
+                           : static_cast<float>(double(0.8f) * run.markRadiusFactor);
+  for (std::int32_t n = 1; n <= run.pointCount; ++n) {
     const Point& p = run.points(n);
     if (run.kind == PlotKind::Current) {
       CurrentPoint(io, line, p, radius);
@@ -110,17 +110,17 @@ void WriteStations(Units& io, const ZantekRun& run) {
 // Ticks from the frame to two node spacings below it, with the numbers 1, 11, 21, ...
 void WriteAxes(Units& io, const ZantekRun& run) {
   std::string line = LabelPrefix(run) + std::string(kLabelFieldLength, ' ');
-  const float tick_end = static_cast<float>(double(1.0f) - double(0.8f) * double(2.0f));
+  const float tickEnd = static_cast<float>(double(1.0f) - double(0.8f) * double(2.0f));
 
   const float yl = static_cast<float>(double(1.0f) - double(0.8f) * double(2.0f) -
                                       double(1.5f) * double(run.chu));
   for (std::int32_t i = 1; i <= run.grid.nr; i = Add32(i, kAxisStep)) {
     const float x = NodeX(i);
     PenUp(io, x, kOrigin);
-    PenDown(io, x, tick_end);
+    PenDown(io, x, tickEnd);
     PenUp(io, x, yl);
     Put(line, kLabelField, LabelField(NumberText(i)));
-    io.write(kPlotUnit, "(A40)", line);
+    io.Write(kPlotUnit, "(A40)", line);
   }
 
   Put(line, kLabelField, std::string(kLabelFieldLength, ' '));
@@ -129,42 +129,42 @@ void WriteAxes(Units& io, const ZantekRun& run) {
   for (std::int32_t j = 1; j <= run.grid.nc; j = Add32(j, kAxisStep)) {
     const float y = NodeX(j);
     PenUp(io, kOrigin, y);
-    PenDown(io, tick_end, y);
+    PenDown(io, tickEnd, y);
     PenUp(io, xl, y);
     Put(line, kLabelField, LabelField(NumberText(j)));
-    io.write(kPlotUnit, "(A40)", line);
+    io.Write(kPlotUnit, "(A40)", line);
   }
 }
 
 // A double-line box of code page 437 naming the plot file.
 void WriteClosingNotice(Units& io, const ZantekRun& run) {
   const std::string bar(46, '\xCD');
-  io.write(Console, "(/)");
+  io.Write(Console, "(/)");
 
   std::string top(kMessageLength, ' ');
   Put(top, 2, "\xC9" + bar + "\xBB");
-  io.write(Console, "(A60)", top);
+  io.Write(Console, "(A60)", top);
 
-  std::string name_line(kMessageLength, ' ');
-  Put(name_line, 2, "\xBA");
-  Put(name_line, 3, " The file ");
-  Put(name_line, 13, std::string(32, '\xFA'));
-  Put(name_line, 45, "for ");
-  Put(name_line, 49, "\xBA");
-  const std::int32_t n2 = LastNonBlank(run.file_name, 29);
+  std::string nameLine(kMessageLength, ' ');
+  Put(nameLine, 2, "\xBA");
+  Put(nameLine, 3, " The file ");
+  Put(nameLine, 13, std::string(32, '\xFA'));
+  Put(nameLine, 45, "for ");
+  Put(nameLine, 49, "\xBA");
+  const std::int32_t n2 = LastNonBlank(run.fileName, 29);
   const std::int32_t h = (30 - n2) / 2;
-  Put(name_line, 12 + h, run.file_name.substr(0, static_cast<std::size_t>(n2) + 1));
-  io.write(Console, "(A60)", name_line);
+  Put(nameLine, 12 + h, run.fileName.substr(0, static_cast<std::size_t>(n2) + 1));
+  io.Write(Console, "(A60)", nameLine);
 
-  std::string text_line(kMessageLength, ' ');
-  Put(text_line, 2, "\xBA");
-  Put(text_line, 4, "    plotting the grid has been created.");
-  Put(text_line, 49, "\xBA");
-  io.write(Console, "(A60)", text_line);
+  std::string textLine(kMessageLength, ' ');
+  Put(textLine, 2, "\xBA");
+  Put(textLine, 4, "    plotting the grid has been created.");
+  Put(textLine, 49, "\xBA");
+  io.Write(Console, "(A60)", textLine);
 
   std::string bottom(kMessageLength, ' ');
   Put(bottom, 2, "\xC8" + bar + "\xBC");
-  io.write(Console, "(A60)", bottom);
+  io.Write(Console, "(A60)", bottom);
 }
 
 }  // namespace bravelt::zantek

@@ -12,9 +12,9 @@ namespace {
 
 void CheckColumns(const std::string& text, std::int64_t first, std::int64_t last) {
   if (first < 1 || last > static_cast<std::int64_t>(text.size()) || last < first) {
-    CheckStop(CheckSubstring, "substring range " + std::to_string(first) + ":" +
-                                  std::to_string(last) + " of a text of length " +
-                                  std::to_string(text.size()));
+    CheckStop(kCheckSubstring, "substring range " + std::to_string(first) + ":" +
+                                   std::to_string(last) + " of a text of length " +
+                                   std::to_string(text.size()));
   }
 }
 

@@ -56,17 +56,17 @@ struct ZantekRun {
   PlotKind kind = PlotKind::Current;
   std::string answer = std::string(1, ' ');
   // Notation switches for "Bi", "Qi" and "S".
-  bool show_b = true;
-  bool show_q = true;
-  bool show_s = true;
-  float mark_radius_factor = 1.0f;
+  bool showB = true;
+  bool showQ = true;
+  bool showS = true;
+  float markRadiusFactor = 1.0f;
 
-  std::string file_name = std::string(kFileNameLength, ' ');
+  std::string fileName = std::string(kFileNameLength, ' ');
   std::int32_t nlen = 0;  // the column just after the typed name
 
-  float char_height = 3.0f;  // grid steps
-  float char_size = 0.0f;    // centimetres
-  std::string size_string = std::string(9, ' ');
+  float charHeight = 3.0f;  // grid steps
+  float charSize = 0.0f;    // centimetres
+  std::string sizeString = std::string(9, ' ');
   float chu = 0.0f;  // plot character height
 
   std::string title = std::string(kTitleLength, ' ');
@@ -74,11 +74,11 @@ struct ZantekRun {
   GridDims grid;
   CheckedArray<std::int16_t, kMaxNodes> wet;
   CheckedArray<Point, kMaxPoints> points;
-  std::int32_t point_count = 0;
-  CheckedArray<std::int16_t, kMaxClasses> class_counts;
+  std::int32_t pointCount = 0;
+  CheckedArray<std::int16_t, kMaxClasses> classCounts;
 
   CheckedArray<Segment, kMaxSegments> segments;
-  std::int32_t segment_count = 0;
+  std::int32_t segmentCount = 0;
 };
 
 // The main flow.

@@ -48,31 +48,31 @@ const char kBadCommand[] = "Bad command or file name\r\n";
 
 TEST(IfExist, RunsTheCommandOnlyWhenAFileMatches) {
   WorkDir dir;
-  dir.write("DESNA.AUX", "d");
+  dir.Write("DESNA.AUX", "d");
   RunResult missing = Command(dir, "IF EXIST DRAGA.AUX DEL DESNA.AUX");
   EXPECT_EQ(missing.status, 0);
   EXPECT_EQ(missing.err, "");
-  EXPECT_TRUE(dir.exists("DESNA.AUX"));
+  EXPECT_TRUE(dir.Exists("DESNA.AUX"));
   EXPECT_EQ(Command(dir, "IF EXIST desna.aux DEL DESNA.AUX").status, 0);
-  EXPECT_FALSE(dir.exists("DESNA.AUX"));
+  EXPECT_FALSE(dir.Exists("DESNA.AUX"));
   // A wildcard name: any matching file will do.
-  dir.write("b.aux", "");
+  dir.Write("b.aux", "");
   EXPECT_EQ(Command(dir, "if exist *.AUX del *.aux").status, 0);
-  EXPECT_FALSE(dir.exists("b.aux"));
+  EXPECT_FALSE(dir.Exists("b.aux"));
 }
 
 TEST(Del, WildcardsInTheEightDotThreeSenseWithoutRegardToCase) {
   WorkDir dir;
   for (const char* name : {"A.AUX", "b.aux", "C.Aux", "D.DAT", "E", "F.AUXX", "doc/G.AUX"})
-    dir.write(name, "x");
+    dir.Write(name, "x");
   RunResult r = Command(dir, "DEL *.AUX");
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(dir.files(), (std::vector<std::string>{"D.DAT", "E", "F.AUXX"}));
-  EXPECT_TRUE(dir.exists("doc/G.AUX"));  // only the named directory
+  EXPECT_EQ(dir.Files(), (std::vector<std::string>{"D.DAT", "E", "F.AUXX"}));
+  EXPECT_TRUE(dir.Exists("doc/G.AUX"));  // only the named directory
   EXPECT_EQ(Command(dir, "DEL DOC\\*.AUX").status, 0);
-  EXPECT_FALSE(dir.exists("doc/G.AUX"));
+  EXPECT_FALSE(dir.Exists("doc/G.AUX"));
   EXPECT_EQ(Command(dir, "DEL E").status, 0);
-  EXPECT_FALSE(dir.exists("E"));
+  EXPECT_FALSE(dir.Exists("E"));
 }
 
 TEST(Del, NothingToDeleteIsToldAndFails) {
@@ -85,50 +85,50 @@ TEST(Del, NothingToDeleteIsToldAndFails) {
 
 TEST(Ren, RenamesInPlaceAndNeverReplacesAFile) {
   WorkDir dir;
-  dir.write("rjese.aux", "solution");
+  dir.Write("rjese.aux", "solution");
   EXPECT_EQ(Command(dir, "REN RJESE.AUX DESNA.AUX").status, 0);
-  EXPECT_EQ(dir.files(), (std::vector<std::string>{"DESNA.AUX"}));
-  EXPECT_EQ(dir.read("DESNA.AUX"), "solution");
+  EXPECT_EQ(dir.Files(), (std::vector<std::string>{"DESNA.AUX"}));
+  EXPECT_EQ(dir.Read("DESNA.AUX"), "solution");
 
-  dir.write("RJESE.AUX", "newer");
-  dir.remove("DESNA.AUX");
-  dir.write("desna.aux", "older");
+  dir.Write("RJESE.AUX", "newer");
+  dir.Remove("DESNA.AUX");
+  dir.Write("desna.aux", "older");
   RunResult taken = Command(dir, "REN RJESE.AUX DESNA.AUX");
   EXPECT_EQ(taken.status, 1);
   EXPECT_EQ(taken.err, "Duplicate file name or file not found\r\n");
-  EXPECT_EQ(dir.read("desna.aux"), "older");
-  EXPECT_EQ(dir.read("RJESE.AUX"), "newer");
+  EXPECT_EQ(dir.Read("desna.aux"), "older");
+  EXPECT_EQ(dir.Read("RJESE.AUX"), "newer");
 
   EXPECT_EQ(Command(dir, "REN NOSUCH.AUX X.AUX").status, 1);
 }
 
 TEST(Ren, WildcardTemplateAndSubdirectory) {
   WorkDir dir;
-  dir.write("Doc/A.BAY", "a");
-  dir.write("Doc/B.BAY", "b");
+  dir.Write("Doc/A.BAY", "a");
+  dir.Write("Doc/B.BAY", "b");
   EXPECT_EQ(Command(dir, "REN DOC\\*.BAY *.OLD").status, 0);
-  EXPECT_TRUE(dir.exists("Doc/A.OLD"));
-  EXPECT_TRUE(dir.exists("Doc/B.OLD"));
-  EXPECT_FALSE(dir.exists("Doc/A.BAY"));
+  EXPECT_TRUE(dir.Exists("Doc/A.OLD"));
+  EXPECT_TRUE(dir.Exists("Doc/B.OLD"));
+  EXPECT_FALSE(dir.Exists("Doc/A.BAY"));
 }
 
 // The listing as TRIVO reads it: four heading records, then one record per file that begins
 // with the base name in upper case padded to 8, a blank and the extension padded to 3.
 TEST(Dir, ListingOfTheBasinFilesIntoSada) {
   WorkDir dir;
-  dir.write("doc/gulf.bay", "123456");
-  dir.write("doc/ABC.BAY", "1");
-  dir.write("doc/AB.bay", "12345678901");
-  dir.write("doc/NOTES.TXT", "not listed");
-  dir.write("doc/sub/IN.BAY", "not listed");
+  dir.Write("doc/gulf.bay", "123456");
+  dir.Write("doc/ABC.BAY", "1");
+  dir.Write("doc/AB.bay", "12345678901");
+  dir.Write("doc/NOTES.TXT", "not listed");
+  dir.Write("doc/sub/IN.BAY", "not listed");
   RunResult r = Command(dir, "  DIR>SADA.AUX DOC\\*.BAY ");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "");
-  std::vector<std::string> records = Records(dir.read("SADA.AUX"));
+  std::vector<std::string> records = Records(dir.Read("SADA.AUX"));
   ASSERT_GE(records.size(), 7u);
   EXPECT_EQ(records[0], "");
   EXPECT_EQ(records[1].rfind(" Volume in drive ", 0), 0u) << records[1];
-  EXPECT_EQ(records[2], " Directory of " + RealPath(dir.file("doc")));
+  EXPECT_EQ(records[2], " Directory of " + RealPath(dir.File("doc")));
   EXPECT_EQ(records[3], "");
   struct Line {
     std::string name;
@@ -150,52 +150,52 @@ TEST(Dir, ListingOfTheBasinFilesIntoSada) {
   EXPECT_NE(records[7].find("3 File(s)"), std::string::npos) << records[7];
 
   // TRIVO's search: skip four records, take the first that begins with the base name.
-  auto find_basin = [&](const std::string& base) -> std::string {
+  auto findBasin = [&](const std::string& base) -> std::string {
     for (std::size_t k = 4; k < records.size(); ++k)
       if (records[k].substr(0, base.size()) == base)
         return records[k];
     return "";
   };
-  EXPECT_EQ(find_basin("GULF").substr(0, 12), "GULF     BAY");
-  EXPECT_EQ(find_basin("AB").substr(0, 12), "AB       BAY");
+  EXPECT_EQ(findBasin("GULF").substr(0, 12), "GULF     BAY");
+  EXPECT_EQ(findBasin("AB").substr(0, 12), "AB       BAY");
 }
 
 TEST(Dir, NoMatchingFileAndRedirectionAnywhereInTheLine) {
   WorkDir dir;
-  dir.write("DOC/README", "x");
+  dir.Write("DOC/README", "x");
   EXPECT_EQ(Command(dir, "DIR DOC\\*.BAY > SADA.AUX").status, 1);
-  EXPECT_EQ(Records(dir.read("SADA.AUX")),
+  EXPECT_EQ(Records(dir.Read("SADA.AUX")),
             (std::vector<std::string>{"", " Volume in drive C has no label",
-                                      " Directory of " + RealPath(dir.file("DOC")), "",
+                                      " Directory of " + RealPath(dir.File("DOC")), "",
                                       "File not found"}));
   // An earlier listing of another spelling is replaced, not kept beside the new one.
-  dir.write("DOC/X.BAY", "12");
-  dir.remove("SADA.AUX");
-  dir.write("sada.aux", "old listing, longer than the new one will be .......................");
+  dir.Write("DOC/X.BAY", "12");
+  dir.Remove("SADA.AUX");
+  dir.Write("sada.aux", "old listing, longer than the new one will be .......................");
   EXPECT_EQ(Command(dir, "DIR DOC\\*.BAY>SADA.AUX").status, 0);
-  EXPECT_EQ(dir.files(), (std::vector<std::string>{"sada.aux"}));
-  EXPECT_EQ(Records(dir.read("sada.aux"))[4].substr(0, 12), "X        BAY");
+  EXPECT_EQ(dir.Files(), (std::vector<std::string>{"sada.aux"}));
+  EXPECT_EQ(Records(dir.Read("sada.aux"))[4].substr(0, 12), "X        BAY");
 }
 
 TEST(ProgramStart, FoundInTheCurrentDirectoryWithItsArgumentsAndStatus) {
   WorkDir dir;
-  WriteScript(dir.file("TELMO.EXE"), StandIn("telmo", 5));
+  WriteScript(dir.File("TELMO.EXE"), StandIn("telmo", 5));
   RunResult r = Command(dir, "TELMO.EXE    10 ");
   EXPECT_EQ(r.status, 5);
-  EXPECT_EQ(dir.read("telmo.args"), "<10>");
+  EXPECT_EQ(dir.Read("telmo.args"), "<10>");
   // Case is ignored; no argument at all gives an empty argument list.
   EXPECT_EQ(Command(dir, "telmo.exe").status, 5);
-  EXPECT_EQ(dir.read("telmo.args"), "");
+  EXPECT_EQ(dir.Read("telmo.args"), "");
 }
 
 TEST(ProgramStart, FoundAlongThePathAsTheLowerCaseNameWithoutExe) {
   WorkDir dir;
-  dir.write("bin/.keep", "");
-  WriteScript(dir.file("bin/dorvel"), StandIn("dorvel", 0));
-  RunResult r = Command(dir, "DORVEL.EXE   05 ", {{"PATH", dir.file("bin")}});
+  dir.Write("bin/.keep", "");
+  WriteScript(dir.File("bin/dorvel"), StandIn("dorvel", 0));
+  RunResult r = Command(dir, "DORVEL.EXE   05 ", {{"PATH", dir.File("bin")}});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(dir.read("dorvel.args"), "<05>");
+  EXPECT_EQ(dir.Read("dorvel.args"), "<05>");
 }
 
 // The suite's programs are found beside command.com itself.
@@ -209,32 +209,32 @@ TEST(ProgramStart, FoundInCommandComsOwnDirectory) {
 
 TEST(ProgramStart, UnknownProgramsAndOtherTextsAreBadCommands) {
   WorkDir dir;
-  dir.write("NOTEXEC.EXE", "#!/bin/sh\ntouch ran\n");  // not executable
+  dir.Write("NOTEXEC.EXE", "#!/bin/sh\ntouch ran\n");  // not executable
   for (const char* line : {"NOSUCH.EXE 10", "NOTEXEC.EXE", "IF EXISTS A B", "IF EXIST A",
                            "$(touch hacked)", "`touch hacked`"}) {
     RunResult r = Command(dir, line);
     EXPECT_EQ(r.status, 1) << line;
     EXPECT_EQ(r.err, kBadCommand) << line;
   }
-  EXPECT_FALSE(dir.exists("ran"));
-  EXPECT_FALSE(dir.exists("hacked"));
+  EXPECT_FALSE(dir.Exists("ran"));
+  EXPECT_FALSE(dir.Exists("hacked"));
 }
 
 // Shell characters are plain characters of the words: nothing reaches a shell.
 TEST(ProgramStart, ShellCharactersArePlainText) {
   WorkDir dir;
-  WriteScript(dir.file("PROG.EXE"), StandIn("prog", 0));
+  WriteScript(dir.File("PROG.EXE"), StandIn("prog", 0));
   EXPECT_EQ(Command(dir, "PROG.EXE a;touch hacked $HOME |x *.AUX").status, 0);
-  EXPECT_EQ(dir.read("prog.args"), "<a;touch><hacked><$HOME><|x><*.AUX>");
-  EXPECT_FALSE(dir.exists("hacked"));
+  EXPECT_EQ(dir.Read("prog.args"), "<a;touch><hacked><$HOME><|x><*.AUX>");
+  EXPECT_FALSE(dir.Exists("hacked"));
 }
 
 TEST(CommandLine, EmptyCommandAndUsage) {
   WorkDir dir;
   EXPECT_EQ(Command(dir, "        ").status, 0);
-  RunResult no_c = test::Run("command.com", dir, "", {"DIR"});
-  EXPECT_EQ(no_c.status, 1);
-  EXPECT_NE(no_c.err, "");
+  RunResult noC = test::Run("command.com", dir, "", {"DIR"});
+  EXPECT_EQ(noC.status, 1);
+  EXPECT_NE(noC.err, "");
 }
 
 }  // namespace

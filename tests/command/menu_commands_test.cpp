@@ -44,22 +44,22 @@ TEST(MenuCommandTexts, FixedCommandsAreTheTextsBlankPadded) {
 class MenuCommandFields : public ::testing::Test {
  protected:
   void SetUp() override {
-    WriteScript(dir_.file("shell.exe"), StandIn("shell", 7));
-    env_.set("COMSPEC", dir_.file("shell.exe"));
+    WriteScript(dir_.File("shell.exe"), StandIn("shell", 7));
+    env_.Set("COMSPEC", dir_.File("shell.exe"));
   }
-  std::string received() { return dir_.read("shell.args"); }
+  std::string Received() { return dir_.Read("shell.args"); }
   WorkDir dir_;
   EnvironmentScope env_;
 };
 
 TEST_F(MenuCommandFields, DeleteIfPresentUsesAllTwelveCharactersOfTheNameTwice) {
-  InDirectory here(dir_.path());
+  InDirectory here(dir_.Path());
   std::string work(38, '?');
   EXPECT_EQ(DeleteIfPresent("LOSE.AUX", work), 7.0f);
   const std::string expected = "IF EXIST LOSE.AUX" + Blanks(4) + " DEL LOSE.AUX" + Blanks(4);
   EXPECT_EQ(expected.size(), 38u);
   EXPECT_EQ(work, expected);
-  EXPECT_EQ(received(), "</c><" + expected + ">");
+  EXPECT_EQ(Received(), "</c><" + expected + ">");
   // A name given with its blanks reads the same.
   DeleteIfPresent("RECENICE.AUX", work);
   EXPECT_EQ(work, "IF EXIST RECENICE.AUX DEL RECENICE.AUX");
@@ -67,7 +67,7 @@ TEST_F(MenuCommandFields, DeleteIfPresentUsesAllTwelveCharactersOfTheNameTwice) 
 
 TEST_F(MenuCommandFields, RunProgramLaysOutProgramAndArgument) {
   struct Case {
-    std::string program, argument, field, handed_over;
+    std::string program, argument, field, handedOver;
   };
   const std::string pento2 = std::string(kPento2ProgramText);
   const Case cases[] = {
@@ -79,12 +79,12 @@ TEST_F(MenuCommandFields, RunProgramLaysOutProgramAndArgument) {
       {std::string(kPento3ProgramText), "  ", std::string(kPento3ProgramText) + Blanks(4),
        "PENTO3.EXE "},
   };
-  InDirectory here(dir_.path());
+  InDirectory here(dir_.Path());
   for (const Case& c : cases) {
     std::string work;
     EXPECT_EQ(RunProgram(c.program, work, c.argument), 7.0f);
     EXPECT_EQ(work, c.field) << c.program;
-    EXPECT_EQ(received(), "</c><" + c.handed_over + ">") << c.program;
+    EXPECT_EQ(Received(), "</c><" + c.handedOver + ">") << c.program;
   }
 }
 
@@ -92,8 +92,8 @@ TEST_F(MenuCommandFields, RunProgramLaysOutProgramAndArgument) {
 class MenuCommandsRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    env_.set("COMSPEC", std::nullopt);
-    env_.set("PATH", "/nonexistent");
+    env_.Set("COMSPEC", std::nullopt);
+    env_.Set("PATH", "/nonexistent");
   }
   WorkDir dir_;
   EnvironmentScope env_;
@@ -106,33 +106,33 @@ std::string Field(std::string_view text, std::size_t length) {
 }
 
 TEST_F(MenuCommandsRun, StartUpDeletesRecenice) {
-  dir_.write("RECENICE.AUX", "x");
-  dir_.write("PACKAGE.AUX", "TARNEVOK    \r\n");
-  InDirectory here(dir_.path());
+  dir_.Write("RECENICE.AUX", "x");
+  dir_.Write("PACKAGE.AUX", "TARNEVOK    \r\n");
+  InDirectory here(dir_.Path());
   EXPECT_EQ(RunCommandLine(kDeleteRecenice), 0);
-  EXPECT_EQ(dir_.files(), (std::vector<std::string>{"PACKAGE.AUX"}));
+  EXPECT_EQ(dir_.Files(), (std::vector<std::string>{"PACKAGE.AUX"}));
 }
 
 TEST_F(MenuCommandsRun, DeleteAllWorkFilesLeavesEverythingElse) {
   for (const char* name : {"DOMAIN.AUX", "lose.aux", "SADA.AUX", "DOMAIN.BAU", "INDCOL.DAT",
                            "MONO.GPH", "DOC/GULF.BAY", "DOC/KEEP.AUX"})
-    dir_.write(name, "x");
-  InDirectory here(dir_.path());
+    dir_.Write(name, "x");
+  InDirectory here(dir_.Path());
   EXPECT_EQ(RunCommandLine(kDeleteAllWorkFiles), 0);
-  EXPECT_EQ(dir_.files(), (std::vector<std::string>{"DOMAIN.BAU", "INDCOL.DAT", "MONO.GPH"}));
-  EXPECT_TRUE(dir_.exists("DOC/GULF.BAY"));
-  EXPECT_TRUE(dir_.exists("DOC/KEEP.AUX"));
+  EXPECT_EQ(dir_.Files(), (std::vector<std::string>{"DOMAIN.BAU", "INDCOL.DAT", "MONO.GPH"}));
+  EXPECT_TRUE(dir_.Exists("DOC/GULF.BAY"));
+  EXPECT_TRUE(dir_.Exists("DOC/KEEP.AUX"));
   // With no work file left the command does nothing and says nothing.
   EXPECT_EQ(RunCommandLine(kDeleteAllWorkFiles), 0);
 }
 
 TEST_F(MenuCommandsRun, ListBasinFilesWritesSada) {
-  dir_.write("DOC/GULF.BAY", Crlf({"GULF", "M1,10.5,20.0"}));
-  dir_.write("DOC/BASIN2.BAY", Crlf({"B2"}));
-  dir_.write("DOC/GULF.TXT", "x");
-  InDirectory here(dir_.path());
+  dir_.Write("DOC/GULF.BAY", Crlf({"GULF", "M1,10.5,20.0"}));
+  dir_.Write("DOC/BASIN2.BAY", Crlf({"B2"}));
+  dir_.Write("DOC/GULF.TXT", "x");
+  InDirectory here(dir_.Path());
   EXPECT_EQ(RunCommandLine(kListBasinFiles), 0);
-  std::string sada = dir_.read("SADA.AUX");
+  std::string sada = dir_.Read("SADA.AUX");
   std::vector<std::string> records;
   for (std::size_t start = 0, end; (end = sada.find("\r\n", start)) != std::string::npos;
        start = end + 2)
@@ -146,59 +146,59 @@ TEST_F(MenuCommandsRun, ListBasinFilesWritesSada) {
 }
 
 TEST_F(MenuCommandsRun, ProgramStartsOfTheMenu) {
-  WriteScript(dir_.file("ZUBO.EXE"), StandIn("zubo", 0));
-  WriteScript(dir_.file("telmo"), StandIn("telmo", 0));
-  WriteScript(dir_.file("PENTO2.EXE"), StandIn("pento2", 0));
-  InDirectory here(dir_.path());
+  WriteScript(dir_.File("ZUBO.EXE"), StandIn("zubo", 0));
+  WriteScript(dir_.File("telmo"), StandIn("telmo", 0));
+  WriteScript(dir_.File("PENTO2.EXE"), StandIn("pento2", 0));
+  InDirectory here(dir_.Path());
   EXPECT_EQ(RunCommandLine(kZuboCommand), 0);
-  EXPECT_EQ(dir_.read("zubo.args"), "");
+  EXPECT_EQ(dir_.Read("zubo.args"), "");
   std::string work;
   EXPECT_EQ(RunProgram("TELMO.EXE", work, "10"), 0.0f);
-  EXPECT_EQ(dir_.read("telmo.args"), "<10>");
+  EXPECT_EQ(dir_.Read("telmo.args"), "<10>");
   EXPECT_EQ(RunProgram(kPento2ProgramText, work, "  "), 0.0f);
-  EXPECT_EQ(dir_.read("pento2.args"), "");
+  EXPECT_EQ(dir_.Read("pento2.args"), "");
   // A sibling program that is not there: the command fails, the menu goes on.
   EXPECT_EQ(RunProgram("BEKTAN.EXE", work, "  "), 1.0f);
 }
 
 TEST_F(MenuCommandsRun, DeleteIfPresentOfPresentAndMissingFiles) {
-  dir_.write("LOSE.AUX", "x");
-  dir_.write("TOCKE.AUX", "x");
-  InDirectory here(dir_.path());
+  dir_.Write("LOSE.AUX", "x");
+  dir_.Write("TOCKE.AUX", "x");
+  InDirectory here(dir_.Path());
   std::string work;
   EXPECT_EQ(DeleteIfPresent("LOSE.AUX", work), 0.0f);
   EXPECT_EQ(DeleteIfPresent("REZUL.AUX", work), 0.0f);
-  EXPECT_EQ(dir_.files(), (std::vector<std::string>{"TOCKE.AUX"}));
+  EXPECT_EQ(dir_.Files(), (std::vector<std::string>{"TOCKE.AUX"}));
 }
 
 // EDDY's iteration commands, each in a field of 46 characters.
 TEST_F(MenuCommandsRun, EddyIterationCommands) {
-  const std::string delete_desna = Field("IF EXIST DESNA.AUX DEL DESNA.AUX", 46);
-  const std::string delete_draga = Field("IF EXIST DRAGA.AUX DEL DRAGA.AUX", 46);
-  const std::string rename_rjese = Field("         REN RJESE.AUX DESNA.AUX", 46);
+  const std::string deleteDesna = Field("IF EXIST DESNA.AUX DEL DESNA.AUX", 46);
+  const std::string deleteDraga = Field("IF EXIST DRAGA.AUX DEL DRAGA.AUX", 46);
+  const std::string renameRjese = Field("         REN RJESE.AUX DESNA.AUX", 46);
   auto prepare = [&] {
-    dir_.write("DESNA.AUX", "old right-hand side");
-    dir_.write("RJESE.AUX", "solution");
-    dir_.write("DRAGA.AUX", "current");
+    dir_.Write("DESNA.AUX", "old right-hand side");
+    dir_.Write("RJESE.AUX", "solution");
+    dir_.Write("DRAGA.AUX", "current");
   };
-  InDirectory here(dir_.path());
+  InDirectory here(dir_.Path());
   prepare();  // answer Y
-  EXPECT_EQ(RunCommandLine(delete_desna), 0);
-  EXPECT_EQ(RunCommandLine(delete_draga), 0);
-  EXPECT_EQ(RunCommandLine(rename_rjese), 0);
-  EXPECT_EQ(dir_.files(), (std::vector<std::string>{"DESNA.AUX"}));
-  EXPECT_EQ(dir_.read("DESNA.AUX"), "solution");
+  EXPECT_EQ(RunCommandLine(deleteDesna), 0);
+  EXPECT_EQ(RunCommandLine(deleteDraga), 0);
+  EXPECT_EQ(RunCommandLine(renameRjese), 0);
+  EXPECT_EQ(dir_.Files(), (std::vector<std::string>{"DESNA.AUX"}));
+  EXPECT_EQ(dir_.Read("DESNA.AUX"), "solution");
 
-  dir_.remove("DESNA.AUX");
+  dir_.Remove("DESNA.AUX");
   prepare();  // answer N
-  EXPECT_EQ(RunCommandLine(delete_desna), 0);
-  EXPECT_EQ(dir_.files(), (std::vector<std::string>{"DRAGA.AUX", "RJESE.AUX"}));
+  EXPECT_EQ(RunCommandLine(deleteDesna), 0);
+  EXPECT_EQ(dir_.Files(), (std::vector<std::string>{"DRAGA.AUX", "RJESE.AUX"}));
 
-  dir_.remove("DRAGA.AUX");  // Y again with DESNA.AUX and DRAGA.AUX already gone
-  EXPECT_EQ(RunCommandLine(delete_desna), 0);
-  EXPECT_EQ(RunCommandLine(delete_draga), 0);
-  EXPECT_EQ(RunCommandLine(rename_rjese), 0);
-  EXPECT_EQ(dir_.files(), (std::vector<std::string>{"DESNA.AUX"}));
+  dir_.Remove("DRAGA.AUX");  // Y again with DESNA.AUX and DRAGA.AUX already gone
+  EXPECT_EQ(RunCommandLine(deleteDesna), 0);
+  EXPECT_EQ(RunCommandLine(deleteDraga), 0);
+  EXPECT_EQ(RunCommandLine(renameRjese), 0);
+  EXPECT_EQ(dir_.Files(), (std::vector<std::string>{"DESNA.AUX"}));
 }
 
 }  // namespace

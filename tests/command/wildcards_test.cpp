@@ -39,9 +39,9 @@ TEST(DosPattern, EightDotThreeMatchingWithoutRegardToCase) {
 
 TEST(DosPattern, RenameTemplates) {
   struct Case {
-    const char* name_template;
-    const char* old_name;
-    const char* new_name;
+    const char* nameTemplate;
+    const char* oldName;
+    const char* newName;
   };
   const Case cases[] = {
       {"DESNA.AUX", "RJESE.AUX", "DESNA.AUX"},
@@ -52,7 +52,7 @@ TEST(DosPattern, RenameTemplates) {
       {"NEW", "OLD.AUX", "NEW"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(RenamedName(c.name_template, c.old_name), c.new_name) << c.name_template;
+    EXPECT_EQ(RenamedName(c.nameTemplate, c.oldName), c.newName) << c.nameTemplate;
 }
 
 TEST(DosPattern, WordsAreSplitAtBlanksAndTabs) {

@@ -20,9 +20,9 @@ using congrid::CongridRun;
 // A small run with the given rows of codes in layer 1.
 std::unique_ptr<CongridRun> RunOf(const std::vector<std::string>& rows) {
   auto run = std::make_unique<CongridRun>();
-  run->g.set(static_cast<int>(rows.size()), static_cast<int>(rows[0].size()));
+  run->g.Set(static_cast<int>(rows.size()), static_cast<int>(rows[0].size()));
   for (int i = 1; i <= run->g.nr; ++i) {
-    for (int j = 1; j <= run->g.nc; ++j) run->code(i, j) = rows[i - 1][j - 1] - '0';
+    for (int j = 1; j <= run->g.nc; ++j) run->Code(i, j) = rows[i - 1][j - 1] - '0';
   }
   return run;
 }
@@ -31,7 +31,7 @@ std::vector<std::string> CodesOf(CongridRun& run) {
   std::vector<std::string> rows;
   for (int i = 1; i <= run.g.nr; ++i) {
     std::string row;
-    for (int j = 1; j <= run.g.nc; ++j) row += static_cast<char>('0' + run.code(i, j));
+    for (int j = 1; j <= run.g.nc; ++j) row += static_cast<char>('0' + run.Code(i, j));
     rows.push_back(row);
   }
   return rows;
@@ -47,10 +47,10 @@ TEST(CongridKnots, ClassesAndNumbering) {
   congrid::NumberKnots(*run);
   EXPECT_EQ(CodesOf(*run), (std::vector<std::string>{"22220", "21120", "21320", "22220", "00003"}));
   EXPECT_EQ(run->nk, 3);
-  EXPECT_EQ(run->work(2, 2), 1);
-  EXPECT_EQ(run->work(2, 3), 2);
-  EXPECT_EQ(run->work(3, 2), 3);
-  EXPECT_EQ(run->work(3, 3), 0);
+  EXPECT_EQ(run->Work(2, 2), 1);
+  EXPECT_EQ(run->Work(2, 3), 2);
+  EXPECT_EQ(run->Work(3, 2), 3);
+  EXPECT_EQ(run->Work(3, 3), 0);
   congrid::MeasureBandWidth(*run);
   EXPECT_EQ(run->up, 2);
   EXPECT_EQ(run->dn, -2);
@@ -59,8 +59,8 @@ TEST(CongridKnots, ClassesAndNumbering) {
 TEST(CongridKnots, OneSidedNeighbourIsConsistencyStop) {
   // A knot number on the border is seen only from the interior knot next to it.
   auto run = RunOf({"0000", "0000", "0000", "0000"});
-  run->work(2, 2) = 1;
-  run->work(1, 2) = 5;
+  run->Work(2, 2) = 1;
+  run->Work(1, 2) = 5;
   congrid::MeasureBandWidth(*run);
   EXPECT_EQ(run->up, 4);
   EXPECT_EQ(run->dn, 0);
@@ -105,10 +105,10 @@ struct RequestCase {
   const char* name;
   int nr, nc;
   std::vector<std::string> rows;
-  std::string window_nr, window_nc;  // record 2 of "DOMAIN.AUX"
+  std::string windowNr, windowNc;  // record 2 of "DOMAIN.AUX"
   std::string input;
-  std::string out;           // expected console output
-  std::string novi_record2;  // expected
+  std::string out;          // expected console output
+  std::string noviRecord2;  // expected
 };
 
 void PrintTo(const RequestCase& c, std::ostream* os) {
@@ -126,9 +126,9 @@ std::vector<RequestCase> RequestCases() {
   // 21 x 70 = 1470 mesh knots in rows 2..22, neighbours 70 apart: BAND = 141 > 100000/1470 = 68.
   // S = EXP(LOG(100000.0/207270)*0.333333) = 0.78431, N1MAX = INT(39.22) = 39, N2MAX =
   // INT(56.47) = 56; R = (50*80)/(72*60) = 0.92593: NINT(39/R) = NINT(42.12) = 42, 56.
-  std::vector<std::string> band_rows = UniformRows(23, 72, '1');
-  for (int i = 24; i <= 50; ++i) band_rows.push_back(std::string(72, '0'));
-  cases.push_back({"BandLimit", 50, 72, band_rows, "60", "80", "\n",
+  std::vector<std::string> bandRows = UniformRows(23, 72, '1');
+  for (int i = 24; i <= 50; ++i) bandRows.push_back(std::string(72, '0'));
+  cases.push_back({"BandLimit", 50, 72, bandRows, "60", "80", "\n",
                    kBandMessages + kPause + kAfterPause + kClose,
                    "  42  56   .10000E+01   .00000E+00   .25000E+01"});
   // 31 x 50 = 1550 mesh knots and BAND = 101 > 100000/1550 = 64: both limits.
@@ -148,13 +148,13 @@ class CongridRequest : public ::testing::TestWithParam<RequestCase> {};
 TEST_P(CongridRequest, WritesNoviAndDeletesWindowAndRegion) {
   const RequestCase& c = GetParam();
   WorkDir dir;
-  dir.write("IZVOR.AUX", RegionFile(Header(c.nr, c.nc, 0), kNoIslands, c.rows));
-  dir.write("DOMAIN.AUX", Domain(c.window_nr, c.window_nc));
+  dir.Write("IZVOR.AUX", RegionFile(Header(c.nr, c.nc, 0), kNoIslands, c.rows));
+  dir.Write("DOMAIN.AUX", Domain(c.windowNr, c.windowNc));
   const RunResult r = RunCongrid(dir, c.input, {});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, c.out);
-  EXPECT_EQ(dir.read("NOVI.AUX"), Crlf({kNoviRecord1, c.novi_record2, kNoviRecord3}));
-  EXPECT_EQ(dir.files(), std::vector<std::string>{"NOVI.AUX"});
+  EXPECT_EQ(dir.Read("NOVI.AUX"), Crlf({kNoviRecord1, c.noviRecord2, kNoviRecord3}));
+  EXPECT_EQ(dir.Files(), std::vector<std::string>{"NOVI.AUX"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CongridRequest, ::testing::ValuesIn(RequestCases()),
@@ -165,48 +165,48 @@ INSTANTIATE_TEST_SUITE_P(Cases, CongridRequest, ::testing::ValuesIn(RequestCases
 TEST(CongridRequest, KnotLimit1500Passes) {
   WorkDir dir;
   const std::string izvor = RegionFile(Header(52, 32, 0), kNoIslands, UniformRows(52, 32, '1'));
-  dir.write("IZVOR.AUX", izvor);
-  dir.write("DOMAIN.AUX", Domain("52", "32"));
+  dir.Write("IZVOR.AUX", izvor);
+  dir.Write("DOMAIN.AUX", Domain("52", "32"));
   const RunResult r = RunCongrid(dir, "", {});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(dir.read("IZVOR.AUX"), izvor);
-  EXPECT_EQ(dir.read("DOMAIN.AUX"), Domain("52", "32"));
-  EXPECT_EQ(dir.files(), (std::vector<std::string>{"DOMAIN.AUX", "IZVOR.AUX"}));
+  EXPECT_EQ(dir.Read("IZVOR.AUX"), izvor);
+  EXPECT_EQ(dir.Read("DOMAIN.AUX"), Domain("52", "32"));
+  EXPECT_EQ(dir.Files(), (std::vector<std::string>{"DOMAIN.AUX", "IZVOR.AUX"}));
 }
 
 // Without "POMOC.AUX" the mode does not matter: the request is made in mode 1 too.
 TEST(CongridRequest, IzvorAloneIsCheckedInEveryMode) {
   WorkDir dir;
-  dir.write("IZVOR.AUX", RegionFile(Header(81, 21, 0), kNoIslands, UniformRows(81, 21, '1')));
-  dir.write("DOMAIN.AUX", Domain("81", "21"));
+  dir.Write("IZVOR.AUX", RegionFile(Header(81, 21, 0), kNoIslands, UniformRows(81, 21, '1')));
+  dir.Write("DOMAIN.AUX", Domain("81", "21"));
   const RunResult r = RunCongrid(dir, "\n", {"1"});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(dir.files(), std::vector<std::string>{"NOVI.AUX"});
+  EXPECT_EQ(dir.Files(), std::vector<std::string>{"NOVI.AUX"});
 }
 
 TEST(CongridRequest, NoMeshKnotEndsNormally) {
   WorkDir dir;
   const std::string izvor =
       RegionFile(Header(5, 5, 0), kNoIslands, {"00000", "01100", "01100", "00000", "00000"});
-  dir.write("IZVOR.AUX", izvor);
+  dir.Write("IZVOR.AUX", izvor);
   const RunResult r = RunCongrid(dir, "", {});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(dir.files(), std::vector<std::string>{"IZVOR.AUX"});
+  EXPECT_EQ(dir.Files(), std::vector<std::string>{"IZVOR.AUX"});
 }
 
 TEST(CongridRequest, DomainMissingStopsAfterTheMessages) {
   WorkDir dir;
   const std::string izvor = RegionFile(Header(81, 21, 0), kNoIslands, UniformRows(81, 21, '1'));
-  dir.write("IZVOR.AUX", izvor);
+  dir.Write("IZVOR.AUX", izvor);
   const RunResult r = RunCongrid(dir, "\n", {});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out.substr(0, kKnotMessages.size() + kPause.size()), kKnotMessages + kPause);
   EXPECT_NE(r.err.find(": OPEN("), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("DOMAIN.AUX"), std::string::npos) << r.err;
-  EXPECT_EQ(dir.read("IZVOR.AUX"), izvor);
-  EXPECT_EQ(dir.files(), std::vector<std::string>{"IZVOR.AUX"});
+  EXPECT_EQ(dir.Read("IZVOR.AUX"), izvor);
+  EXPECT_EQ(dir.Files(), std::vector<std::string>{"IZVOR.AUX"});
 }
 
 // A "NOVI.AUX" left from an earlier run stops the request before the window definition is
@@ -214,16 +214,16 @@ TEST(CongridRequest, DomainMissingStopsAfterTheMessages) {
 TEST(CongridRequest, NoviAlreadyPresentKeepsTheWindow) {
   WorkDir dir;
   const std::string izvor = RegionFile(Header(81, 21, 0), kNoIslands, UniformRows(81, 21, '1'));
-  dir.write("IZVOR.AUX", izvor);
-  dir.write("DOMAIN.AUX", Domain("81", "21"));
-  dir.write("NOVI.AUX", "old\r\n");
+  dir.Write("IZVOR.AUX", izvor);
+  dir.Write("DOMAIN.AUX", Domain("81", "21"));
+  dir.Write("NOVI.AUX", "old\r\n");
   const RunResult r = RunCongrid(dir, "\n", {});
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find(": OPEN("), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("NOVI.AUX"), std::string::npos) << r.err;
-  EXPECT_EQ(dir.read("NOVI.AUX"), "old\r\n");
-  EXPECT_EQ(dir.read("DOMAIN.AUX"), Domain("81", "21"));
-  EXPECT_EQ(dir.read("IZVOR.AUX"), izvor);
+  EXPECT_EQ(dir.Read("NOVI.AUX"), "old\r\n");
+  EXPECT_EQ(dir.Read("DOMAIN.AUX"), Domain("81", "21"));
+  EXPECT_EQ(dir.Read("IZVOR.AUX"), izvor);
 }
 
 }  // namespace

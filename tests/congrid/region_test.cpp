@@ -12,8 +12,8 @@
 namespace bravelt::test {
 namespace {
 
-std::string Segment(int i0, int j0, int di, int dj, int length_less_one) {
-  return I4(i0) + I4(j0) + I4(di) + I4(dj) + I4(1) + I4(length_less_one) + "   .00E+00" + I4(1) +
+std::string Segment(int i0, int j0, int di, int dj, int lengthLessOne) {
+  return I4(i0) + I4(j0) + I4(di) + I4(dj) + I4(1) + I4(lengthLessOne) + "   .00E+00" + I4(1) +
          I4(1) + I4(1);
 }
 
@@ -31,9 +31,9 @@ struct BoundaryCase {
   const char* name;
   int nr, nc;
   std::vector<std::string> islands;
-  std::vector<std::string> pomoc_rows;
-  std::vector<std::string> izvor_rows;  // expected
-  std::vector<std::string> segments;    // expected records of "OPBOUN.AUX"
+  std::vector<std::string> pomocRows;
+  std::vector<std::string> izvorRows;  // expected
+  std::vector<std::string> segments;   // expected records of "OPBOUN.AUX"
 };
 
 void PrintTo(const BoundaryCase& c, std::ostream* os) {
@@ -102,16 +102,16 @@ class CongridBoundary : public ::testing::TestWithParam<BoundaryCase> {};
 TEST_P(CongridBoundary, WritesSegmentsAndClosedRegion) {
   const BoundaryCase& c = GetParam();
   WorkDir dir;
-  const std::string pomoc = RegionFile(Header(c.nr, c.nc, 1), c.islands, c.pomoc_rows);
-  dir.write("POMOC.AUX", pomoc);
+  const std::string pomoc = RegionFile(Header(c.nr, c.nc, 1), c.islands, c.pomocRows);
+  dir.Write("POMOC.AUX", pomoc);
 
   const RunResult r = RunCongrid(dir, "", {"0"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(dir.read("IZVOR.AUX"), RegionFile(Header(c.nr, c.nc, 0), c.islands, c.izvor_rows));
-  EXPECT_EQ(dir.read("OPBOUN.AUX"), Crlf(c.segments));
-  EXPECT_EQ(dir.read("POMOC.AUX"), pomoc);
-  EXPECT_EQ(dir.files(), (std::vector<std::string>{"IZVOR.AUX", "OPBOUN.AUX", "POMOC.AUX"}));
+  EXPECT_EQ(dir.Read("IZVOR.AUX"), RegionFile(Header(c.nr, c.nc, 0), c.islands, c.izvorRows));
+  EXPECT_EQ(dir.Read("OPBOUN.AUX"), Crlf(c.segments));
+  EXPECT_EQ(dir.Read("POMOC.AUX"), pomoc);
+  EXPECT_EQ(dir.Files(), (std::vector<std::string>{"IZVOR.AUX", "OPBOUN.AUX", "POMOC.AUX"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CongridBoundary, ::testing::ValuesIn(BoundaryCases()),
@@ -145,8 +145,8 @@ const std::string kModeNovi =
 struct ModeCase {
   const char* name;
   std::vector<std::string> args;
-  bool checks_mesh;    // the knot check runs (and asks for the coarser grid)
-  bool writes_opboun;  // "OPBOUN.AUX" is written
+  bool checksMesh;    // the knot check runs (and asks for the coarser grid)
+  bool writesOpboun;  // "OPBOUN.AUX" is written
 };
 
 void PrintTo(const ModeCase& c, std::ostream* os) {
@@ -160,28 +160,28 @@ TEST_P(CongridMode, DecidesWhatIsWritten) {
   WorkDir dir;
   const std::string pomoc =
       RegionFile(Header(kModeNr, kModeNc, 1), kNoIslands, UniformRows(kModeNr, kModeNc, '1'));
-  dir.write("POMOC.AUX", pomoc);
-  dir.write("DOMAIN.AUX", Domain("81", "24"));
+  dir.Write("POMOC.AUX", pomoc);
+  dir.Write("DOMAIN.AUX", Domain("81", "24"));
 
   const RunResult r = RunCongrid(dir, "\n", c.args);
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(dir.read("POMOC.AUX"), pomoc);
-  EXPECT_EQ(dir.exists("OPBOUN.AUX"), c.writes_opboun);
-  if (c.writes_opboun) {
-    EXPECT_EQ(dir.read("OPBOUN.AUX"), kModeSegments);
+  EXPECT_EQ(dir.Read("POMOC.AUX"), pomoc);
+  EXPECT_EQ(dir.Exists("OPBOUN.AUX"), c.writesOpboun);
+  if (c.writesOpboun) {
+    EXPECT_EQ(dir.Read("OPBOUN.AUX"), kModeSegments);
   }
-  if (c.checks_mesh) {
+  if (c.checksMesh) {
     EXPECT_NE(r.out.find("aborted due to a greater number of knots than allowed."),
               std::string::npos);
-    EXPECT_EQ(dir.read("NOVI.AUX"), kModeNovi);
-    EXPECT_FALSE(dir.exists("DOMAIN.AUX"));
-    EXPECT_FALSE(dir.exists("IZVOR.AUX"));
+    EXPECT_EQ(dir.Read("NOVI.AUX"), kModeNovi);
+    EXPECT_FALSE(dir.Exists("DOMAIN.AUX"));
+    EXPECT_FALSE(dir.Exists("IZVOR.AUX"));
   } else {
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(dir.read("IZVOR.AUX"),
+    EXPECT_EQ(dir.Read("IZVOR.AUX"),
               RegionFile(Header(kModeNr, kModeNc, 0), kNoIslands, ModeClosedRows()));
-    EXPECT_FALSE(dir.exists("NOVI.AUX"));
-    EXPECT_EQ(dir.read("DOMAIN.AUX"), Domain("81", "24"));
+    EXPECT_FALSE(dir.Exists("NOVI.AUX"));
+    EXPECT_EQ(dir.Read("DOMAIN.AUX"), Domain("81", "24"));
   }
 }
 
@@ -196,22 +196,22 @@ INSTANTIATE_TEST_SUITE_P(Modes, CongridMode,
 
 TEST(CongridMode, LetterIsReadError) {
   WorkDir dir;
-  dir.write("POMOC.AUX", RegionFile(Header(7, 8, 1), kNoIslands, UniformRows(7, 8, '1')));
+  dir.Write("POMOC.AUX", RegionFile(Header(7, 8, 1), kNoIslands, UniformRows(7, 8, '1')));
   const RunResult r = RunCongrid(dir, "", {"A"});
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find(": READ("), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("internal"), std::string::npos) << r.err;
-  EXPECT_EQ(dir.files(), std::vector<std::string>{"POMOC.AUX"});
+  EXPECT_EQ(dir.Files(), std::vector<std::string>{"POMOC.AUX"});
 }
 
 TEST(CongridRegion, BothRegionFilesMissingEndsSilently) {
   WorkDir dir;
-  dir.write("DOMAIN.AUX", Domain("81", "24"));
+  dir.Write("DOMAIN.AUX", Domain("81", "24"));
   const RunResult r = RunCongrid(dir, "", {"0"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(dir.files(), std::vector<std::string>{"DOMAIN.AUX"});
+  EXPECT_EQ(dir.Files(), std::vector<std::string>{"DOMAIN.AUX"});
 }
 
 // Without "POMOC.AUX" the mesh of "IZVOR.AUX" is checked as it stands (the header read as a free
@@ -221,60 +221,60 @@ TEST(CongridRegion, WithoutPomocIzvorIsOnlyChecked) {
        {std::vector<std::string>{}, std::vector<std::string>{"1"}}) {
     WorkDir dir;
     const std::string izvor = RegionFile(Header(7, 8, 0), {"   1   4   4"}, UniformRows(7, 8, '1'));
-    dir.write("IZVOR.AUX", izvor);
+    dir.Write("IZVOR.AUX", izvor);
     const RunResult r = RunCongrid(dir, "", args);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(dir.read("IZVOR.AUX"), izvor);
-    EXPECT_EQ(dir.files(), std::vector<std::string>{"IZVOR.AUX"});
+    EXPECT_EQ(dir.Read("IZVOR.AUX"), izvor);
+    EXPECT_EQ(dir.Files(), std::vector<std::string>{"IZVOR.AUX"});
   }
 }
 
 TEST(CongridRegion, IzvorAlreadyPresentStops) {
   WorkDir dir;
-  dir.write("POMOC.AUX", RegionFile(Header(7, 8, 1), kNoIslands, UniformRows(7, 8, '1')));
-  dir.write("IZVOR.AUX", "old\r\n");
+  dir.Write("POMOC.AUX", RegionFile(Header(7, 8, 1), kNoIslands, UniformRows(7, 8, '1')));
+  dir.Write("IZVOR.AUX", "old\r\n");
   const RunResult r = RunCongrid(dir, "", {"0"});
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find(": OPEN("), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("IZVOR.AUX"), std::string::npos) << r.err;
-  EXPECT_EQ(dir.read("IZVOR.AUX"), "old\r\n");
+  EXPECT_EQ(dir.Read("IZVOR.AUX"), "old\r\n");
   // "OPBOUN.AUX" comes first and is complete.
-  EXPECT_EQ(dir.read("OPBOUN.AUX"), Crlf({Segment(2, 2, 1, 0, 4), Segment(2, 7, 1, 0, 4),
+  EXPECT_EQ(dir.Read("OPBOUN.AUX"), Crlf({Segment(2, 2, 1, 0, 4), Segment(2, 7, 1, 0, 4),
                                           Segment(2, 2, 0, 1, 5), Segment(6, 2, 0, 1, 5)}));
 }
 
 TEST(CongridRegion, OpbounAlreadyPresentStopsInModeZeroOnly) {
   {
     WorkDir dir;
-    dir.write("POMOC.AUX", RegionFile(Header(7, 8, 1), kNoIslands, UniformRows(7, 8, '1')));
-    dir.write("OPBOUN.AUX", "old\r\n");
+    dir.Write("POMOC.AUX", RegionFile(Header(7, 8, 1), kNoIslands, UniformRows(7, 8, '1')));
+    dir.Write("OPBOUN.AUX", "old\r\n");
     const RunResult r = RunCongrid(dir, "", {"0"});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find(": OPEN("), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("OPBOUN.AUX"), std::string::npos) << r.err;
-    EXPECT_EQ(dir.read("OPBOUN.AUX"), "old\r\n");
-    EXPECT_FALSE(dir.exists("IZVOR.AUX"));
+    EXPECT_EQ(dir.Read("OPBOUN.AUX"), "old\r\n");
+    EXPECT_FALSE(dir.Exists("IZVOR.AUX"));
   }
   {
     WorkDir dir;
-    dir.write("POMOC.AUX", RegionFile(Header(7, 8, 1), kNoIslands, UniformRows(7, 8, '1')));
-    dir.write("OPBOUN.AUX", "old\r\n");
+    dir.Write("POMOC.AUX", RegionFile(Header(7, 8, 1), kNoIslands, UniformRows(7, 8, '1')));
+    dir.Write("OPBOUN.AUX", "old\r\n");
     const RunResult r = RunCongrid(dir, "", {"2"});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(dir.read("OPBOUN.AUX"), "old\r\n");
-    EXPECT_TRUE(dir.exists("IZVOR.AUX"));
+    EXPECT_EQ(dir.Read("OPBOUN.AUX"), "old\r\n");
+    EXPECT_TRUE(dir.Exists("IZVOR.AUX"));
   }
 }
 
 TEST(CongridRegion, BadCellCodeStopsNamingTheFile) {
   WorkDir dir;
-  dir.write("POMOC.AUX", RegionFile(Header(3, 4, 1), kNoIslands, {"1111", "11x1", "1111"}));
+  dir.Write("POMOC.AUX", RegionFile(Header(3, 4, 1), kNoIslands, {"1111", "11x1", "1111"}));
   const RunResult r = RunCongrid(dir, "", {"1"});
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find(": READ("), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("POMOC.AUX"), std::string::npos) << r.err;
-  EXPECT_FALSE(dir.exists("IZVOR.AUX"));
+  EXPECT_FALSE(dir.Exists("IZVOR.AUX"));
 }
 
 }  // namespace

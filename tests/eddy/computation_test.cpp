@@ -38,7 +38,7 @@ void PrintTo(const WeightCase& c, std::ostream* os) {
 // N1 = 24 gives the spreading radius 4.
 Grid OneEddy() {
   Grid g = Water(24, 12);
-  g.mark(12, 6) = '4';
+  g.Mark(12, 6) = '4';
   return g;
 }
 
@@ -54,9 +54,9 @@ TEST_P(Weights, DesnaHoldsTheWeightOfEveryMeshKnot) {
 
   std::vector<std::string> expected = ExpectedWeights(g, false);
   EXPECT_EQ(expected.size(), 20u * 8u);
-  EXPECT_EQ(dir.read("DESNA.AUX"), DesnaFile(expected));
-  EXPECT_EQ(dir.read("PARAM.AUX"), kParamFile);
-  std::vector<std::string> written = DesnaWeights(dir.read("DESNA.AUX"));
+  EXPECT_EQ(dir.Read("DESNA.AUX"), DesnaFile(expected));
+  EXPECT_EQ(dir.Read("PARAM.AUX"), kParamFile);
+  std::vector<std::string> written = DesnaWeights(dir.Read("DESNA.AUX"));
   for (const auto& [i, j, text] : c.knots) {
     ASSERT_LT(KnotNumber(g, i, j) - 1, written.size());
     EXPECT_EQ(written[KnotNumber(g, i, j) - 1], text) << "knot " << i << "," << j;
@@ -64,7 +64,7 @@ TEST_P(Weights, DesnaHoldsTheWeightOfEveryMeshKnot) {
   // (/), the 71-character record whose first character is carriage control, (/).
   EXPECT_EQ(r.out.substr(0, 4 + 70 + 4), "\r\n\r\nPreparing data for computing the eddy" +
                                              std::string(70 - 37, ' ') + "\r\n\r\n");
-  EXPECT_TRUE(VirtualScreen(r.out).cursor_visible());
+  EXPECT_TRUE(VirtualScreen(r.out).CursorVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         WeightCase{"EdgeMark",
                    [] {
                      Grid g = OneEddy();
-                     g.mark(1, 6) = '4';
+                     g.Mark(1, 6) = '4';
                      return g;
                    },
                    {{3, 6, kZeroText}, {8, 6, kWeightText[4]}}},
@@ -93,8 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
         WeightCase{"MarkOnCode2Cell",
                    [] {
                      Grid g = OneEddy();
-                     g.code(20, 9) = '2';
-                     g.mark(20, 9) = '4';
+                     g.Code(20, 9) = '2';
+                     g.Mark(20, 9) = '4';
                      return g;
                    },
                    {{20, 9, kZeroText}, {20, 10, kWeightText[1]}, {18, 8, kWeightText[3]}}}),
@@ -102,33 +102,33 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Eddy, OnlyAnEdgeMarkGivesZeroWeights) {
   Grid g = Water(24, 12);
-  g.mark(1, 6) = '4';
+  g.Mark(1, 6) = '4';
   WorkDir dir;
   WriteGrid(dir, g);
   RunResult r = RunEddy(dir, {"1"});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(dir.read("DESNA.AUX"), DesnaFile(std::vector<std::string>(160, kZeroText)));
+  EXPECT_EQ(dir.Read("DESNA.AUX"), DesnaFile(std::vector<std::string>(160, kZeroText)));
 }
 
 TEST(Eddy, NoEddyKnotWritesTheMessageAndNoFile) {
   Grid g = Water(24, 12);
-  g.code(10, 5) = '2';
-  g.mark(10, 5) = '4';  // a mark on a code-2 cell is no eddy knot
+  g.Code(10, 5) = '2';
+  g.Mark(10, 5) = '4';  // a mark on a code-2 cell is no eddy knot
   WorkDir dir;
   WriteGrid(dir, g);
   RunResult r = RunEddy(dir, {"1"});
   ASSERT_EQ(r.status, 0) << r.err;
   // The first record after start-up: its carriage-control blank moves nothing.
   EXPECT_EQ(r.out, "There is no accettible eddy.\r\n");
-  EXPECT_FALSE(dir.exists("DESNA.AUX"));
-  EXPECT_FALSE(dir.exists("PARAM.AUX"));
+  EXPECT_FALSE(dir.Exists("DESNA.AUX"));
+  EXPECT_FALSE(dir.Exists("PARAM.AUX"));
 }
 
 // 7 x 7 cells with a code-2 cell in the middle and an eddy at (3, 3); N1 = 7 gives LIM 1.
 Grid SmallBasin() {
   Grid g = Water(7, 7);
-  g.code(4, 4) = '2';
-  g.mark(3, 3) = '4';
+  g.Code(4, 4) = '2';
+  g.Mark(3, 3) = '4';
   return g;
 }
 const std::string kSmallDesna = bravelt::test::Crlf(
@@ -143,16 +143,16 @@ TEST(Eddy, PiersNeedPlainWaterAroundAMeshKnot) {
     WorkDir dir;
     WriteGrid(dir, SmallBasin());
     if (piers)
-      dir.write("OPIER.AUX", "   4   4\r\n");
+      dir.Write("OPIER.AUX", "   4   4\r\n");
     RunResult r = RunEddy(dir, {"1"});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(dir.read("DESNA.AUX"),
+    EXPECT_EQ(dir.Read("DESNA.AUX"),
               piers ? bravelt::test::Crlf({"   1", " .0000E+00"}) : kSmallDesna)
         << "piers " << piers;
     EXPECT_EQ(ExpectedWeights(SmallBasin(), piers).size(), piers ? 1u : 9u);
-    EXPECT_EQ(dir.read("PARAM.AUX"), kParamFile);
+    EXPECT_EQ(dir.Read("PARAM.AUX"), kParamFile);
     if (piers) {
-      EXPECT_EQ(dir.read("OPIER.AUX"), "   4   4\r\n");
+      EXPECT_EQ(dir.Read("OPIER.AUX"), "   4   4\r\n");
     }
   }
 }
@@ -171,17 +171,17 @@ class Modes : public ::testing::TestWithParam<ModeCase> {};
 TEST_P(Modes, OnlyModes1AndBelowZeroCompute) {
   WorkDir dir;
   WriteGrid(dir, SmallBasin());
-  dir.write("DRAGA.AUX", "draga\r\n");
-  dir.write("INDCOL.DAT", "1 14\r\n");
+  dir.Write("DRAGA.AUX", "draga\r\n");
+  dir.Write("INDCOL.DAT", "1 14\r\n");
   RunResult r = RunEddy(dir, GetParam().args);
   ASSERT_EQ(r.status, 0) << r.err;
   if (GetParam().computes) {
-    EXPECT_EQ(dir.read("DESNA.AUX"), kSmallDesna);
-    EXPECT_EQ(dir.read("PARAM.AUX"), kParamFile);
+    EXPECT_EQ(dir.Read("DESNA.AUX"), kSmallDesna);
+    EXPECT_EQ(dir.Read("PARAM.AUX"), kParamFile);
   } else {
     // Mode 0 ends at once; mode 2 goes to the dialog, which ends without RJESE.AUX.
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(dir.files(),
+    EXPECT_EQ(dir.Files(),
               (std::vector<std::string>{"ADJUST.AUX", "CENTRE.AUX", "DRAGA.AUX", "INDCOL.DAT"}));
   }
 }
@@ -196,15 +196,15 @@ TEST(Eddy, EndsAtOnceWithIslandsOrWithoutMarks) {
     WorkDir dir;
     WriteGrid(dir, SmallBasin());
     if (*absent != '\0') {
-      dir.remove(absent);
+      dir.Remove(absent);
     } else {
-      dir.write("OTOK.AUX", "1\r\n");
+      dir.Write("OTOK.AUX", "1\r\n");
     }
     RunResult r = RunEddy(dir, {"1"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "");
-    EXPECT_FALSE(dir.exists("DESNA.AUX"));
-    EXPECT_FALSE(dir.exists("PARAM.AUX"));
+    EXPECT_FALSE(dir.Exists("DESNA.AUX"));
+    EXPECT_FALSE(dir.Exists("PARAM.AUX"));
   }
 }
 
@@ -228,14 +228,14 @@ TEST(Eddy, ProgressLineCyclesThroughFiveDots) {
 // Limits of the solver's arrays.
 TEST(Eddy, MeshOf2500KnotsIsWritten) {
   Grid g = Water(104, 29);  // 100 x 25 interior knots, band width 3 * 25 + 4 = 79 <= 120
-  g.mark(1, 1) = '4';
+  g.Mark(1, 1) = '4';
   WorkDir dir;
   WriteGrid(dir, g);
   RunResult r = RunEddy(dir, {"1"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.find("Too small"), std::string::npos);
-  EXPECT_EQ(dir.read("DESNA.AUX"), DesnaFile(std::vector<std::string>(2500, kZeroText)));
-  EXPECT_EQ(dir.read("PARAM.AUX"), kParamFile);
+  EXPECT_EQ(dir.Read("DESNA.AUX"), DesnaFile(std::vector<std::string>(2500, kZeroText)));
+  EXPECT_EQ(dir.Read("PARAM.AUX"), kParamFile);
 }
 
 struct LimitCase {
@@ -253,16 +253,16 @@ class Limits : public ::testing::TestWithParam<LimitCase> {};
 TEST_P(Limits, StopWithTheirMessagesAndNoFile) {
   const LimitCase& c = GetParam();
   Grid g = Water(c.n1, c.n2);
-  g.mark(1, 1) = '4';
+  g.Mark(1, 1) = '4';
   WorkDir dir;
   WriteGrid(dir, g);
   RunResult r = RunEddy(dir, {"-1"});
   // The two limits end as EDDY's own ends do; a mesh without a knot is refused with status 1.
   ASSERT_EQ(r.status, std::string_view(c.name) == "NoKnot" ? 1 : 0) << r.err;
   EXPECT_NE(r.out.find(c.message), std::string::npos);
-  EXPECT_FALSE(dir.exists("DESNA.AUX"));
-  EXPECT_FALSE(dir.exists("PARAM.AUX"));
-  EXPECT_TRUE(VirtualScreen(r.out).cursor_visible());
+  EXPECT_FALSE(dir.Exists("DESNA.AUX"));
+  EXPECT_FALSE(dir.Exists("PARAM.AUX"));
+  EXPECT_TRUE(VirtualScreen(r.out).CursorVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -280,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Eddy, BandLimitAloneGivesNoKnotCount) {
   Grid g = Water(30, 100);
-  g.mark(1, 1) = '4';
+  g.Mark(1, 1) = '4';
   WorkDir dir;
   WriteGrid(dir, g);
   RunResult r = RunEddy(dir, {"1"});
@@ -290,12 +290,12 @@ TEST(Eddy, BandLimitAloneGivesNoKnotCount) {
 TEST(Eddy, AnOldDesnaStopsTheRun) {
   WorkDir dir;
   WriteGrid(dir, SmallBasin());
-  dir.write("DESNA.AUX", "old\r\n");
+  dir.Write("DESNA.AUX", "old\r\n");
   RunResult r = RunEddy(dir, {"1"});
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find(": OPEN("), std::string::npos) << r.err;
-  EXPECT_EQ(dir.read("DESNA.AUX"), "old\r\n");
-  EXPECT_FALSE(dir.exists("PARAM.AUX"));
+  EXPECT_EQ(dir.Read("DESNA.AUX"), "old\r\n");
+  EXPECT_FALSE(dir.Exists("PARAM.AUX"));
 }
 
 }  // namespace

@@ -20,11 +20,11 @@ const char* const kDraga = "draga\r\n";
 const char* const kOldDesna = "   1\r\n .1000E+01\r\n";
 
 void WriteSolverPass(const WorkDir& dir) {
-  dir.write("CENTRE.AUX", CentreFile(Water(7, 7)));
-  dir.write("DRAGA.AUX", kDraga);
-  dir.write("RJESE.AUX", kRjese);
-  dir.write("DESNA.AUX", kOldDesna);
-  dir.write("INDCOL.DAT", "1,14\r\n");
+  dir.Write("CENTRE.AUX", CentreFile(Water(7, 7)));
+  dir.Write("DRAGA.AUX", kDraga);
+  dir.Write("RJESE.AUX", kRjese);
+  dir.Write("DESNA.AUX", kOldDesna);
+  dir.Write("INDCOL.DAT", "1,14\r\n");
 }
 
 RunResult RunEddy(const WorkDir& dir, std::string_view keys, const char* mode) {
@@ -40,26 +40,26 @@ std::string Repeat(const std::string& s, int n) {
 // The box from column 3, its frame in columns 4 to 72, with the question and the answer.
 void ExpectBox(const VirtualScreen& screen, char answer) {
   const std::string side = "   \u2551" + std::string(67, ' ') + "\u2551";
-  EXPECT_EQ(screen.row_text(4), "   \u2554" + Repeat("\u2550", 67) + "\u2557");
-  EXPECT_EQ(screen.row_text(5), side);
-  EXPECT_EQ(screen.row_text(6),
+  EXPECT_EQ(screen.RowText(4), "   \u2554" + Repeat("\u2550", 67) + "\u2557");
+  EXPECT_EQ(screen.RowText(5), side);
+  EXPECT_EQ(screen.RowText(6),
             "   \u2551 This eddy can be smeared out by accomplishing one itteration more "
             "\u2551");
-  EXPECT_EQ(screen.row_text(7), "   \u2551" + std::string(11, ' ') +
-                                    "Would you like such new itteration ? (Y/N): " + answer +
-                                    std::string(11, ' ') + "\u2551");
-  EXPECT_EQ(screen.row_text(8), side);
-  EXPECT_EQ(screen.row_text(9), "   \u255A" + Repeat("\u2550", 67) + "\u255D");
+  EXPECT_EQ(screen.RowText(7), "   \u2551" + std::string(11, ' ') +
+                                   "Would you like such new itteration ? (Y/N): " + answer +
+                                   std::string(11, ' ') + "\u2551");
+  EXPECT_EQ(screen.RowText(8), side);
+  EXPECT_EQ(screen.RowText(9), "   \u255A" + Repeat("\u2550", 67) + "\u255D");
   EXPECT_EQ(screen.at(7, 60).ch, static_cast<char32_t>(answer));
   for (int row : {4, 7, 9}) {
     EXPECT_EQ(screen.at(row, 4).text, 14);
     EXPECT_EQ(screen.at(row, 4).background, 1);
   }
-  EXPECT_EQ(screen.row_text(3), "");
-  EXPECT_EQ(screen.row_text(10), "");
-  EXPECT_TRUE(screen.cursor_visible());
-  EXPECT_EQ(screen.cursor_row(), 10);
-  EXPECT_EQ(screen.cursor_column(), 1);
+  EXPECT_EQ(screen.RowText(3), "");
+  EXPECT_EQ(screen.RowText(10), "");
+  EXPECT_TRUE(screen.CursorVisible());
+  EXPECT_EQ(screen.CursorRow(), 10);
+  EXPECT_EQ(screen.CursorColumn(), 1);
 }
 
 struct AnswerCase {
@@ -83,13 +83,13 @@ TEST_P(Answers, PrepareTheNextPass) {
   ExpectBox(VirtualScreen(r.out), c.answer);
   if (c.answer == 'Y') {
     // The solver's result is its next input; the fitted current is gone.
-    EXPECT_EQ(dir.read("DESNA.AUX"), kRjese);
-    EXPECT_FALSE(dir.exists("RJESE.AUX"));
-    EXPECT_FALSE(dir.exists("DRAGA.AUX"));
+    EXPECT_EQ(dir.Read("DESNA.AUX"), kRjese);
+    EXPECT_FALSE(dir.Exists("RJESE.AUX"));
+    EXPECT_FALSE(dir.Exists("DRAGA.AUX"));
   } else {
-    EXPECT_FALSE(dir.exists("DESNA.AUX"));
-    EXPECT_EQ(dir.read("RJESE.AUX"), kRjese);
-    EXPECT_EQ(dir.read("DRAGA.AUX"), kDraga);
+    EXPECT_FALSE(dir.Exists("DESNA.AUX"));
+    EXPECT_EQ(dir.Read("RJESE.AUX"), kRjese);
+    EXPECT_EQ(dir.Read("DRAGA.AUX"), kDraga);
   }
 }
 
@@ -102,8 +102,8 @@ INSTANTIATE_TEST_SUITE_P(Eddy, Answers,
 
 // The command processor gets each command as a field of 46 characters, blank-padded.
 TEST(Eddy, DialogCommandsAreFieldsOf46Characters) {
-  const std::string del_desna = "IF EXIST DESNA.AUX DEL DESNA.AUX";
-  const std::string del_draga = "IF EXIST DRAGA.AUX DEL DRAGA.AUX";
+  const std::string delDesna = "IF EXIST DESNA.AUX DEL DESNA.AUX";
+  const std::string delDraga = "IF EXIST DRAGA.AUX DEL DRAGA.AUX";
   const std::string ren = std::string(9, ' ') + "REN RJESE.AUX DESNA.AUX";
   auto field = [](const std::string& command) {
     return "[" + command + std::string(46 - command.size(), ' ') + "]\n";
@@ -111,16 +111,16 @@ TEST(Eddy, DialogCommandsAreFieldsOf46Characters) {
   for (const char* keys : {"y", "n"}) {
     WorkDir dir;
     WriteSolverPass(dir);
-    dir.write("t/commands.log", "");
-    bravelt::test::WriteScript(dir.file("t/comspec"),
+    dir.Write("t/commands.log", "");
+    bravelt::test::WriteScript(dir.File("t/comspec"),
                                "#!/bin/sh\nprintf '[%s]\\n' \"$2\" >> t/commands.log\n"
                                "exec '" +
                                    BinPath("command.com") + "' \"$@\"\n");
     RunResult r =
-        bravelt::test::Run("eddy", dir, keys, {"2"}, {{"COMSPEC", dir.file("t/comspec")}});
+        bravelt::test::Run("eddy", dir, keys, {"2"}, {{"COMSPEC", dir.File("t/comspec")}});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(dir.read("t/commands.log"),
-              *keys == 'y' ? field(del_desna) + field(del_draga) + field(ren) : field(del_desna))
+    EXPECT_EQ(dir.Read("t/commands.log"),
+              *keys == 'y' ? field(delDesna) + field(delDraga) + field(ren) : field(delDesna))
         << keys;
   }
 }
@@ -129,28 +129,28 @@ TEST(Eddy, RjeseAfterTheGridGoesToTheDialog) {
   WorkDir dir;
   WriteSolverPass(dir);
   Grid g = Water(7, 7);
-  g.mark(4, 4) = '4';
+  g.Mark(4, 4) = '4';
   WriteGrid(dir, g);
   RunResult r = RunEddy(dir, "y", "1");
   ASSERT_EQ(r.status, 0) << r.err;
   ExpectBox(VirtualScreen(r.out), 'Y');
   EXPECT_EQ(r.out.find("Preparing"), std::string::npos);
-  EXPECT_EQ(dir.read("DESNA.AUX"), kRjese);
-  EXPECT_FALSE(dir.exists("PARAM.AUX"));
+  EXPECT_EQ(dir.Read("DESNA.AUX"), kRjese);
+  EXPECT_FALSE(dir.Exists("PARAM.AUX"));
 }
 
 TEST(Eddy, DialogWithoutColoursEndsAfterClearingTheScreen) {
   WorkDir dir;
   WriteSolverPass(dir);
-  dir.remove("INDCOL.DAT");
+  dir.Remove("INDCOL.DAT");
   RunResult r = RunEddy(dir, "y", "2");
   ASSERT_EQ(r.status, 0) << r.err;
   VirtualScreen screen(r.out);
-  for (int row = 1; row <= VirtualScreen::Rows; ++row) EXPECT_EQ(screen.row_text(row), "");
-  EXPECT_TRUE(screen.cursor_visible());
-  EXPECT_EQ(dir.read("DESNA.AUX"), kOldDesna);
-  EXPECT_EQ(dir.read("RJESE.AUX"), kRjese);
-  EXPECT_EQ(dir.read("DRAGA.AUX"), kDraga);
+  for (int row = 1; row <= VirtualScreen::kRows; ++row) EXPECT_EQ(screen.RowText(row), "");
+  EXPECT_TRUE(screen.CursorVisible());
+  EXPECT_EQ(dir.Read("DESNA.AUX"), kOldDesna);
+  EXPECT_EQ(dir.Read("RJESE.AUX"), kRjese);
+  EXPECT_EQ(dir.Read("DRAGA.AUX"), kDraga);
 }
 
 }  // namespace

@@ -41,8 +41,8 @@ std::string CentreFile(const Grid& g) {
 }
 
 void WriteGrid(const bravelt::test::WorkDir& dir, const Grid& g) {
-  dir.write("ADJUST.AUX", AdjustFile(g));
-  dir.write("CENTRE.AUX", CentreFile(g));
+  dir.Write("ADJUST.AUX", AdjustFile(g));
+  dir.Write("CENTRE.AUX", CentreFile(g));
 }
 
 // 1, 1/2, 1/9, 1/28, 1/65, 1/126.
@@ -57,24 +57,24 @@ namespace {
 bool MeshKnot(const Grid& g, int i, int j, bool piers) {
   for (int a = i - 2; a <= i + 2; ++a)
     for (int b = j - 2; b <= j + 2; ++b)
-      if (g.code(a, b) == '0')
+      if (g.Code(a, b) == '0')
         return false;
   if (piers)
     for (int a = i - 1; a <= i + 1; ++a)
       for (int b = j - 1; b <= j + 1; ++b)
-        if ((a != i || b != j) && g.code(a, b) != '1')
+        if ((a != i || b != j) && g.Code(a, b) != '1')
           return false;
   return true;
 }
 
 std::string Weight(const Grid& g, int i, int j) {
-  if (g.mark(i, j) == '4')
-    return g.code(i, j) == '1' ? kWeightText[0] : kZeroText;
+  if (g.Mark(i, j) == '4')
+    return g.Code(i, j) == '1' ? kWeightText[0] : kZeroText;
   // Marks on the outermost rows and columns are no nearest eddy knot.
   int d = g.n1 + g.n2;
   for (int a = 2; a < g.n1; ++a)
     for (int b = 2; b < g.n2; ++b)
-      if (g.mark(a, b) == '4')
+      if (g.Mark(a, b) == '4')
         d = std::min(d, std::abs(i - a) + std::abs(j - b));
   if (d > g.n1 / 5)
     return kZeroText;

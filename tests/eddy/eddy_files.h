@@ -13,10 +13,10 @@ namespace bravelt::eddy::test {
 struct Grid {
   int n1 = 0, n2 = 0;
   std::vector<std::string> codes, marks;
-  char& code(int i, int j) { return codes[i - 1][j - 1]; }
-  char& mark(int i, int j) { return marks[i - 1][j - 1]; }
-  char code(int i, int j) const { return codes[i - 1][j - 1]; }
-  char mark(int i, int j) const { return marks[i - 1][j - 1]; }
+  char& Code(int i, int j) { return codes[i - 1][j - 1]; }
+  char& Mark(int i, int j) { return marks[i - 1][j - 1]; }
+  char Code(int i, int j) const { return codes[i - 1][j - 1]; }
+  char Mark(int i, int j) const { return marks[i - 1][j - 1]; }
 };
 
 // N1 x N2 cells of code 1 without marks.

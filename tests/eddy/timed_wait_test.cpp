@@ -8,7 +8,7 @@ namespace {
 TEST(TimedWait, EndsWhenTheTimeHasPassedOrAfterThePollLimit) {
   EXPECT_EQ(TimedWait(0), 1);
   // A thousand seconds are never waited for: the clock is polled at most 20000 times.
-  EXPECT_EQ(TimedWait(100000), TimedWaitPolls);
+  EXPECT_EQ(TimedWait(100000), kTimedWaitPolls);
 }
 
 }  // namespace

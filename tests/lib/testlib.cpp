@@ -34,34 +34,34 @@ WorkDir::~WorkDir() {
   }
 }
 
-std::string WorkDir::file(std::string_view name) const {
+std::string WorkDir::File(std::string_view name) const {
   return (fs::path(path_) / std::string(name)).string();
 }
 
-void WorkDir::write(std::string_view name, std::string_view bytes) const {
+void WorkDir::Write(std::string_view name, std::string_view bytes) const {
   fs::path p = fs::path(path_) / std::string(name);
   fs::create_directories(p.parent_path());
   std::ofstream out(p, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-std::string WorkDir::read(std::string_view name) const {
-  std::ifstream in(file(name), std::ios::binary);
+std::string WorkDir::Read(std::string_view name) const {
+  std::ifstream in(File(name), std::ios::binary);
   EXPECT_TRUE(in.good()) << "missing file " << name;
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
 }
 
-bool WorkDir::exists(std::string_view name) const {
-  return fs::exists(file(name));
+bool WorkDir::Exists(std::string_view name) const {
+  return fs::exists(File(name));
 }
 
-void WorkDir::remove(std::string_view name) const {
-  fs::remove(file(name));
+void WorkDir::Remove(std::string_view name) const {
+  fs::remove(File(name));
 }
 
-void WorkDir::copy_fixture(std::string_view relative, std::string_view name) const {
+void WorkDir::CopyFixture(std::string_view relative, std::string_view name) const {
   fs::path from = fs::path(BRAVELT_TESTS_DIR) / std::string(relative);
   fs::path to = fs::path(path_) / std::string(name.empty() ? from.filename().string() : name);
   if (fs::is_directory(from)) {
@@ -73,7 +73,7 @@ void WorkDir::copy_fixture(std::string_view relative, std::string_view name) con
   }
 }
 
-std::vector<std::string> WorkDir::files() const {
+std::vector<std::string> WorkDir::Files() const {
   std::vector<std::string> names;
   for (const auto& e : fs::directory_iterator(path_))
     if (e.is_regular_file())
@@ -98,20 +98,19 @@ void SetNonBlocking(int fd) {
 
 RunResult Run(std::string_view program, const WorkDir& dir, std::string_view input,
               const std::vector<std::string>& args,
-              const std::vector<std::pair<std::string, std::string>>& env, int timeout_seconds) {
+              const std::vector<std::pair<std::string, std::string>>& env, int timeoutSeconds) {
   RunResult result;
   std::string exe = BinPath(program);
-  int in_pipe[2], out_pipe[2], err_pipe[2];
-  if (pipe(in_pipe) != 0 || pipe(out_pipe) != 0 || pipe(err_pipe) != 0)
+  int inPipe[2], outPipe[2], errPipe[2];
+  if (pipe(inPipe) != 0 || pipe(outPipe) != 0 || pipe(errPipe) != 0)
     return result;
   pid_t pid = fork();
   if (pid == 0) {
-    dup2(in_pipe[0], 0);
-    dup2(out_pipe[1], 1);
-    dup2(err_pipe[1], 2);
-    for (int fd : {in_pipe[0], in_pipe[1], out_pipe[0], out_pipe[1], err_pipe[0], err_pipe[1]})
-      close(fd);
-    if (chdir(dir.path().c_str()) != 0)
+    dup2(inPipe[0], 0);
+    dup2(outPipe[1], 1);
+    dup2(errPipe[1], 2);
+    for (int fd : {inPipe[0], inPipe[1], outPipe[0], outPipe[1], errPipe[0], errPipe[1]}) close(fd);
+    if (chdir(dir.Path().c_str()) != 0)
       _exit(126);
     for (const auto& [name, value] : env) {
       if (value.empty())
@@ -126,33 +125,33 @@ RunResult Run(std::string_view program, const WorkDir& dir, std::string_view inp
     execv(exe.c_str(), argv.data());
     _exit(127);
   }
-  close(in_pipe[0]);
-  close(out_pipe[1]);
-  close(err_pipe[1]);
-  SetNonBlocking(in_pipe[1]);
+  close(inPipe[0]);
+  close(outPipe[1]);
+  close(errPipe[1]);
+  SetNonBlocking(inPipe[1]);
   signal(SIGPIPE, SIG_IGN);
   std::size_t written = 0;
   if (input.empty()) {
-    close(in_pipe[1]);
-    in_pipe[1] = -1;
+    close(inPipe[1]);
+    inPipe[1] = -1;
   }
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_seconds);
-  bool out_open = true, err_open = true;
-  while (out_open || err_open) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+  bool outOpen = true, errOpen = true;
+  while (outOpen || errOpen) {
     pollfd fds[3];
     int n = 0;
-    int out_i = -1, err_i = -1, in_i = -1;
-    if (out_open) {
-      fds[n] = {out_pipe[0], POLLIN, 0};
-      out_i = n++;
+    int outI = -1, errI = -1, inI = -1;
+    if (outOpen) {
+      fds[n] = {outPipe[0], POLLIN, 0};
+      outI = n++;
     }
-    if (err_open) {
-      fds[n] = {err_pipe[0], POLLIN, 0};
-      err_i = n++;
+    if (errOpen) {
+      fds[n] = {errPipe[0], POLLIN, 0};
+      errI = n++;
     }
-    if (in_pipe[1] >= 0) {
-      fds[n] = {in_pipe[1], POLLOUT, 0};
-      in_i = n++;
+    if (inPipe[1] >= 0) {
+      fds[n] = {inPipe[1], POLLOUT, 0};
+      inI = n++;
     }
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
@@ -173,22 +172,22 @@ RunResult Run(std::string_view program, const WorkDir& dir, std::string_view inp
       else
         open = false;
     };
-    drain(out_i, out_pipe[0], result.out, out_open);
-    drain(err_i, err_pipe[0], result.err, err_open);
-    if (in_i >= 0 && (fds[in_i].revents & (POLLOUT | POLLERR | POLLHUP))) {
-      ssize_t w = ::write(in_pipe[1], input.data() + written, input.size() - written);
+    drain(outI, outPipe[0], result.out, outOpen);
+    drain(errI, errPipe[0], result.err, errOpen);
+    if (inI >= 0 && (fds[inI].revents & (POLLOUT | POLLERR | POLLHUP))) {
+      ssize_t w = ::write(inPipe[1], input.data() + written, input.size() - written);
       if (w > 0)
         written += static_cast<std::size_t>(w);
       if (w < 0 || written == input.size()) {
-        close(in_pipe[1]);
-        in_pipe[1] = -1;
+        close(inPipe[1]);
+        inPipe[1] = -1;
       }
     }
   }
-  if (in_pipe[1] >= 0)
-    close(in_pipe[1]);
-  close(out_pipe[0]);
-  close(err_pipe[0]);
+  if (inPipe[1] >= 0)
+    close(inPipe[1]);
+  close(outPipe[0]);
+  close(errPipe[0]);
   int status = 0;
   waitpid(pid, &status, 0);
   if (WIFEXITED(status))

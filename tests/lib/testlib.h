@@ -17,16 +17,16 @@ class WorkDir {
   WorkDir(const WorkDir&) = delete;
   WorkDir& operator=(const WorkDir&) = delete;
 
-  const std::string& path() const { return path_; }
-  std::string file(std::string_view name) const;  // path of a file in the directory
-  void write(std::string_view name, std::string_view bytes) const;  // creates sub-directories
-  std::string read(std::string_view name) const;  // the whole file; fails the test if missing
-  bool exists(std::string_view name) const;
-  void remove(std::string_view name) const;
+  const std::string& Path() const { return path_; }
+  std::string File(std::string_view name) const;  // path of a file in the directory
+  void Write(std::string_view name, std::string_view bytes) const;  // creates sub-directories
+  std::string Read(std::string_view name) const;  // the whole file; fails the test if missing
+  bool Exists(std::string_view name) const;
+  void Remove(std::string_view name) const;
   // Copies a file or a whole directory from tests/<relative> into the work directory.
-  void copy_fixture(std::string_view relative, std::string_view name = {}) const;
+  void CopyFixture(std::string_view relative, std::string_view name = {}) const;
   // The names of the regular files directly in the directory, sorted.
-  std::vector<std::string> files() const;
+  std::vector<std::string> Files() const;
 
  private:
   std::string path_;
@@ -47,7 +47,7 @@ std::string BinPath(std::string_view program);
 RunResult Run(std::string_view program, const WorkDir& dir, std::string_view input = {},
               const std::vector<std::string>& args = {},
               const std::vector<std::pair<std::string, std::string>>& env = {},
-              int timeout_seconds = 60);
+              int timeoutSeconds = 60);
 
 // Lines joined with CR LF after each: Crlf({"a", "b"}) == "a\r\nb\r\n".
 std::string Crlf(const std::vector<std::string>& lines);

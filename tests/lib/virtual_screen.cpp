@@ -47,31 +47,31 @@ char32_t DecodeUtf8(std::string_view text, std::size_t& i) {
 
 VirtualScreen::VirtualScreen(std::string_view output) {
   int text = 7, background = 0;
-  bool wrap_pending = false;
+  bool wrapPending = false;
   auto clear = [&] {
     for (auto& row : cells_)
       for (auto& cell : row) cell = ScreenCell{U' ', text, background};
   };
-  auto new_line = [&] {
-    cursor_column_ = 1;
-    if (cursor_row_ < Rows) {
-      ++cursor_row_;
+  auto newLine = [&] {
+    cursorColumn_ = 1;
+    if (cursorRow_ < kRows) {
+      ++cursorRow_;
       return;
     }
-    for (int r = 0; r + 1 < Rows; ++r)
-      for (int c = 0; c < Columns; ++c) cells_[r][c] = cells_[r + 1][c];
-    for (int c = 0; c < Columns; ++c) cells_[Rows - 1][c] = ScreenCell{U' ', text, background};
+    for (int r = 0; r + 1 < kRows; ++r)
+      for (int c = 0; c < kColumns; ++c) cells_[r][c] = cells_[r + 1][c];
+    for (int c = 0; c < kColumns; ++c) cells_[kRows - 1][c] = ScreenCell{U' ', text, background};
   };
   auto put = [&](char32_t ch) {
-    if (wrap_pending) {
-      new_line();
-      wrap_pending = false;
+    if (wrapPending) {
+      newLine();
+      wrapPending = false;
     }
-    cells_[cursor_row_ - 1][cursor_column_ - 1] = ScreenCell{ch, text, background};
-    if (cursor_column_ < Columns)
-      ++cursor_column_;
+    cells_[cursorRow_ - 1][cursorColumn_ - 1] = ScreenCell{ch, text, background};
+    if (cursorColumn_ < kColumns)
+      ++cursorColumn_;
     else
-      wrap_pending = true;
+      wrapPending = true;
   };
   auto sgr = [&](int p) {
     if (p == 0) {
@@ -98,8 +98,8 @@ VirtualScreen::VirtualScreen(std::string_view output) {
       if (i + 1 >= output.size() || output[i + 1] != '[')
         throw std::runtime_error("virtual screen: escape without [");
       i += 2;
-      bool private_mode = i < output.size() && output[i] == '?';
-      if (private_mode)
+      bool privateMode = i < output.size() && output[i] == '?';
+      if (privateMode)
         ++i;
       std::vector<int> params;
       std::string number;
@@ -120,14 +120,14 @@ VirtualScreen::VirtualScreen(std::string_view output) {
       auto param = [&](std::size_t k, int dflt) {
         return k < params.size() && params[k] != 0 ? params[k] : dflt;
       };
-      if (private_mode) {
+      if (privateMode) {
         if (param(0, 0) != 25 || (final != 'h' && final != 'l'))
           throw std::runtime_error("virtual screen: unknown private sequence");
-        cursor_visible_ = final == 'h';
+        cursorVisible_ = final == 'h';
       } else if (final == 'H') {
-        cursor_row_ = std::min(std::max(param(0, 1), 1), Rows);
-        cursor_column_ = std::min(std::max(param(1, 1), 1), Columns);
-        wrap_pending = false;
+        cursorRow_ = std::min(std::max(param(0, 1), 1), kRows);
+        cursorColumn_ = std::min(std::max(param(1, 1), 1), kColumns);
+        wrapPending = false;
       } else if (final == 'J') {
         if (param(0, 0) != 2)
           throw std::runtime_error("virtual screen: unknown erase");
@@ -142,28 +142,28 @@ VirtualScreen::VirtualScreen(std::string_view output) {
       continue;
     }
     if (c == '\r') {
-      cursor_column_ = 1;
-      wrap_pending = false;
+      cursorColumn_ = 1;
+      wrapPending = false;
       ++i;
     } else if (c == '\n') {  // a terminal's output processing makes it CR LF
-      new_line();
-      wrap_pending = false;
+      newLine();
+      wrapPending = false;
       ++i;
     } else if (c == '\f') {  // a new page
       clear();
-      cursor_row_ = cursor_column_ = 1;
-      wrap_pending = false;
+      cursorRow_ = cursorColumn_ = 1;
+      wrapPending = false;
       ++i;
     } else if (c == '\t') {
-      cursor_column_ = std::min((cursor_column_ - 1) / 8 * 8 + 9, int{Columns});
-      wrap_pending = false;
+      cursorColumn_ = std::min((cursorColumn_ - 1) / 8 * 8 + 9, int{kColumns});
+      wrapPending = false;
       ++i;
     } else if (static_cast<unsigned char>(c) < 32 && c != '\b') {
       ++i;  // other control characters show nothing
     } else if (c == '\b') {
-      if (cursor_column_ > 1)
-        --cursor_column_;
-      wrap_pending = false;
+      if (cursorColumn_ > 1)
+        --cursorColumn_;
+      wrapPending = false;
       ++i;
     } else {
       put(DecodeUtf8(output, i));
@@ -172,15 +172,15 @@ VirtualScreen::VirtualScreen(std::string_view output) {
 }
 
 const ScreenCell& VirtualScreen::at(int row, int column) const {
-  if (row < 1 || row > Rows || column < 1 || column > Columns)
+  if (row < 1 || row > kRows || column < 1 || column > kColumns)
     throw std::out_of_range("virtual screen: no cell " + std::to_string(row) + "," +
                             std::to_string(column));
   return cells_[row - 1][column - 1];
 }
 
-std::string VirtualScreen::row_text(int row) const {
+std::string VirtualScreen::RowText(int row) const {
   std::string text;
-  int last = Columns;
+  int last = kColumns;
   while (last > 0 && at(row, last).ch == U' ') --last;
   for (int c = 1; c <= last; ++c) AppendUtf8(text, at(row, c).ch);
   return text;

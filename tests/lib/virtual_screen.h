@@ -16,23 +16,23 @@ struct ScreenCell {
 
 class VirtualScreen {
  public:
-  static constexpr int Rows = 25;
-  static constexpr int Columns = 80;
+  static constexpr int kRows = 25;
+  static constexpr int kColumns = 80;
 
   explicit VirtualScreen(std::string_view output);
   // Row and column from 1.
   const ScreenCell& at(int row, int column) const;
   // The characters of a row as UTF-8, trailing blanks removed.
-  std::string row_text(int row) const;
-  bool cursor_visible() const { return cursor_visible_; }
-  int cursor_row() const { return cursor_row_; }
-  int cursor_column() const { return cursor_column_; }
+  std::string RowText(int row) const;
+  bool CursorVisible() const { return cursorVisible_; }
+  int CursorRow() const { return cursorRow_; }
+  int CursorColumn() const { return cursorColumn_; }
 
  private:
-  ScreenCell cells_[Rows][Columns];
-  bool cursor_visible_ = true;
-  int cursor_row_ = 1;
-  int cursor_column_ = 1;
+  ScreenCell cells_[kRows][kColumns];
+  bool cursorVisible_ = true;
+  int cursorRow_ = 1;
+  int cursorColumn_ = 1;
 };
 
 }  // namespace bravelt::test

@@ -75,20 +75,20 @@ const std::string kListAux =
 class MenuChain : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_.write("t/commands.log", "");
-    dir_.write("t/programs.log", "");
-    WriteScript(dir_.file("t/comspec"),
+    dir_.Write("t/commands.log", "");
+    dir_.Write("t/programs.log", "");
+    WriteScript(dir_.File("t/comspec"),
                 "#!/bin/sh\nprintf '[%s]\\n' \"$2\" >> t/commands.log\n"
                 "exec '" +
                     BinPath("command.com") + "' \"$@\"\n");
-    dir_.write("DOC/GULF.BAY", Crlf({"Gulf of nowhere"}));
+    dir_.Write("DOC/GULF.BAY", Crlf({"Gulf of nowhere"}));
   }
 
   // Writes every stand-in, with the actions given for some of them.
   void StandIns(const std::map<std::string, std::string>& actions = {}) {
     for (const char* name : kSiblings) {
       auto a = actions.find(name);
-      WriteScript(dir_.file(name), std::string("#!/bin/sh\n{ printf '%s' '") + name +
+      WriteScript(dir_.File(name), std::string("#!/bin/sh\n{ printf '%s' '") + name +
                                        "'; for a in \"$@\"; do printf ' %s' \"$a\"; done; echo; }"
                                        " >> t/programs.log\n" +
                                        (a == actions.end() ? "" : a->second));
@@ -96,13 +96,13 @@ class MenuChain : public ::testing::Test {
   }
 
   RunResult RunMenu(const std::string& input) {
-    return test::Run("menu", dir_, input, {}, {{"COMSPEC", dir_.file("t/comspec")}}, 30);
+    return test::Run("menu", dir_, input, {}, {{"COMSPEC", dir_.File("t/comspec")}}, 30);
   }
 
   // The command lines received, without the brackets that show their trailing blanks.
   Lines Commands() const {
     Lines lines;
-    std::string log = dir_.read("t/commands.log");
+    std::string log = dir_.Read("t/commands.log");
     for (std::size_t at = 0; at < log.size();) {
       std::size_t end = log.find("]\n", at);
       if (end == std::string::npos)
@@ -114,7 +114,7 @@ class MenuChain : public ::testing::Test {
   }
   Lines Programs() const {
     Lines lines;
-    std::string log = dir_.read("t/programs.log");
+    std::string log = dir_.Read("t/programs.log");
     for (std::size_t at = 0, end; (end = log.find('\n', at)) != std::string::npos; at = end + 1)
       lines.push_back(log.substr(at, end - at));
     return lines;
@@ -122,7 +122,7 @@ class MenuChain : public ::testing::Test {
   // The files left in the work directory, the stand-ins not counted.
   Lines WorkFiles() const {
     Lines names;
-    for (const std::string& f : dir_.files())
+    for (const std::string& f : dir_.Files())
       if (f.size() < 4 || f.substr(f.size() - 4) != ".EXE")
         names.push_back(f);
     return names;
@@ -154,8 +154,8 @@ class MenuChain : public ::testing::Test {
 
   static bool ScreenHasRow(const std::string& out, const std::string& text) {
     VirtualScreen screen(out);
-    for (int r = 1; r <= VirtualScreen::Rows; ++r)
-      if (screen.row_text(r) == text)
+    for (int r = 1; r <= VirtualScreen::kRows; ++r)
+      if (screen.RowText(r) == text)
         return true;
     return false;
   }
@@ -168,18 +168,18 @@ class MenuChain : public ::testing::Test {
 TEST_F(MenuChain, ChoiceZeroOrBelowEndsAfterTheStartUp) {
   for (const char* input : {"0\n", "-3\n"}) {
     SCOPED_TRACE(input);
-    dir_.write("t/commands.log", "");
-    dir_.write("t/programs.log", "");
-    dir_.write("RECENICE.AUX", "r\r\n");
-    dir_.write("LOSE.AUX", "l\r\n");
-    dir_.write("PACKAGE.AUX", "AN OLDER AND LONGER PACKAGE RECORD\r\n");
+    dir_.Write("t/commands.log", "");
+    dir_.Write("t/programs.log", "");
+    dir_.Write("RECENICE.AUX", "r\r\n");
+    dir_.Write("LOSE.AUX", "l\r\n");
+    dir_.Write("PACKAGE.AUX", "AN OLDER AND LONGER PACKAGE RECORD\r\n");
     StandIns();
     RunResult r = RunMenu(input);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(Commands(), Join({{kDelRecenice}, kStartUp}));
     EXPECT_EQ(Programs(), (Lines{"TELMO.EXE 10", "DORVEL.EXE 01"}));
     EXPECT_EQ(WorkFiles(), (Lines{"LOSE.AUX", "PACKAGE.AUX"}));
-    EXPECT_EQ(dir_.read("PACKAGE.AUX"), "TARNEVOK    \r\n");
+    EXPECT_EQ(dir_.Read("PACKAGE.AUX"), "TARNEVOK    \r\n");
     EXPECT_NE(r.out.find("Enter 1,2,3, or 0: "), std::string::npos) << r.out;
   }
 }
@@ -188,7 +188,7 @@ TEST_F(MenuChain, CommandProcessorNextToMenuAndMissingPrograms) {
   // Without COMSPEC the command processor is found next to menu; a sibling that is not there
   // is reported by it and MENU goes on.
   StandIns();
-  dir_.remove("TELMO.EXE");
+  dir_.Remove("TELMO.EXE");
   RunResult r = test::Run("menu", dir_, "0\n", {}, {{"COMSPEC", ""}}, 30);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(Programs(), (Lines{"DORVEL.EXE 01"}));
@@ -197,7 +197,7 @@ TEST_F(MenuChain, CommandProcessorNextToMenuAndMissingPrograms) {
 }
 
 TEST_F(MenuChain, ChoiceThatIsNotANumberStops) {
-  dir_.write("LOSE.AUX", "l\r\n");
+  dir_.Write("LOSE.AUX", "l\r\n");
   StandIns();
   RunResult r = RunMenu("x\n");
   EXPECT_EQ(r.status, 1);
@@ -223,8 +223,8 @@ std::map<std::string, std::string> ChoiceOneActions() {
 TEST_F(MenuChain, ChoiceOneAnsweredNoEndsAfterDorvel02) {
   for (const char* input : {"1\nN\n", "1\nn\n"}) {
     SCOPED_TRACE(input);
-    dir_.write("t/commands.log", "");
-    dir_.write("LOSE.AUX", "l\r\n");
+    dir_.Write("t/commands.log", "");
+    dir_.Write("LOSE.AUX", "l\r\n");
     StandIns(ChoiceOneActions());
     RunResult r = RunMenu(input);
     EXPECT_EQ(r.status, 0) << r.err;
@@ -253,9 +253,9 @@ TEST_F(MenuChain, ChoiceOneWholeChainWithAnotherPass) {
   // "y", any other character and an empty line go on.
   for (const char* input : {"1\ny\n", "1\nx\n", "1\n\n"}) {
     SCOPED_TRACE(input);
-    dir_.write("t/commands.log", "");
-    dir_.write("t/programs.log", "");
-    dir_.remove("t/hoskin.once");
+    dir_.Write("t/commands.log", "");
+    dir_.Write("t/programs.log", "");
+    dir_.Remove("t/hoskin.once");
     StandIns(ChoiceOneActions());
     RunResult r = RunMenu(input);
     EXPECT_EQ(r.status, 0) << r.err;
@@ -276,10 +276,10 @@ TEST_F(MenuChain, ChoiceOneBranches) {
   struct Case {
     const char* what;
     std::map<std::string, std::string> actions;
-    Lines after_p2;
+    Lines afterP2;
   };
-  const Lines palmour_and_more = {Prog("VERINDAL.EXE"), Prog("TRIVO.EXE"), Prog("SKOVAR.EXE", "01"),
-                                  Prog("PALMOUR.EXE")};
+  const Lines palmourAndMore = {Prog("VERINDAL.EXE"), Prog("TRIVO.EXE"), Prog("SKOVAR.EXE", "01"),
+                                Prog("PALMOUR.EXE")};
   const Case cases[] = {
       {"no DOMAIN.AUX after VERINDAL", {}, Join({{Prog("VERINDAL.EXE")}, kCleanup, {kDelAll}})},
       {"LOSE.AUX after TRIVO",
@@ -287,20 +287,20 @@ TEST_F(MenuChain, ChoiceOneBranches) {
        Join({{Prog("VERINDAL.EXE"), Prog("TRIVO.EXE")}, kCleanup, {kDelAll}})},
       {"SLOJ.AUX after PALMOUR",
        {{"VERINDAL.EXE", Touch("DOMAIN.AUX")}, {"PALMOUR.EXE", Touch("SLOJ.AUX")}},
-       Join({palmour_and_more, {kDelAll}})},
+       Join({palmourAndMore, {kDelAll}})},
       {"LOSE.AUX after BEKTAN",
        {{"VERINDAL.EXE", Touch("DOMAIN.AUX")}, {"BEKTAN.EXE", Touch("LOSE.AUX")}},
-       Join({palmour_and_more, {Prog("BEKTAN.EXE")}, kCleanup, {kDelAll}})},
+       Join({palmourAndMore, {Prog("BEKTAN.EXE")}, kCleanup, {kDelAll}})},
       {"no CRTEZ.AUX after BEKTAN nor LUMBEX",
        {{"VERINDAL.EXE", Touch("DOMAIN.AUX")}},
-       Join({palmour_and_more,
+       Join({palmourAndMore,
              {Prog("BEKTAN.EXE")},
              kL1,
              {Prog("HOSKIN.EXE"), Prog("LUMBEX.EXE")},
              {kDelAll}})},
       {"no CRTEZB.AUX after FARVIK",
        {{"VERINDAL.EXE", Touch("DOMAIN.AUX")}, {"LUMBEX.EXE", Touch("CRTEZ.AUX")}},
-       Join({palmour_and_more,
+       Join({palmourAndMore,
              {Prog("BEKTAN.EXE")},
              kL1,
              {Prog("HOSKIN.EXE"), Prog("LUMBEX.EXE")},
@@ -308,12 +308,12 @@ TEST_F(MenuChain, ChoiceOneBranches) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    dir_.write("t/commands.log", "");
-    for (const std::string& f : WorkFiles()) dir_.remove(f);
+    dir_.Write("t/commands.log", "");
+    for (const std::string& f : WorkFiles()) dir_.Remove(f);
     StandIns(c.actions);
     RunResult r = RunMenu("1\ny\n");
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(Commands(), Join({kStartUp, {Del("LOSE.AUX")}, kP1, kP2, c.after_p2}));
+    EXPECT_EQ(Commands(), Join({kStartUp, {Del("LOSE.AUX")}, kP1, kP2, c.afterP2}));
     EXPECT_EQ(WorkFiles(), Lines{});
   }
 }
@@ -334,12 +334,12 @@ std::string RegionFile(int nr, int nc, const std::string& reals) {
 class TracerChain : public MenuChain {
  protected:
   // VERINDAL leaves the window, TRIVO the region; JOVRIL keeps a copy of TRACON.AUX.
-  void Prepare(const std::string& basin_path, const Lines& basin,
+  void Prepare(const std::string& basinPath, const Lines& basin,
                std::map<std::string, std::string> more = {}) {
-    dir_.write("t/DOMAIN.src", Crlf({basin_path, "20 40 0.6 0.8 2.0", "10 29 0 12 3"}));
+    dir_.Write("t/DOMAIN.src", Crlf({basinPath, "20 40 0.6 0.8 2.0", "10 29 0 12 3"}));
     // X0 10, X1 29, Y0 -20: a step of 1.
-    dir_.write("t/IZVOR.src", RegionFile(20, 40, "    .100000E+02    .290000E+02   -.200000E+02"));
-    dir_.write("DOC/GULF.BAY", Crlf(basin));
+    dir_.Write("t/IZVOR.src", RegionFile(20, 40, "    .100000E+02    .290000E+02   -.200000E+02"));
+    dir_.Write("DOC/GULF.BAY", Crlf(basin));
     std::map<std::string, std::string> actions = {
         {"VERINDAL.EXE", "cp t/DOMAIN.src DOMAIN.AUX\n"},
         {"TRIVO.EXE", "cp t/IZVOR.src IZVOR.AUX\n" + Touch("GEOMET.AUX USERM.AUX GRANICA.AUX")},
@@ -362,7 +362,7 @@ const Lines kGulf = {
 TEST_F(TracerChain, PointsOnTheGrid) {
   for (const char* input : {"2\n", "7\n"}) {
     SCOPED_TRACE(input);
-    dir_.write("t/commands.log", "");
+    dir_.Write("t/commands.log", "");
     Prepare("DOC\\GULF.BAY", kGulf, {{"FARVIK.EXE", Touch("CRTEZB.AUX")}});
     RunResult r = RunMenu(input);
     EXPECT_EQ(r.status, 0) << r.err;
@@ -372,7 +372,7 @@ TEST_F(TracerChain, PointsOnTheGrid) {
                                 kP3,
                                 {Prog("JOVRIL.EXE"), Prog("LUMBEX.EXE"), kPento2,
                                  Prog("FARVIK.EXE"), kPento3, kDelAll}}));
-    EXPECT_EQ(dir_.read("t/TRACON.copy"), Crlf({"    .140000E+02    .180000E+02    .100000E+03",
+    EXPECT_EQ(dir_.Read("t/TRACON.copy"), Crlf({"    .140000E+02    .180000E+02    .100000E+03",
                                                 "    .200000E+01    .400000E+01    .250000E+00"}));
     EXPECT_EQ(WorkFiles(), Lines{});
   }
@@ -382,7 +382,7 @@ TEST_F(TracerChain, ChainStopsWhereAResultIsMissing) {
   struct Case {
     const char* what;
     std::map<std::string, std::string> actions;
-    Lines after_palmour;
+    Lines afterPalmour;
   };
   const Case cases[] = {
       {"no REZUL.AUX after JOVRIL", {{"JOVRIL.EXE", ""}}, {Prog("JOVRIL.EXE")}},
@@ -393,12 +393,11 @@ TEST_F(TracerChain, ChainStopsWhereAResultIsMissing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    dir_.write("t/commands.log", "");
+    dir_.Write("t/commands.log", "");
     Prepare("DOC\\GULF.BAY", kGulf, c.actions);
     RunResult r = RunMenu("2\n");
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(Commands(),
-              Join({kStartUp, {Del("LOSE.AUX")}, kP1, kP3, c.after_palmour, {kDelAll}}));
+    EXPECT_EQ(Commands(), Join({kStartUp, {Del("LOSE.AUX")}, kP1, kP3, c.afterPalmour, {kDelAll}}));
     EXPECT_EQ(WorkFiles(), Lines{});
   }
 }
@@ -423,7 +422,7 @@ TEST_F(TracerChain, BadMeasurementRecord) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(Commands(), Join({kStartUp, {Del("LOSE.AUX")}, kP1, kP3, {kDelAll}}));
   EXPECT_TRUE(ScreenHasRow(r.out, "Incorrect data in the row:    4.")) << r.out;
-  EXPECT_FALSE(dir_.exists("t/TRACON.copy"));
+  EXPECT_FALSE(dir_.Exists("t/TRACON.copy"));
   EXPECT_EQ(WorkFiles(), Lines{});
 }
 
@@ -443,13 +442,13 @@ TEST_F(MenuChain, ChoiceThreeWithAFileMissing) {
   const Lines needed = {"DOMAIN.AUX", "IZVOR.AUX", "SLOJ.AUX", "TOPOGH.AUX"};
   for (const std::string& missing : needed) {
     SCOPED_TRACE(missing);
-    dir_.write("t/commands.log", "");
-    for (const std::string& f : WorkFiles()) dir_.remove(f);
+    dir_.Write("t/commands.log", "");
+    for (const std::string& f : WorkFiles()) dir_.Remove(f);
     for (const std::string& f : needed)
       if (f != missing)
-        dir_.write(f, "x\r\n");
-    dir_.write("LOSE.AUX", "l\r\n");
-    dir_.write("REZUL.AUX", "r\r\n");
+        dir_.Write(f, "x\r\n");
+    dir_.Write("LOSE.AUX", "l\r\n");
+    dir_.Write("REZUL.AUX", "r\r\n");
     StandIns();
     RunResult r = RunMenu("3\n");
     EXPECT_EQ(r.status, 0) << r.err;
@@ -467,7 +466,7 @@ TEST_F(MenuChain, ChoiceThreeWholeChain) {
   for (const char* f : {"DOMAIN.AUX", "IZVOR.AUX", "SLOJ.AUX", "TOPOGH.AUX", "REZUL.AUX",
                         "TOCKE.AUX", "LEGEND.AUX", "CRTEZ.AUX", "CRTEZB.AUX", "POLUPO.AUX",
                         "MOSAIC.AUX", "LOSE.AUX", "RECENICE.AUX", "PRODAT.AUX"})
-    dir_.write(f, "x\r\n");
+    dir_.Write(f, "x\r\n");
   StandIns({{"HOSKIN.EXE", kListAux + TouchOnce("hoskin", "LOSE.AUX")},
             {"WENDLAB.EXE", Touch("TOCKE.AUX REZUL.AUX LEGEND.AUX")},
             {"LUMBEX.EXE", Touch("CRTEZ.AUX")},

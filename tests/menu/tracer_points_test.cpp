@@ -185,13 +185,13 @@ class Conversion : public ::testing::Test {
     char buf[4096];
     ASSERT_NE(getcwd(buf, sizeof buf), nullptr);
     old_ = buf;
-    ASSERT_EQ(chdir(dir_.path().c_str()), 0);
+    ASSERT_EQ(chdir(dir_.Path().c_str()), 0);
   }
   void TearDown() override { ASSERT_EQ(chdir(old_.c_str()), 0); }
 
   // DOMAIN.AUX naming DOC\GULF.BAY with the given frame.
   void Domain(const std::string& record2, const std::string& record3) {
-    dir_.write("DOMAIN.AUX", Crlf({"DOC\\GULF.BAY", record2, record3}));
+    dir_.Write("DOMAIN.AUX", Crlf({"DOC\\GULF.BAY", record2, record3}));
   }
   // IZVOR.AUX with the header values, no island and NR rows of NC water cells.
   void Region(int nr, int nc, const std::string& reals) {
@@ -204,9 +204,9 @@ class Conversion : public ::testing::Test {
       std::string row(static_cast<std::size_t>(nc), '1');
       for (std::size_t k = 0; k < row.size(); k += 80) lines.push_back(row.substr(k, 80));
     }
-    dir_.write("IZVOR.AUX", Crlf(lines));
+    dir_.Write("IZVOR.AUX", Crlf(lines));
   }
-  void Basin(const std::vector<std::string>& lines) { dir_.write("DOC/GULF.BAY", Crlf(lines)); }
+  void Basin(const std::vector<std::string>& lines) { dir_.Write("DOC/GULF.BAY", Crlf(lines)); }
 
   // X0 0, X1 19, Y0 0: a step of 1 on a grid of 20 rows.
   static constexpr const char* kReals = "    .000000E+00    .190000E+02    .000000E+00";
@@ -222,8 +222,8 @@ TEST_F(Conversion, PointsOnTheGridGoToTraconInTheirOrder) {
          "S,20.4,40.4,5", "S,-0.6,1,6"});
   Units io;
   EXPECT_EQ(ConvertTracerPoints(io), ConversionEnd::PointsWritten);
-  io.close_all();
-  EXPECT_EQ(dir_.read("TRACON.AUX"), Crlf({"    .125000E+01    .350000E+01    .100000E+03",
+  io.CloseAll();
+  EXPECT_EQ(dir_.Read("TRACON.AUX"), Crlf({"    .125000E+01    .350000E+01    .100000E+03",
                                            "    .500000E+00    .500000E+01    .200000E+01",
                                            "    .300000E+01    .300000E+02    .300000E+01",
                                            "    .204000E+02    .404000E+02    .500000E+01"}));
@@ -236,8 +236,8 @@ TEST_F(Conversion, GridCoordinatesUseTheRegionsOriginAndStep) {
   Basin({"Gulf", "S,7,4,1.5"});
   Units io;
   EXPECT_EQ(ConvertTracerPoints(io), ConversionEnd::PointsWritten);
-  io.close_all();
-  EXPECT_EQ(dir_.read("TRACON.AUX"), Crlf({"    .250000E+01    .350000E+01    .150000E+01"}));
+  io.CloseAll();
+  EXPECT_EQ(dir_.Read("TRACON.AUX"), Crlf({"    .250000E+01    .350000E+01    .150000E+01"}));
 }
 
 TEST_F(Conversion, RowsOfMoreThanEightyCellsArePassedOverRecordByRecord) {
@@ -250,14 +250,14 @@ TEST_F(Conversion, RowsOfMoreThanEightyCellsArePassedOverRecordByRecord) {
     Units io;
     EXPECT_EQ(ConvertTracerPoints(io), ConversionEnd::PointsWritten);
   }
-  EXPECT_EQ(dir_.read("TRACON.AUX"), Crlf({"    .100000E+01    .100000E+01    .100000E+01"}));
-  dir_.remove("TRACON.AUX");
-  std::string region = dir_.read("IZVOR.AUX");
+  EXPECT_EQ(dir_.Read("TRACON.AUX"), Crlf({"    .100000E+01    .100000E+01    .100000E+01"}));
+  dir_.Remove("TRACON.AUX");
+  std::string region = dir_.Read("IZVOR.AUX");
   region.erase(region.rfind(std::string(20, '1')));
-  dir_.write("IZVOR.AUX", region);
+  dir_.Write("IZVOR.AUX", region);
   Units io;
   EXPECT_THROW(ConvertTracerPoints(io), Stop);
-  EXPECT_FALSE(dir_.exists("TRACON.AUX"));
+  EXPECT_FALSE(dir_.Exists("TRACON.AUX"));
 }
 
 TEST_F(Conversion, EveryMeasurementRecordIsKept) {
@@ -269,8 +269,8 @@ TEST_F(Conversion, EveryMeasurementRecordIsKept) {
   Basin(lines);
   Units io;
   EXPECT_EQ(ConvertTracerPoints(io), ConversionEnd::PointsWritten);
-  io.close_all();
-  std::string tracon = dir_.read("TRACON.AUX");
+  io.CloseAll();
+  std::string tracon = dir_.Read("TRACON.AUX");
   std::vector<std::string> expected;
   for (int k = 1; k <= 150; ++k) {
     char c[32];
@@ -298,8 +298,8 @@ TEST_F(Conversion, LinesAfterTheThousandthAreNotLookedAt) {
   Basin(lines);
   Units io;
   EXPECT_EQ(ConvertTracerPoints(io), ConversionEnd::PointsWritten);
-  io.close_all();
-  EXPECT_EQ(dir_.read("TRACON.AUX"), Crlf({"    .200000E+01    .200000E+01    .900000E+01"}));
+  io.CloseAll();
+  EXPECT_EQ(dir_.Read("TRACON.AUX"), Crlf({"    .200000E+01    .200000E+01    .900000E+01"}));
 }
 
 TEST_F(Conversion, EndsWithoutTraconOnTheEndStepBranches) {
@@ -307,7 +307,7 @@ TEST_F(Conversion, EndsWithoutTraconOnTheEndStepBranches) {
     const char* what;
     std::vector<std::string> basin;
     int nr;
-    std::string header_reals;
+    std::string headerReals;
   };
   const Case cases[] = {
       {"bad record", {"Gulf", "S,1,1,1", "S,1,1"}, 20, kReals},
@@ -320,23 +320,23 @@ TEST_F(Conversion, EndsWithoutTraconOnTheEndStepBranches) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Domain("20,40,1.0,0.0,1.0", "0.0,19.0,0.0,5.0,5.0");
-    Region(c.nr, 40, c.header_reals);
+    Region(c.nr, 40, c.headerReals);
     Basin(c.basin);
     {
       Units io;
       EXPECT_EQ(ConvertTracerPoints(io), ConversionEnd::EndStep);
     }
-    EXPECT_FALSE(dir_.exists("TRACON.AUX"));
+    EXPECT_FALSE(dir_.Exists("TRACON.AUX"));
   }
 }
 
 TEST_F(Conversion, BasinFileThatCannotBeOpened) {
-  dir_.write("DOMAIN.AUX", Crlf({"DOC\\NONE.BAY", "20,40,1.0,0.0,1.0", "0.0,19.0,0.0,5.0,5.0"}));
+  dir_.Write("DOMAIN.AUX", Crlf({"DOC\\NONE.BAY", "20,40,1.0,0.0,1.0", "0.0,19.0,0.0,5.0,5.0"}));
   Region(20, 40, kReals);
   Units io;
   EXPECT_EQ(ConvertTracerPoints(io), ConversionEnd::BasinNotOpened);
-  io.close_all();
-  EXPECT_FALSE(dir_.exists("TRACON.AUX"));
+  io.CloseAll();
+  EXPECT_FALSE(dir_.Exists("TRACON.AUX"));
 }
 
 TEST_F(Conversion, MissingOrExistingFilesStop) {
@@ -351,12 +351,12 @@ TEST_F(Conversion, MissingOrExistingFilesStop) {
     EXPECT_THROW(ConvertTracerPoints(io), Stop);
   }
   Region(20, 40, kReals);
-  dir_.write("TRACON.AUX", "old\r\n");
+  dir_.Write("TRACON.AUX", "old\r\n");
   {
     Units io;  // TRACON.AUX from before
     EXPECT_THROW(ConvertTracerPoints(io), Stop);
   }
-  EXPECT_EQ(dir_.read("TRACON.AUX"), "old\r\n");
+  EXPECT_EQ(dir_.Read("TRACON.AUX"), "old\r\n");
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ Stop StopOf(const std::function<void()>& body) {
 
 void ExpectCheckStop(const std::function<void()>& body, const char* message) {
   Stop stop = StopOf(body);
-  EXPECT_EQ(stop.status, ExitCheckFailure);
+  EXPECT_EQ(stop.status, kExitCheckFailure);
   EXPECT_EQ(stop.message, message);
 }
 
@@ -49,19 +49,19 @@ TEST(CheckedArray, SubscriptsWithinTheBoundsReachTheirElements) {
 
 TEST(CheckedArray, SubscriptOutsideTheBoundsStops) {
   CheckedArray<std::int32_t, 5> a;
-  CheckedArray<std::int16_t, 3, 0> zero_based;
+  CheckedArray<std::int16_t, 3, 0> zeroBased;
   CheckedArray2<float, 2, 3> b;
   ExpectCheckStop([&] { a(0) = 1; }, kSubscriptMessage);
   ExpectCheckStop([&] { (void)a(6); }, kSubscriptMessage);
   ExpectCheckStop([&] { (void)a.span(4, 3); }, kSubscriptMessage);
   ExpectCheckStop([&] { (void)a.span(1, -1); }, kSubscriptMessage);
-  ExpectCheckStop([&] { (void)zero_based(3); }, kSubscriptMessage);
-  zero_based(0) = 4;
-  EXPECT_EQ(zero_based(0), 4);
+  ExpectCheckStop([zeroBased] { (void)zeroBased(3); }, kSubscriptMessage);
+  zeroBased(0) = 4;
+  EXPECT_EQ(zeroBased(0), 4);
   ExpectCheckStop([&] { (void)b(3, 1); }, kSubscriptMessage);
   ExpectCheckStop([&] { (void)b(1, 4); }, kSubscriptMessage);
   b(2, 3) = 1.5f;
-  EXPECT_EQ(b.all().back(), 1.5f);  // the first index runs fastest
+  EXPECT_EQ(b.All().back(), 1.5f);  // the first index runs fastest
 }
 
 TEST(CheckedArithmetic, ResultsWithinRangeAndOverflows) {

@@ -11,7 +11,7 @@ std::string FirstArgument(std::vector<const char*> args) {
   std::vector<char*> argv;
   for (const char* a : args) argv.push_back(const_cast<char*>(a));
   argv.push_back(nullptr);
-  return CommandLine{static_cast<int>(args.size()), argv.data()}.first_argument2();
+  return CommandLine{static_cast<int>(args.size()), argv.data()}.FirstArgument2();
 }
 
 TEST(CommandLine, FirstArgumentAsTwoCharacters) {

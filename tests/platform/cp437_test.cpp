@@ -15,14 +15,14 @@ std::string LibraryConversion(unsigned char byte) {
     return std::string();
   char in = static_cast<char>(byte);
   char out[8];
-  char* in_ptr = &in;
-  char* out_ptr = out;
-  std::size_t in_left = 1, out_left = sizeof out;
-  std::size_t rc = iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left);
+  char* inPtr = &in;
+  char* outPtr = out;
+  std::size_t inLeft = 1, outLeft = sizeof out;
+  std::size_t rc = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
   iconv_close(cd);
   if (rc == static_cast<std::size_t>(-1))
     return std::string();
-  return std::string(out, static_cast<std::size_t>(out_ptr - out));
+  return std::string(out, static_cast<std::size_t>(outPtr - out));
 }
 
 TEST(Cp437, FrameCharactersAndTheMiddleDot) {

@@ -13,9 +13,9 @@ using test::WorkDir;
 
 TEST(DosNames, BackslashSeparatesAndCaseIsIgnoredForExistingEntries) {
   WorkDir dir;
-  dir.write("doc/Gulf.Bay", "x");
-  dir.write("domain.aux", "x");
-  InDirectory here(dir.path());
+  dir.Write("doc/Gulf.Bay", "x");
+  dir.Write("domain.aux", "x");
+  InDirectory here(dir.Path());
   struct Case {
     const char* dos;
     const char* host;
@@ -35,9 +35,9 @@ TEST(DosNames, BackslashSeparatesAndCaseIsIgnoredForExistingEntries) {
 
 TEST(DosNames, ExactSpellingComesFirstThenTheFirstInByteOrder) {
   WorkDir dir;
-  dir.write("a.aux", "lower");
-  dir.write("A.AUX", "upper");
-  InDirectory here(dir.path());
+  dir.Write("a.aux", "lower");
+  dir.Write("A.AUX", "upper");
+  InDirectory here(dir.Path());
   EXPECT_EQ(HostPath("a.aux"), "a.aux");
   EXPECT_EQ(HostPath("A.AUX"), "A.AUX");
   EXPECT_EQ(HostPath("A.aux"), "A.AUX");
@@ -45,8 +45,8 @@ TEST(DosNames, ExactSpellingComesFirstThenTheFirstInByteOrder) {
 
 TEST(DosNames, AbsolutePathsAreMatchedBelowTheirRoot) {
   WorkDir dir;
-  dir.write("Doc/basin.BAY", "x");
-  EXPECT_EQ(HostPath(dir.path() + "\\DOC\\BASIN.BAY"), dir.path() + "/Doc/basin.BAY");
+  dir.Write("Doc/basin.BAY", "x");
+  EXPECT_EQ(HostPath(dir.Path() + "\\DOC\\BASIN.BAY"), dir.Path() + "/Doc/basin.BAY");
 }
 
 TEST(DosNames, SameDosNameIgnoresCaseAndSeparatorSpelling) {

@@ -42,7 +42,7 @@ TEST(Keyboard, EscapeSequencesBecomeExtendedKeys) {
     BiosKey key = BiosKeyWait();
     EXPECT_EQ(key.character, c.character) << "bytes " << c.bytes + 1;
     EXPECT_EQ(key.scan, c.scan) << "bytes " << c.bytes + 1;
-    EXPECT_EQ(input.rest(), "#") << "bytes " << c.bytes + 1;
+    EXPECT_EQ(input.Rest(), "#") << "bytes " << c.bytes + 1;
   }
 }
 
@@ -57,7 +57,7 @@ TEST(Keyboard, PlainCharactersGiveTheirCodeAndScanCode) {
     BiosKey key = BiosKeyWait();
     EXPECT_EQ(key.character, c.character) << "key " << int(c.bytes[0]);
     EXPECT_EQ(key.scan, c.scan) << "key " << int(c.bytes[0]);
-    EXPECT_EQ(input.rest(), "#");
+    EXPECT_EQ(input.Rest(), "#");
   }
 }
 
@@ -69,7 +69,7 @@ TEST(Keyboard, ArrowThenLetterAreTwoKeys) {
   EXPECT_EQ(arrow.scan, 72);
   BiosKey letter = BiosKeyWait();
   EXPECT_EQ(letter.character, 'y');
-  EXPECT_EQ(input.rest(), "\r\n");  // nothing beyond the key is taken from the input
+  EXPECT_EQ(input.Rest(), "\r\n");  // nothing beyond the key is taken from the input
 }
 
 TEST(Keyboard, EscapeAloneIsTheEscKey) {
@@ -83,12 +83,12 @@ TEST(Keyboard, EscapeWithACharacterIsAltWithThatKey) {
   StdinFrom input(
       "\x1bx\x1b"
       "1");
-  BiosKey alt_x = BiosKeyWait();
-  EXPECT_EQ(alt_x.character, 0);
-  EXPECT_EQ(alt_x.scan, 45);
-  BiosKey alt_1 = BiosKeyWait();
-  EXPECT_EQ(alt_1.character, 0);
-  EXPECT_EQ(alt_1.scan, 120);
+  BiosKey altX = BiosKeyWait();
+  EXPECT_EQ(altX.character, 0);
+  EXPECT_EQ(altX.scan, 45);
+  BiosKey alt1 = BiosKeyWait();
+  EXPECT_EQ(alt1.character, 0);
+  EXPECT_EQ(alt1.scan, 120);
 }
 
 TEST(Keyboard, EndOfInputStopsLikeAnEndOfFileOnTheConsole) {
@@ -99,7 +99,7 @@ TEST(Keyboard, EndOfInputStopsLikeAnEndOfFileOnTheConsole) {
     ADD_FAILURE() << "no stop at the end of the input";
   } catch (const Stop& stop) {
     EXPECT_EQ(stop.status, 1);
-    EXPECT_EQ(stop.message, "\r\nrun-time error F" + std::to_string(IoErrorBase + ErrEndOfFile) +
+    EXPECT_EQ(stop.message, "\r\nrun-time error F" + std::to_string(kIoErrorBase + ErrEndOfFile) +
                                 ": READ(CON)\r\n\r\n");
   }
 }
@@ -129,7 +129,7 @@ TEST(Keyboard, OnATerminalKeysComeOneByOneAndTheSettingsAreRestored) {
     _exit(0);
   }
   std::string seen;
-  auto read_until = [&](const std::string& what) {
+  auto readUntil = [&](const std::string& what) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (seen.find(what) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
       pollfd p{master, POLLIN, 0};
@@ -142,14 +142,14 @@ TEST(Keyboard, OnATerminalKeysComeOneByOneAndTheSettingsAreRestored) {
       seen.append(buffer, static_cast<std::size_t>(n));
     }
   };
-  read_until("S");
+  readUntil("S");
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   ASSERT_EQ(::write(master, "\x1b[A", 3), 3);
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   ASSERT_EQ(::write(master, "\x1b", 1), 1);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   ASSERT_EQ(::write(master, "y", 1), 1);
-  read_until("\x04");  // that is: until the child has ended and closed the terminal
+  readUntil("\x04");  // that is: until the child has ended and closed the terminal
   int status = 0;
   waitpid(pid, &status, 0);
   ::close(master);

@@ -52,7 +52,7 @@ StdinFrom::~StdinFrom() {
   ::close(saved_);
 }
 
-std::string StdinFrom::rest() {
+std::string StdinFrom::Rest() {
   std::string left;
   char buffer[256];
   ssize_t n;
@@ -75,7 +75,7 @@ InDirectory::~InDirectory() {
     std::perror("chdir");
 }
 
-void EnvironmentScope::set(const std::string& name, std::optional<std::string> value) {
+void EnvironmentScope::Set(const std::string& name, std::optional<std::string> value) {
   const char* old = std::getenv(name.c_str());
   saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
   if (value)

@@ -22,7 +22,7 @@ class StdinFrom {
   StdinFrom(const StdinFrom&) = delete;
   StdinFrom& operator=(const StdinFrom&) = delete;
   // What is left unread of the bytes.
-  std::string rest();
+  std::string Rest();
 
  private:
   int saved_;
@@ -43,7 +43,7 @@ class InDirectory {
 // Environment variables set (a value) or unset (nullopt) until the object goes.
 class EnvironmentScope {
  public:
-  void set(const std::string& name, std::optional<std::string> value);
+  void Set(const std::string& name, std::optional<std::string> value);
   ~EnvironmentScope();
 
  private:

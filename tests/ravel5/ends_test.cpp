@@ -18,23 +18,23 @@ using bravelt::test::RunResult;
 using bravelt::test::VirtualScreen;
 using bravelt::test::WorkDir;
 
-constexpr const char* Enter = "\n\n\n\n\n\n";
-constexpr const char* CursorOffSequence = "\x1b[?25l";
-const std::string OldRest = Crlf({"an older REST.AUX"});
+constexpr const char* kEnter = "\n\n\n\n\n\n";
+constexpr const char* kCursorOffSequence = "\x1b[?25l";
+const std::string kOldRest = Crlf({"an older REST.AUX"});
 
 TEST(Ravel5Ends, NoPatternFileEndsBeforeTheFit) {
   WorkDir dir;
   FitFixture fixture;
   fixture.patterns = {Pattern::None, Pattern::None, Pattern::None};
-  fixture.write(dir);
-  const auto before = dir.files();
-  RunResult r = RunRavel5(dir, Enter);
+  fixture.Write(dir);
+  const auto before = dir.Files();
+  RunResult r = RunRavel5(dir, kEnter);
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(dir.files(), before);
-  EXPECT_EQ(dir.read("OPBOUN.AUX"), BoundaryInput());
+  EXPECT_EQ(dir.Files(), before);
+  EXPECT_EQ(dir.Read("OPBOUN.AUX"), BoundaryInput());
   EXPECT_EQ(r.out.find("pattern current"), std::string::npos);
-  EXPECT_NE(r.out.find(CursorOffSequence), std::string::npos);
-  EXPECT_TRUE(VirtualScreen(r.out).cursor_visible());
+  EXPECT_NE(r.out.find(kCursorOffSequence), std::string::npos);
+  EXPECT_TRUE(VirtualScreen(r.out).CursorVisible());
 }
 
 struct MissingInput {
@@ -50,12 +50,12 @@ TEST_P(Ravel5MissingInput, EndsBeforeAnythingIsWritten) {
   WorkDir dir;
   FitFixture fixture;
   fixture.halfDepth = GetParam().halfDepth;
-  fixture.write(dir);
-  dir.remove(GetParam().file);
-  const auto before = dir.files();
-  RunResult r = RunRavel5(dir, Enter);
+  fixture.Write(dir);
+  dir.Remove(GetParam().file);
+  const auto before = dir.Files();
+  RunResult r = RunRavel5(dir, kEnter);
   EXPECT_EQ(r.status, GetParam().status);
-  EXPECT_EQ(dir.files(), before);
+  EXPECT_EQ(dir.Files(), before);
   if (GetParam().err.empty()) {
     EXPECT_EQ(r.out, "") << "no message, the cursor untouched";
     EXPECT_EQ(r.err, "");
@@ -77,28 +77,28 @@ TEST(Ravel5Ends, MissingBoundaryFileLeavesRestAlone) {
   WorkDir dir;
   FitFixture fixture;
   fixture.boundaries = false;
-  fixture.write(dir);
-  dir.write("REST.AUX", OldRest);
-  RunResult r = RunRavel5(dir, Enter);
+  fixture.Write(dir);
+  dir.Write("REST.AUX", kOldRest);
+  RunResult r = RunRavel5(dir, kEnter);
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(dir.read("DRAGA.AUX"), fixture.fittedCurrent());
-  EXPECT_EQ(dir.read("REST.AUX"), OldRest);
-  EXPECT_FALSE(dir.exists("OPBOUN.AUX"));
-  EXPECT_TRUE(VirtualScreen(r.out).cursor_visible());
+  EXPECT_EQ(dir.Read("DRAGA.AUX"), fixture.FittedCurrent());
+  EXPECT_EQ(dir.Read("REST.AUX"), kOldRest);
+  EXPECT_FALSE(dir.Exists("OPBOUN.AUX"));
+  EXPECT_TRUE(VirtualScreen(r.out).CursorVisible());
 }
 
 TEST(Ravel5Ends, ExistingFittedCurrentStopsAndShowsTheCursor) {
   WorkDir dir;
-  FitFixture().write(dir);
-  dir.write("DRAGA.AUX", "old");
-  RunResult r = RunRavel5(dir, Enter);
+  FitFixture().Write(dir);
+  dir.Write("DRAGA.AUX", "old");
+  RunResult r = RunRavel5(dir, kEnter);
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("OPEN(DRAGA.AUX)"), std::string::npos) << r.err;
-  EXPECT_EQ(dir.read("DRAGA.AUX"), "old");
-  EXPECT_EQ(dir.read("OPBOUN.AUX"), BoundaryInput());
-  EXPECT_FALSE(dir.exists("REST.AUX"));
-  EXPECT_NE(r.out.find(CursorOffSequence), std::string::npos);
-  EXPECT_TRUE(VirtualScreen(r.out).cursor_visible());
+  EXPECT_EQ(dir.Read("DRAGA.AUX"), "old");
+  EXPECT_EQ(dir.Read("OPBOUN.AUX"), BoundaryInput());
+  EXPECT_FALSE(dir.Exists("REST.AUX"));
+  EXPECT_NE(r.out.find(kCursorOffSequence), std::string::npos);
+  EXPECT_TRUE(VirtualScreen(r.out).CursorVisible());
 }
 
 // Inputs that cannot be fitted: a message, the pause, and nothing written.
@@ -114,31 +114,31 @@ TEST_P(Ravel5Unfit, EndsWithMessageBeforeTheFit) {
   WorkDir dir;
   FitFixture fixture;
   fixture.halfDepth = true;
-  fixture.write(dir);
+  fixture.Write(dir);
   GetParam().spoil(dir);
-  const auto before = dir.files();
-  RunResult r = RunRavel5(dir, Enter);
+  const auto before = dir.Files();
+  RunResult r = RunRavel5(dir, kEnter);
   ASSERT_EQ(r.status, 1) << r.err;  // input that cannot be fitted is refused
   EXPECT_NE(r.out.find(GetParam().message), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("Press ENTER to continue"), std::string::npos);
-  EXPECT_EQ(r.out.find(CursorOffSequence), std::string::npos);
-  EXPECT_EQ(dir.files(), before);
-  EXPECT_EQ(dir.read("OPBOUN.AUX"), BoundaryInput());
+  EXPECT_EQ(r.out.find(kCursorOffSequence), std::string::npos);
+  EXPECT_EQ(dir.Files(), before);
+  EXPECT_EQ(dir.Read("OPBOUN.AUX"), BoundaryInput());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Ravel5Inputs, Ravel5Unfit,
     ::testing::Values(
         Unfit{"WideGrid",
-              [](const WorkDir& d) { d.write("ADJUST.AUX", AdjustFile(10, 151, "9.0", true)); },
+              [](const WorkDir& d) { d.Write("ADJUST.AUX", AdjustFile(10, 151, "9.0", true)); },
               "has more than 150 columns:"},
         Unfit{"OneRow",
-              [](const WorkDir& d) { d.write("ADJUST.AUX", AdjustFile(1, 10, "9.0", true)); },
+              [](const WorkDir& d) { d.Write("ADJUST.AUX", AdjustFile(1, 10, "9.0", true)); },
               "has fewer than 2 rows:"},
-        Unfit{"ZeroReferenceDepth", [](const WorkDir& d) { d.write("SLOJ.AUX", "0.0\r\n"); },
+        Unfit{"ZeroReferenceDepth", [](const WorkDir& d) { d.Write("SLOJ.AUX", "0.0\r\n"); },
               "The reference depth of SLOJ.AUX is zero:"},
         Unfit{"NegativeDiffusionLength",
-              [](const WorkDir& d) { d.write("TEMEL1.AUX", "0.5 0.5 -1.0\r\n"); },
+              [](const WorkDir& d) { d.Write("TEMEL1.AUX", "0.5 0.5 -1.0\r\n"); },
               "times the cell size is negative:"}),
     [](const auto& info) { return info.param.name; });
 
@@ -148,20 +148,20 @@ class Ravel5Undecided : public ::testing::TestWithParam<std::string> {};
 TEST_P(Ravel5Undecided, KeepsBothBoundaryFiles) {
   WorkDir dir;
   FitFixture fixture;
-  fixture.write(dir);
+  fixture.Write(dir);
   const std::string input = BoundaryInput() + Crlf({GetParam()});
-  dir.write("OPBOUN.AUX", input);
-  dir.write("REST.AUX", OldRest);
-  RunResult r = RunRavel5(dir, Enter);
+  dir.Write("OPBOUN.AUX", input);
+  dir.Write("REST.AUX", kOldRest);
+  RunResult r = RunRavel5(dir, kEnter);
   ASSERT_EQ(r.status, 1) << r.err;  // a segment that cannot be decided is refused
   EXPECT_NE(r.out.find("The open boundary segment  6 of OPBOUN.AUX cannot be decided:"),
             std::string::npos)
       << r.out;
   EXPECT_NE(r.out.find("OPBOUN.AUX and REST.AUX are left as they were."), std::string::npos);
-  EXPECT_EQ(dir.read("OPBOUN.AUX"), input);
-  EXPECT_EQ(dir.read("REST.AUX"), OldRest);
-  EXPECT_EQ(dir.read("DRAGA.AUX"), fixture.fittedCurrent());
-  EXPECT_TRUE(VirtualScreen(r.out).cursor_visible());
+  EXPECT_EQ(dir.Read("OPBOUN.AUX"), input);
+  EXPECT_EQ(dir.Read("REST.AUX"), kOldRest);
+  EXPECT_EQ(dir.Read("DRAGA.AUX"), fixture.FittedCurrent());
+  EXPECT_TRUE(VirtualScreen(r.out).CursorVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -178,28 +178,28 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Ravel5Ends, OnlyTwentySegmentsAreRewritten) {
   WorkDir dir;
   FitFixture fixture;
-  fixture.write(dir);
+  fixture.Write(dir);
   std::string input;
   for (int k = 0; k < 5; ++k) input += BoundaryInput();  // 25 records
-  dir.write("OPBOUN.AUX", input);
-  dir.write("REST.AUX", OldRest);
-  RunResult r = RunRavel5(dir, Enter);
+  dir.Write("OPBOUN.AUX", input);
+  dir.Write("REST.AUX", kOldRest);
+  RunResult r = RunRavel5(dir, kEnter);
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string boundary = BoundaryOutput(), rest = RestOutput();
-  EXPECT_EQ(dir.read("OPBOUN.AUX"), boundary + boundary + boundary + boundary);
-  EXPECT_EQ(dir.read("REST.AUX"), rest + rest + rest + rest);
+  EXPECT_EQ(dir.Read("OPBOUN.AUX"), boundary + boundary + boundary + boundary);
+  EXPECT_EQ(dir.Read("REST.AUX"), rest + rest + rest + rest);
 }
 
 TEST(Ravel5Ends, EmptyBoundaryFileGivesEmptyFiles) {
   WorkDir dir;
   FitFixture fixture;
-  fixture.write(dir);
-  dir.write("OPBOUN.AUX", "");
-  dir.write("REST.AUX", OldRest);
-  RunResult r = RunRavel5(dir, Enter);
+  fixture.Write(dir);
+  dir.Write("OPBOUN.AUX", "");
+  dir.Write("REST.AUX", kOldRest);
+  RunResult r = RunRavel5(dir, kEnter);
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(dir.read("OPBOUN.AUX"), "");
-  EXPECT_EQ(dir.read("REST.AUX"), "");
+  EXPECT_EQ(dir.Read("OPBOUN.AUX"), "");
+  EXPECT_EQ(dir.Read("REST.AUX"), "");
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ using bravelt::test::Crlf;
 
 namespace {
 
-constexpr int N = 10;
+constexpr int kN = 10;
 
 int Amplitude(Pattern p) {
   return p == Pattern::A ? -2 : p == Pattern::B ? 1 : 0;
@@ -25,9 +25,9 @@ int PatternV(Pattern p, int i, int j) {
 template <class U, class V>
 std::string CurrentFile(U u, V v) {
   std::vector<std::string> records;
-  for (int i = 1; i <= N; ++i) {
+  for (int i = 1; i <= kN; ++i) {
     std::string ur, vr;
-    for (int j = 1; j <= N; ++j) {
+    for (int j = 1; j <= kN; ++j) {
       ur += TenthsE8(u(i, j));
       vr += TenthsE8(v(i, j));
     }
@@ -114,14 +114,14 @@ std::string RestOutput() {
   });
 }
 
-void FitFixture::write(const bravelt::test::WorkDir& dir) const {
+void FitFixture::Write(const bravelt::test::WorkDir& dir) const {
   const int l = decayTenths;
-  dir.write("ADJUST.AUX", AdjustFile(N, N, x2, true));
+  dir.Write("ADJUST.AUX", AdjustFile(kN, kN, x2, true));
 
   std::vector<std::string> tracer = {"0.0 0.0"};
-  for (int i = 1; i <= N; ++i) {
+  for (int i = 1; i <= kN; ++i) {
     std::string record;
-    for (int j = 1; j <= N; ++j) {
+    for (int j = 1; j <= kN; ++j) {
       record += WholeE12(i + j);
       if (j % 5 == 0) {
         tracer.push_back(record);
@@ -129,14 +129,14 @@ void FitFixture::write(const bravelt::test::WorkDir& dir) const {
       }
     }
   }
-  dir.write("TRAINT.AUX", Crlf(tracer));
-  dir.write("TEMEL1.AUX", Crlf({"0.5 0.5 1.0"}));
+  dir.Write("TRAINT.AUX", Crlf(tracer));
+  dir.Write("TEMEL1.AUX", Crlf({"0.5 0.5 1.0"}));
 
   for (int k = 0; k < 3; ++k) {
     Pattern p = patterns[k];
     if (p == Pattern::None)
       continue;
-    dir.write("DRAGA" + std::to_string(k + 1) + ".AUX",
+    dir.Write("DRAGA" + std::to_string(k + 1) + ".AUX",
               CurrentFile([p](int i, int j) { return PatternU(p, i, j); },
                           [p](int i, int j) { return PatternV(p, i, j); }));
   }
@@ -151,25 +151,25 @@ void FitFixture::write(const bravelt::test::WorkDir& dir) const {
       for (Pattern p : patterns) s -= Amplitude(p) * PatternV(p, i, j);
       return s;
     };
-    dir.write("DRAGA0.AUX", CurrentFile(u0, v0));
+    dir.Write("DRAGA0.AUX", CurrentFile(u0, v0));
   }
   if (halfDepth) {
     std::vector<std::string> depths = {"0.0 0.0"};
-    for (int i = 1; i <= N; ++i) {
+    for (int i = 1; i <= kN; ++i) {
       std::string record;
-      for (int j = 1; j <= N; ++j) record += " .5000E+01";
+      for (int j = 1; j <= kN; ++j) record += " .5000E+01";
       depths.push_back(record);
     }
-    dir.write("TOPOGH.AUX", Crlf(depths));
-    dir.write("SLOJ.AUX", Crlf({"10.0"}));
+    dir.Write("TOPOGH.AUX", Crlf(depths));
+    dir.Write("SLOJ.AUX", Crlf({"10.0"}));
   }
   if (boundaries)
-    dir.write("OPBOUN.AUX", BoundaryInput());
+    dir.Write("OPBOUN.AUX", BoundaryInput());
   if (colours)
-    dir.write("INDCOL.DAT", Crlf({"1,14"}));
+    dir.Write("INDCOL.DAT", Crlf({"1,14"}));
 }
 
-std::string FitFixture::fittedCurrent() const {
+std::string FitFixture::FittedCurrent() const {
   // With the depth ratio 0.5 the fitted amplitudes are twice the chosen ones.
   const int extra = halfDepth ? 1 : 0;
   auto u = [&](int i, int j) {

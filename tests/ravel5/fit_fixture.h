@@ -32,9 +32,9 @@ struct FitFixture {
   bool boundaries = true;  // "OPBOUN.AUX" with the segments below
   bool colours = true;     // "INDCOL.DAT" with background 1 and text colour 14
 
-  void write(const bravelt::test::WorkDir& dir) const;
+  void Write(const bravelt::test::WorkDir& dir) const;
   // "DRAGA.AUX" as the fit must write it when only the good patterns are left.
-  std::string fittedCurrent() const;
+  std::string FittedCurrent() const;
 };
 
 // The records of "OPBOUN.AUX" as CONGRID writes them, for the segments of the fixture.

@@ -11,7 +11,7 @@ namespace {
 
 std::unique_ptr<Ravel5Run> Water(std::int32_t n) {
   auto run = std::make_unique<Ravel5Run>();
-  run->grid.set(n, n);
+  run->grid.Set(n, n);
   for (std::int32_t i = 1; i <= n; ++i)
     for (std::int32_t j = 1; j <= n; ++j) CellCode(*run, i, j) = 1;
   return run;
@@ -105,7 +105,7 @@ TEST(Ravel5NormalEquations, OnePatternWithDecayHandWorked) {
 
 TEST(Ravel5Layers, IndicesOfTheFourLayers) {
   GridDims g;
-  g.set(4, 6);
+  g.Set(4, 6);
   EXPECT_EQ(GridIndex3(g, 1, 1), 2 * 24 + 1);
   EXPECT_EQ(GridIndex4(g, 4, 6), 4 * 24);
   EXPECT_EQ(GridIndex4(g, 2, 3), 6 + 3 + 72);

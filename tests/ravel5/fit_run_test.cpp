@@ -14,7 +14,7 @@ using bravelt::test::RunResult;
 using bravelt::test::VirtualScreen;
 using bravelt::test::WorkDir;
 
-constexpr const char* Enter = "\n\n\n\n\n\n\n\n";
+constexpr const char* kEnter = "\n\n\n\n\n\n\n\n";
 
 std::size_t Count(const std::string& text, const std::string& part) {
   std::size_t n = 0;
@@ -33,17 +33,17 @@ TEST_P(Ravel5FitRecovers, AmplitudesDecayRateAndFlows) {
   WorkDir dir;
   FitFixture fixture;
   fixture.x2 = GetParam().x2;
-  fixture.write(dir);
-  RunResult r = RunRavel5(dir, Enter);
+  fixture.Write(dir);
+  RunResult r = RunRavel5(dir, kEnter);
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("The prediction of extinction constant is: " + GetParam().field + " days."),
             std::string::npos)
       << r.out;
-  EXPECT_EQ(dir.read("DRAGA.AUX"), fixture.fittedCurrent());
-  EXPECT_EQ(dir.read("OPBOUN.AUX"), BoundaryOutput());
-  EXPECT_EQ(dir.read("REST.AUX"), RestOutput());
+  EXPECT_EQ(dir.Read("DRAGA.AUX"), fixture.FittedCurrent());
+  EXPECT_EQ(dir.Read("OPBOUN.AUX"), BoundaryOutput());
+  EXPECT_EQ(dir.Read("REST.AUX"), RestOutput());
   EXPECT_NE(r.out.find("\x1b[?25l"), std::string::npos) << "cursor off before the fit";
-  EXPECT_TRUE(VirtualScreen(r.out).cursor_visible());
+  EXPECT_TRUE(VirtualScreen(r.out).CursorVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ravel5Rates, Ravel5FitRecovers,
@@ -58,8 +58,8 @@ INSTANTIATE_TEST_SUITE_P(Ravel5Rates, Ravel5FitRecovers,
 
 TEST(Ravel5Fit, ConsoleRecordsInOrder) {
   WorkDir dir;
-  FitFixture().write(dir);
-  RunResult r = RunRavel5(dir, Enter);
+  FitFixture().Write(dir);
+  RunResult r = RunRavel5(dir, kEnter);
   ASSERT_EQ(r.status, 0) << r.err;
   const std::vector<std::string> expected = {
       "The pattern current No. 1 has been read out.",
@@ -81,16 +81,16 @@ TEST(Ravel5Fit, NegativeRateRefitsOnceWithoutDecay) {
   WorkDir dir;
   FitFixture fixture;
   fixture.decayTenths = -1;  // the decay rate -1.0E-6: the fitted current is +0.1 I, +0.1 J
-  fixture.write(dir);
-  RunResult r = RunRavel5(dir, Enter);
+  fixture.Write(dir);
+  RunResult r = RunRavel5(dir, kEnter);
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.find("extinction"), std::string::npos);
   // The refit reads no pattern again and repeats no message.
   EXPECT_EQ(Count(r.out, "has been read out."), 3u);
   EXPECT_EQ(Count(r.out, "Now currents are fitted"), 1u);
   // The tracer is orthogonal to the pattern products, so the amplitudes stay those chosen.
-  EXPECT_EQ(dir.read("DRAGA.AUX"), fixture.fittedCurrent());
-  EXPECT_EQ(dir.read("REST.AUX").substr(0, 47),
+  EXPECT_EQ(dir.Read("DRAGA.AUX"), fixture.FittedCurrent());
+  EXPECT_EQ(dir.Read("REST.AUX").substr(0, 47),
             "   3   2   1   0   1   4   -.1000E+01  -1   1\r\n");
 }
 
@@ -98,11 +98,11 @@ TEST(Ravel5Fit, DepthRatioScalesThePatternsOfTheFitOnly) {
   WorkDir dir;
   FitFixture fixture;
   fixture.halfDepth = true;  // the fit finds amplitudes -4 and 2; DRAGA.AUX uses the stored ones
-  fixture.write(dir);
-  RunResult r = RunRavel5(dir, Enter);
+  fixture.Write(dir);
+  RunResult r = RunRavel5(dir, kEnter);
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("constant is:     8.02 days."), std::string::npos) << r.out;
-  EXPECT_EQ(dir.read("DRAGA.AUX"), fixture.fittedCurrent());
+  EXPECT_EQ(dir.Read("DRAGA.AUX"), fixture.FittedCurrent());
 }
 
 TEST(Ravel5Fit, WithoutBasePatternTheSolutionIsZero) {
@@ -111,16 +111,16 @@ TEST(Ravel5Fit, WithoutBasePatternTheSolutionIsZero) {
   WorkDir dir;
   FitFixture fixture;
   fixture.base = false;
-  fixture.write(dir);
-  RunResult r = RunRavel5(dir, Enter);
+  fixture.Write(dir);
+  RunResult r = RunRavel5(dir, kEnter);
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.find("F-points"), std::string::npos);
   EXPECT_EQ(r.out.find("Now currents"), std::string::npos);
   EXPECT_EQ(r.out.find("extinction"), std::string::npos);
   std::string zeroRow;
   for (int j = 1; j <= 10; ++j) zeroRow += " .00E+00";
-  EXPECT_EQ(dir.read("DRAGA.AUX"), Crlf(std::vector<std::string>(20, zeroRow)));
-  EXPECT_EQ(dir.read("OPBOUN.AUX"), Crlf({
+  EXPECT_EQ(dir.Read("DRAGA.AUX"), Crlf(std::vector<std::string>(20, zeroRow)));
+  EXPECT_EQ(dir.Read("OPBOUN.AUX"), Crlf({
                                         "   3   2   1   0   1   4    .0000E+00   1   1   0",
                                         "   2   9   1   0   1   7    .0000E+00   1   1   0",
                                         "   2   3   0   1   1   3    .0000E+00   1   3   0",
@@ -134,18 +134,18 @@ TEST(Ravel5Fit, RowsOfTwentyFiveCellsTakeThreeRecords) {
   // base pattern: every right-hand side is 0, so the amplitude and the rate are 0 and the
   // fitted current is 0 everywhere. Each row of 25 values is read and written as records of
   // 10, 10 and 5 values (the tracer rows as five records of 5).
-  constexpr int Rows = 10, Columns = 25;
+  constexpr int kRows = 10, kColumns = 25;
   WorkDir dir;
-  dir.write("ADJUST.AUX", AdjustFile(Rows, Columns, "9.0", true));
+  dir.Write("ADJUST.AUX", AdjustFile(kRows, kColumns, "9.0", true));
   std::vector<std::string> tracer = {"0.0 0.0"};
-  for (int i = 1; i <= Rows; ++i)
-    for (int j = 1; j <= Columns; j += 5) {
+  for (int i = 1; i <= kRows; ++i)
+    for (int j = 1; j <= kColumns; j += 5) {
       std::string record;
       for (int k = j; k < j + 5; ++k) record += WholeE12(i + k);
       tracer.push_back(record);
     }
-  dir.write("TRAINT.AUX", Crlf(tracer));
-  dir.write("TEMEL1.AUX", Crlf({"0.5 0.5 1.0"}));
+  dir.Write("TRAINT.AUX", Crlf(tracer));
+  dir.Write("TEMEL1.AUX", Crlf({"0.5 0.5 1.0"}));
   auto rowRecords = [](const std::string& value) {
     std::string ten, five;
     for (int k = 0; k < 10; ++k) ten += value;
@@ -153,20 +153,20 @@ TEST(Ravel5Fit, RowsOfTwentyFiveCellsTakeThreeRecords) {
     return std::vector<std::string>{ten, ten, five};
   };
   std::vector<std::string> pattern, fitted;
-  for (int i = 1; i <= Rows; ++i) {
+  for (int i = 1; i <= kRows; ++i) {
     for (const std::string& r : rowRecords(TenthsE8(10))) pattern.push_back(r);
     for (const std::string& r : rowRecords(TenthsE8(0))) pattern.push_back(r);
     for (int uv = 0; uv < 2; ++uv)
       for (const std::string& r : rowRecords(" .00E+00")) fitted.push_back(r);
   }
-  dir.write("DRAGA2.AUX", Crlf(pattern));
+  dir.Write("DRAGA2.AUX", Crlf(pattern));
 
-  RunResult r = RunRavel5(dir, Enter);
+  RunResult r = RunRavel5(dir, kEnter);
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("The pattern current No. 2 has been read out."), std::string::npos);
   EXPECT_EQ(r.out.find("extinction"), std::string::npos);
-  EXPECT_EQ(dir.read("DRAGA.AUX"), Crlf(fitted));
-  EXPECT_FALSE(dir.exists("REST.AUX"));
+  EXPECT_EQ(dir.Read("DRAGA.AUX"), Crlf(fitted));
+  EXPECT_FALSE(dir.Exists("REST.AUX"));
 }
 
 }  // namespace

@@ -16,19 +16,19 @@ using bravelt::test::RunResult;
 using bravelt::test::VirtualScreen;
 using bravelt::test::WorkDir;
 
-constexpr const char* Enter = "\n\n\n\n\n\n\n\n\n\n\n\n";
-constexpr const char* Pause = "Press ENTER to continue";
-constexpr const char* Resolution = "Resolution error because of too many water paths.";
-constexpr int Background = 1;  // "INDCOL.DAT" of the fixture
-constexpr int TextColour = 14;
+constexpr const char* kEnter = "\n\n\n\n\n\n\n\n\n\n\n\n";
+constexpr const char* kPause = "Press ENTER to continue";
+constexpr const char* kResolution = "Resolution error because of too many water paths.";
+constexpr int kBackground = 1;  // "INDCOL.DAT" of the fixture
+constexpr int kTextColour = 14;
 
-const std::vector<std::string> FourSentences = {
+const std::vector<std::string> kFourSentences = {
     "The fitting will be repeated with one current pattern",
     "omitted. If the fitting finishes successfuly you can",
     "reject the result later. In the case of a failure the",
     "fitting of proposed current patterns is not possible.",
 };
-const std::vector<std::string> ThreeSentences = {
+const std::vector<std::string> kThreeSentences = {
     "The fitting will be repeated three times at most. The",
     "current patterns can be omitted one by one or jointly.",
     "The fiting finishes after the first successful atempt.",
@@ -44,7 +44,7 @@ std::size_t Count(const std::string& text, const std::string& part) {
 VirtualScreen ScreenAtPause(const std::string& out, int n) {
   std::size_t at = std::string::npos;
   for (int k = 0; k < n; ++k) {
-    at = out.find(Pause, at == std::string::npos ? 0 : at + 1);
+    at = out.find(kPause, at == std::string::npos ? 0 : at + 1);
     if (at == std::string::npos)
       ADD_FAILURE() << "fewer than " << n << " pauses";
   }
@@ -73,8 +73,8 @@ void ExpectNotice(const VirtualScreen& screen, int top, int frame, int text,
   const std::u32string blank(60, U' ');
   for (int row : {top - 2, top - 1, top + n + 2}) {
     EXPECT_EQ(Cells(screen, row, frame, 60), blank) << "row " << row;
-    EXPECT_EQ(screen.at(row, frame).background, Background) << "row " << row;
-    EXPECT_EQ(screen.at(row, frame + 59).background, Background) << "row " << row;
+    EXPECT_EQ(screen.at(row, frame).background, kBackground) << "row " << row;
+    EXPECT_EQ(screen.at(row, frame + 59).background, kBackground) << "row " << row;
   }
   EXPECT_EQ(Cells(screen, top, frame, 60), Bar(U'╔', U'═', U'╗'));
   EXPECT_EQ(Cells(screen, top + n + 1, frame, 60), Bar(U'╚', U'═', U'╝'));
@@ -85,8 +85,8 @@ void ExpectNotice(const VirtualScreen& screen, int top, int frame, int text,
     EXPECT_EQ(screen.at(row, frame + 1).ch, U'║') << "row " << row;
     EXPECT_EQ(screen.at(row, frame + 58).ch, U'║') << "row " << row;
     EXPECT_EQ(Cells(screen, row, text, 54), Wide(line)) << "row " << row;
-    EXPECT_EQ(screen.at(row, text).text, TextColour);
-    EXPECT_EQ(screen.at(row, text).background, Background);
+    EXPECT_EQ(screen.at(row, text).text, kTextColour);
+    EXPECT_EQ(screen.at(row, text).background, kBackground);
   }
 }
 
@@ -96,9 +96,9 @@ struct Outcome {
 };
 
 Outcome RunWith(const FitFixture& fixture, WorkDir& dir) {
-  fixture.write(dir);
-  Outcome o{RunRavel5(dir, Enter), {}};
-  o.files = dir.files();
+  fixture.Write(dir);
+  Outcome o{RunRavel5(dir, kEnter), {}};
+  o.files = dir.Files();
   return o;
 }
 
@@ -108,14 +108,14 @@ TEST(Ravel5Omission, OnlyThirdPatternEndsWithoutNotice) {
   fixture.patterns = {Pattern::None, Pattern::None, Pattern::Zero};
   Outcome o = RunWith(fixture, dir);
   ASSERT_EQ(o.run.status, 0) << o.run.err;
-  EXPECT_EQ(Count(o.run.out, Resolution), 1u);
-  EXPECT_EQ(Count(o.run.out, Pause), 1u);
+  EXPECT_EQ(Count(o.run.out, kResolution), 1u);
+  EXPECT_EQ(Count(o.run.out, kPause), 1u);
   EXPECT_EQ(o.run.out.find("\xE2\x95\x94"), std::string::npos) << "no frame drawn";
-  EXPECT_FALSE(dir.exists("DRAGA.AUX"));
-  EXPECT_TRUE(dir.exists("DRAGA3.AUX"));
-  EXPECT_EQ(dir.read("OPBOUN.AUX"), BoundaryInput());
-  EXPECT_FALSE(dir.exists("REST.AUX"));
-  EXPECT_TRUE(VirtualScreen(o.run.out).cursor_visible());
+  EXPECT_FALSE(dir.Exists("DRAGA.AUX"));
+  EXPECT_TRUE(dir.Exists("DRAGA3.AUX"));
+  EXPECT_EQ(dir.Read("OPBOUN.AUX"), BoundaryInput());
+  EXPECT_FALSE(dir.Exists("REST.AUX"));
+  EXPECT_TRUE(VirtualScreen(o.run.out).CursorVisible());
 }
 
 struct SingleOmission {
@@ -133,18 +133,18 @@ TEST_P(Ravel5SingleOmission, NoticeDeletesThePatternAndFitsAgain) {
   Outcome o = RunWith(fixture, dir);
   ASSERT_EQ(o.run.status, 0) << o.run.err;
   // First pause after the console message, second after the notice.
-  ExpectNotice(ScreenAtPause(o.run.out, 2), 3, 1, 4, FourSentences);
-  EXPECT_FALSE(dir.exists(GetParam().omitted));
-  EXPECT_TRUE(dir.exists(GetParam().kept));
+  ExpectNotice(ScreenAtPause(o.run.out, 2), 3, 1, 4, kFourSentences);
+  EXPECT_FALSE(dir.Exists(GetParam().omitted));
+  EXPECT_TRUE(dir.Exists(GetParam().kept));
   // The repeat pass writes every message again and succeeds with the pattern left.
   EXPECT_EQ(Count(o.run.out, "The pattern current No. 3 has been read out."), 2u);
   EXPECT_EQ(Count(o.run.out, "Now currents are fitted"), 2u);
   EXPECT_EQ(Count(o.run.out, "constant is:     8.02 days."), 1u);
   FitFixture left = fixture;
   left.patterns = {Pattern::None, Pattern::None, Pattern::A};
-  EXPECT_EQ(dir.read("DRAGA.AUX"), left.fittedCurrent());
+  EXPECT_EQ(dir.Read("DRAGA.AUX"), left.FittedCurrent());
   VirtualScreen end(o.run.out);
-  EXPECT_TRUE(end.cursor_visible());
+  EXPECT_TRUE(end.CursorVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -159,15 +159,15 @@ TEST(Ravel5Omission, BothOmittedSecondNoticeLowerAndIndented) {
   fixture.patterns = {Pattern::Zero, Pattern::Zero, Pattern::A};
   Outcome o = RunWith(fixture, dir);
   ASSERT_EQ(o.run.status, 0) << o.run.err;
-  ASSERT_EQ(Count(o.run.out, Pause), 4u);
-  ExpectNotice(ScreenAtPause(o.run.out, 2), 3, 1, 4, ThreeSentences);
-  ExpectNotice(ScreenAtPause(o.run.out, 4), 9, 4, 8, FourSentences);
-  EXPECT_FALSE(dir.exists("DRAGA1.AUX"));
-  EXPECT_FALSE(dir.exists("DRAGA2.AUX"));
+  ASSERT_EQ(Count(o.run.out, kPause), 4u);
+  ExpectNotice(ScreenAtPause(o.run.out, 2), 3, 1, 4, kThreeSentences);
+  ExpectNotice(ScreenAtPause(o.run.out, 4), 9, 4, 8, kFourSentences);
+  EXPECT_FALSE(dir.Exists("DRAGA1.AUX"));
+  EXPECT_FALSE(dir.Exists("DRAGA2.AUX"));
   FitFixture left = fixture;
   left.patterns = {Pattern::None, Pattern::None, Pattern::A};
-  EXPECT_EQ(dir.read("DRAGA.AUX"), left.fittedCurrent());
-  EXPECT_TRUE(VirtualScreen(o.run.out).cursor_visible());
+  EXPECT_EQ(dir.Read("DRAGA.AUX"), left.FittedCurrent());
+  EXPECT_TRUE(VirtualScreen(o.run.out).CursorVisible());
 }
 
 TEST(Ravel5Omission, NothingLeftAfterOmissionEnds) {
@@ -176,11 +176,11 @@ TEST(Ravel5Omission, NothingLeftAfterOmissionEnds) {
   fixture.patterns = {Pattern::Zero, Pattern::None, Pattern::None};
   Outcome o = RunWith(fixture, dir);
   ASSERT_EQ(o.run.status, 0) << o.run.err;
-  EXPECT_EQ(Count(o.run.out, Pause), 2u);
-  EXPECT_FALSE(dir.exists("DRAGA1.AUX"));
-  EXPECT_FALSE(dir.exists("DRAGA.AUX"));
-  EXPECT_EQ(dir.read("OPBOUN.AUX"), BoundaryInput());
-  EXPECT_TRUE(VirtualScreen(o.run.out).cursor_visible());
+  EXPECT_EQ(Count(o.run.out, kPause), 2u);
+  EXPECT_FALSE(dir.Exists("DRAGA1.AUX"));
+  EXPECT_FALSE(dir.Exists("DRAGA.AUX"));
+  EXPECT_EQ(dir.Read("OPBOUN.AUX"), BoundaryInput());
+  EXPECT_TRUE(VirtualScreen(o.run.out).CursorVisible());
 }
 
 TEST(Ravel5Omission, MissingColourFileEndsWithoutNotice) {
@@ -190,12 +190,12 @@ TEST(Ravel5Omission, MissingColourFileEndsWithoutNotice) {
   fixture.colours = false;
   Outcome o = RunWith(fixture, dir);
   ASSERT_EQ(o.run.status, 0) << o.run.err;
-  EXPECT_EQ(Count(o.run.out, Resolution), 1u);
-  EXPECT_EQ(Count(o.run.out, Pause), 1u);
+  EXPECT_EQ(Count(o.run.out, kResolution), 1u);
+  EXPECT_EQ(Count(o.run.out, kPause), 1u);
   EXPECT_EQ(o.run.out.find("\xE2\x95\x94"), std::string::npos) << "no frame drawn";
-  EXPECT_TRUE(dir.exists("DRAGA1.AUX"));
-  EXPECT_FALSE(dir.exists("DRAGA.AUX"));
-  EXPECT_TRUE(VirtualScreen(o.run.out).cursor_visible());
+  EXPECT_TRUE(dir.Exists("DRAGA1.AUX"));
+  EXPECT_FALSE(dir.Exists("DRAGA.AUX"));
+  EXPECT_TRUE(VirtualScreen(o.run.out).CursorVisible());
 }
 
 TEST(Ravel5Omission, ColoursOnTwoLinesReadTheSame) {
@@ -203,11 +203,11 @@ TEST(Ravel5Omission, ColoursOnTwoLinesReadTheSame) {
   FitFixture fixture;
   fixture.patterns = {Pattern::Zero, Pattern::None, Pattern::A};
   fixture.colours = false;
-  fixture.write(dir);
-  dir.write("INDCOL.DAT", "1\r\n14 ignored\r\n");
-  RunResult r = RunRavel5(dir, Enter);
+  fixture.Write(dir);
+  dir.Write("INDCOL.DAT", "1\r\n14 ignored\r\n");
+  RunResult r = RunRavel5(dir, kEnter);
   ASSERT_EQ(r.status, 0) << r.err;
-  ExpectNotice(ScreenAtPause(r.out, 2), 3, 1, 4, FourSentences);
+  ExpectNotice(ScreenAtPause(r.out, 2), 3, 1, 4, kFourSentences);
 }
 
 TEST(Ravel5Omission, TextColourBeyondSixteenBitsStops) {
@@ -215,14 +215,14 @@ TEST(Ravel5Omission, TextColourBeyondSixteenBitsStops) {
   FitFixture fixture;
   fixture.patterns = {Pattern::Zero, Pattern::None, Pattern::A};
   fixture.colours = false;
-  fixture.write(dir);
-  dir.write("INDCOL.DAT", "1,70000\r\n");
-  RunResult r = RunRavel5(dir, Enter);
+  fixture.Write(dir);
+  dir.Write("INDCOL.DAT", "1,70000\r\n");
+  RunResult r = RunRavel5(dir, kEnter);
   EXPECT_NE(r.status, 0);
   EXPECT_NE(r.err.find("integer overflow"), std::string::npos) << r.err;
-  EXPECT_TRUE(dir.exists("DRAGA1.AUX"));
-  EXPECT_FALSE(dir.exists("DRAGA.AUX"));
-  EXPECT_TRUE(VirtualScreen(r.out).cursor_visible());
+  EXPECT_TRUE(dir.Exists("DRAGA1.AUX"));
+  EXPECT_FALSE(dir.Exists("DRAGA.AUX"));
+  EXPECT_TRUE(VirtualScreen(r.out).CursorVisible());
 }
 
 }  // namespace

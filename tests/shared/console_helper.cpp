@@ -30,73 +30,73 @@ int Scenario(Units& io, const CommandLine& args) {
   std::string name = args.argc > 1 ? args.argv[1] : "";
   std::string line(5, ' ');
   if (name == "question") {
-    io.write(Console, "(' Continue? (Y/N):',\\)");
+    io.Write(Console, "(' Continue? (Y/N):',\\)");
     std::string answer(1, ' ');
-    io.read(Console, "(A1)", answer);
-    io.write(Console, "(' You said ',A)", answer);
-    io.write(Console, "('0Zero')");
-    io.write(Console, "('+Plus')");
-    io.write(Console, "(' last')");
+    io.Read(Console, "(A1)", answer);
+    io.Write(Console, "(' You said ',A)", answer);
+    io.Write(Console, "('0Zero')");
+    io.Write(Console, "('+Plus')");
+    io.Write(Console, "(' last')");
   } else if (name == "new-line-answer") {
-    io.write(Console, "(' Name')");
-    io.read(Console, "(A5)", line);
-    io.write(Console, "(' Got ',A)", line);
+    io.Write(Console, "(' Name')");
+    io.Read(Console, "(A5)", line);
+    io.Write(Console, "(' Got ',A)", line);
   } else if (name == "controls") {
-    io.write(Console, "('0First')");
-    io.write(Console, "('1Page')");
-    io.write(Console, "()");
-    io.read(Console, Free);
-    io.write(Console, "('0After')");
-    io.write(Console, "('+Over')");
+    io.Write(Console, "('0First')");
+    io.Write(Console, "('1Page')");
+    io.Write(Console, "()");
+    io.Read(Console, kFree);
+    io.Write(Console, "('0After')");
+    io.Write(Console, "('+Over')");
   } else if (name == "pause") {
-    io.write(Console, "(' Message')");
+    io.Write(Console, "(' Message')");
     PauseForEnter(io);
-    io.write(Console, "(' After')");
+    io.Write(Console, "(' After')");
   } else if (name == "pause-first") {
     PauseForEnter(io);
   } else if (name == "backslash-write") {
-    io.write(Console, "(' Value:',\\)");
-    io.write(Console, "(I3)", 5);
-    io.write(Console, "(' x')");
+    io.Write(Console, "(' Value:',\\)");
+    io.Write(Console, "(I3)", 5);
+    io.Write(Console, "(' x')");
   } else if (name == "backslash-not-reached") {
-    io.write(Console, "(' N=',I3,\\)");
-    io.write(Console, "(' x')");
+    io.Write(Console, "(' N=',I3,\\)");
+    io.Write(Console, "(' x')");
   } else if (name == "long") {
-    io.write(Console, "(1X,A)", std::string(300, 'a'));
+    io.Write(Console, "(1X,A)", std::string(300, 'a'));
   } else if (name == "cp437") {
-    io.write(Console, "(' \xC9\xCD\xBB')");
+    io.Write(Console, "(' \xC9\xCD\xBB')");
   } else if (name == "close") {
-    io.write(Console, "(' a')");
-    io.close(Console);
-    io.write(Console, "(' b')");
+    io.Write(Console, "(' a')");
+    io.Close(Console);
+    io.Write(Console, "(' b')");
   } else if (name == "eof") {
     std::int32_t i = 0;
-    io.read(Console, "(I4)", i);
+    io.Read(Console, "(I4)", i);
   } else if (name == "eof-branch") {
     std::int32_t i = 0;
-    if (!io.read_or_eof(Console, "(I4)", i))
-      io.write(Console, "(' eof')");
+    if (!io.ReadOrEof(Console, "(I4)", i))
+      io.Write(Console, "(' eof')");
   } else if (name == "bad-number") {
-    io.write(Console, "(' Number:')");
+    io.Write(Console, "(' Number:')");
     std::int32_t i = 0;
-    io.read(Console, "(I4)", i);
+    io.Read(Console, "(I4)", i);
   } else if (name == "free-lines") {
     std::int32_t a = 0, b = 0;
-    io.read(Console, Free, a, b);
-    io.read(Console, Free);
-    io.read(Console, "(A5)", line);
-    io.write(Console, "(1X,2I3,1X,A)", a, b, line);
+    io.Read(Console, kFree, a, b);
+    io.Read(Console, kFree);
+    io.Read(Console, "(A5)", line);
+    io.Write(Console, "(1X,2I3,1X,A)", a, b, line);
   } else if (name == "child") {
-    io.read(Console, "(A5)", line);
-    io.write(Console, "(' parent:',A)", line);
+    io.Read(Console, "(A5)", line);
+    io.Write(Console, "(' parent:',A)", line);
     RunChild(args.argv[0], "read-one");
-    io.read(Console, "(A5)", line);
-    io.write(Console, "(' parent:',A)", line);
+    io.Read(Console, "(A5)", line);
+    io.Write(Console, "(' parent:',A)", line);
   } else if (name == "read-one") {
-    io.read(Console, "(A5)", line);
-    io.write(Console, "(' child:',A)", line);
+    io.Read(Console, "(A5)", line);
+    io.Write(Console, "(' child:',A)", line);
   } else if (name == "end-program") {
-    io.write(Console, "(' bye')");
+    io.Write(Console, "(' bye')");
     EndProgram(3);
   } else {
     return 99;

@@ -37,7 +37,7 @@ TEST(FormatText, MalformedFormatsAreErrors) {
     }
   }
   Units io;
-  EXPECT_EQ(io.read_text_status("1", "(I4", i), IoErrorBase + ErrFormatSyntax);
+  EXPECT_EQ(io.ReadTextStatus("1", "(I4", i), kIoErrorBase + ErrFormatSyntax);
 }
 
 TEST(FormatText, DescriptorsThatDoNotSuitTheirItems) {

@@ -40,7 +40,7 @@ TEST(FreeList, ValuesNullsRepeatsAndSlash) {
   Units io;
   for (const FreeCase& c : cases) {
     std::vector<float> v = c.before;
-    EXPECT_EQ(io.read_text_status(c.record, Free, v), 0) << c.record;
+    EXPECT_EQ(io.ReadTextStatus(c.record, kFree, v), 0) << c.record;
     EXPECT_EQ(v, c.after) << '"' << c.record << '"';
   }
 }
@@ -48,61 +48,61 @@ TEST(FreeList, ValuesNullsRepeatsAndSlash) {
 TEST(FreeList, IntegerItemsNeedIntegerTexts) {
   Units io;
   std::int32_t i = 0;
-  EXPECT_EQ(io.read_text_status(" -42 ", Free, i), 0);
+  EXPECT_EQ(io.ReadTextStatus(" -42 ", kFree, i), 0);
   EXPECT_EQ(i, -42);
-  EXPECT_EQ(io.read_text_status("1.5", Free, i), IoErrorBase + ErrInvalidCharacter);
-  EXPECT_EQ(io.read_text_status("abc", Free, i), IoErrorBase + ErrInvalidCharacter);
+  EXPECT_EQ(io.ReadTextStatus("1.5", kFree, i), kIoErrorBase + ErrInvalidCharacter);
+  EXPECT_EQ(io.ReadTextStatus("abc", kFree, i), kIoErrorBase + ErrInvalidCharacter);
   float x = 0;
-  EXPECT_EQ(io.read_text_status("1.5x", Free, x), IoErrorBase + ErrInvalidCharacter);
-  EXPECT_EQ(io.read_text_status("1E39", Free, x), IoErrorBase + ErrRealOutOfRange);
-  EXPECT_EQ(io.read_text_status("x*3", Free, x), IoErrorBase + ErrFreeListRepeat);
-  EXPECT_EQ(io.read_text_status("0*3", Free, x), IoErrorBase + ErrFreeListRepeat);
+  EXPECT_EQ(io.ReadTextStatus("1.5x", kFree, x), kIoErrorBase + ErrInvalidCharacter);
+  EXPECT_EQ(io.ReadTextStatus("1E39", kFree, x), kIoErrorBase + ErrRealOutOfRange);
+  EXPECT_EQ(io.ReadTextStatus("x*3", kFree, x), kIoErrorBase + ErrFreeListRepeat);
+  EXPECT_EQ(io.ReadTextStatus("0*3", kFree, x), kIoErrorBase + ErrFreeListRepeat);
 }
 
 TEST(FreeList, QuotedTexts) {
   Units io;
   std::string name(8, '?');
   std::int32_t n = 0;
-  io.read_text("'DRAGA.AUX' 3", Free, name, n);
+  io.ReadText("'DRAGA.AUX' 3", kFree, name, n);
   EXPECT_EQ(name, "DRAGA.AU");  // cut to the text's length
   EXPECT_EQ(n, 3);
-  io.read_text(" 'It''s', 4", Free, name, n);
+  io.ReadText(" 'It''s', 4", kFree, name, n);
   EXPECT_EQ(name, "It's    ");
   EXPECT_EQ(n, 4);
-  io.read_text("2*'ab'", Free, name, name);
+  io.ReadText("2*'ab'", kFree, name, name);
   EXPECT_EQ(name, "ab      ");
-  EXPECT_EQ(io.read_text_status("GULF", Free, name), IoErrorBase + ErrFreeListText);
-  EXPECT_EQ(io.read_text_status("'5'", Free, n), IoErrorBase + ErrFreeListText);
-  EXPECT_EQ(io.read_text_status("'open", Free, name), StatusEndOfFile);
+  EXPECT_EQ(io.ReadTextStatus("GULF", kFree, name), kIoErrorBase + ErrFreeListText);
+  EXPECT_EQ(io.ReadTextStatus("'5'", kFree, n), kIoErrorBase + ErrFreeListText);
+  EXPECT_EQ(io.ReadTextStatus("'open", kFree, name), kStatusEndOfFile);
 }
 
 using FreeListFile = test::InWorkDir;
 
 TEST_F(FreeListFile, ContinuesOverRecordsAndSkipsTheRestOfTheLast) {
-  dir_.write("F.AUX", Crlf({"1 2", "", "  3,", "4 5 6", "7 8 9 10", "'ab", "cd' 11", "12"}));
+  dir_.Write("F.AUX", Crlf({"1 2", "", "  3,", "4 5 6", "7 8 9 10", "'ab", "cd' 11", "12"}));
   Units io;
-  io.open(39, "F.AUX", FileStatus::Old);
+  io.Open(39, "F.AUX", FileStatus::Old);
   std::vector<std::int32_t> v(4, 0);
-  io.read(39, Free, v);  // 1 2 / (empty) / 3, / 4 — and 5 6 are skipped
+  io.Read(39, kFree, v);  // 1 2 / (empty) / 3, / 4 — and 5 6 are skipped
   EXPECT_EQ(v, (std::vector<std::int32_t>{1, 2, 3, 4}));
   std::int32_t a = 0, b = 0;
-  io.read(39, Free, a, b);  // two items from a record of four values
+  io.Read(39, kFree, a, b);  // two items from a record of four values
   EXPECT_EQ(a, 7);
   EXPECT_EQ(b, 8);
   std::string t(6, ' ');
-  io.read(39, Free, t, a);  // a quoted value goes on over the record end
+  io.Read(39, kFree, t, a);  // a quoted value goes on over the record end
   EXPECT_EQ(t, "abcd  ");
   EXPECT_EQ(a, 11);
-  io.read(39, Free);  // an empty list skips one record
-  EXPECT_EQ(io.read_status(39, Free, a), StatusEndOfFile);
+  io.Read(39, kFree);  // an empty list skips one record
+  EXPECT_EQ(io.ReadStatus(39, kFree, a), kStatusEndOfFile);
 }
 
 TEST_F(FreeListFile, EndOfFileInsideTheList) {
-  dir_.write("S.AUX", Crlf({"1 2"}));
+  dir_.Write("S.AUX", Crlf({"1 2"}));
   Units io;
-  io.open(1, "S.AUX", FileStatus::Old);
+  io.Open(1, "S.AUX", FileStatus::Old);
   std::int32_t a = 0, b = 0, c = 0;
-  EXPECT_FALSE(io.read_or_eof(1, Free, a, b, c));
+  EXPECT_FALSE(io.ReadOrEof(1, kFree, a, b, c));
   EXPECT_EQ(a, 1);
   EXPECT_EQ(b, 2);
 }

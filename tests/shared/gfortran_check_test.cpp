@@ -29,7 +29,7 @@ struct Case {
   int integers = 0;    // this many 32-bit integers
 };
 
-const char* const Records[] = {
+const char* const kRecords[] = {
     "",     "   ",      "12",      " 12",        "   12,34", " 12,34",      "-3",      "+4",
     "1.5",  "-.25",     "1.5E2",   "1.5e-2",     "1.5D1",    "1.5+3",       "2.",      ".5",
     "7 8",  "1 2 3",    "125",     "  1 2 5",    "1,2",      "1,,2",        "2*5",     "3*",
@@ -39,8 +39,8 @@ const char* const Records[] = {
 
 std::vector<Case> Cases() {
   std::vector<Case> cases;
-  for (std::size_t k = 0; k < std::size(Records); ++k) {
-    const char* r = Records[k];
+  for (std::size_t k = 0; k < std::size(kRecords); ++k) {
+    const char* r = kRecords[k];
     for (const char* f : {"(I4)", "(2I4)", "(I1)"})
       cases.push_back({k, r, f, 0, f[1] == '2' ? 2 : 1});
     for (const char* f : {"(F8.2)", "(E10.3)", "(G15.0)", "(2F4.1)", "(F3.0)", "(2E6.1)"})
@@ -81,15 +81,15 @@ std::string Program(const std::vector<Case>& cases) {
 std::string Ours(Units& io, const WorkDir& dir, const Case& c) {
   std::vector<float> x(3, 99.0f);
   std::vector<std::int32_t> i(2, 99);
-  io.open(10, dir.file(FileName(c.file)), FileStatus::Old);
+  io.Open(10, dir.File(FileName(c.file)), FileStatus::Old);
   int status;
   if (c.reals > 0)
     status =
-        io.read_status(10, c.format, std::span<float>(x.data(), static_cast<std::size_t>(c.reals)));
+        io.ReadStatus(10, c.format, std::span<float>(x.data(), static_cast<std::size_t>(c.reals)));
   else
-    status = io.read_status(
-        10, c.format, std::span<std::int32_t>(i.data(), static_cast<std::size_t>(c.integers)));
-  io.close(10);
+    status = io.ReadStatus(10, c.format,
+                           std::span<std::int32_t>(i.data(), static_cast<std::size_t>(c.integers)));
+  io.Close(10);
   char line[80];
   auto bits = [](float f) {
     std::int32_t b;
@@ -109,13 +109,13 @@ TEST(GfortranCrossCheck, FormattedAndFreeListInputAgree) {
     GTEST_SKIP() << "no gfortran";
   WorkDir dir;
   std::vector<Case> cases = Cases();
-  for (std::size_t k = 0; k < std::size(Records); ++k)
-    dir.write(FileName(k), std::string(Records[k]) + "\n");
-  dir.write("check.f90", Program(cases));
+  for (std::size_t k = 0; k < std::size(kRecords); ++k)
+    dir.Write(FileName(k), std::string(kRecords[k]) + "\n");
+  dir.Write("check.f90", Program(cases));
   std::string build =
-      "cd '" + dir.path() + "' && gfortran -o check check.f90 2>build.log && ./check >out.txt";
-  ASSERT_EQ(std::system(build.c_str()), 0) << dir.read("build.log");
-  std::istringstream theirs(dir.read("out.txt"));
+      "cd '" + dir.Path() + "' && gfortran -o check check.f90 2>build.log && ./check >out.txt";
+  ASSERT_EQ(std::system(build.c_str()), 0) << dir.Read("build.log");
+  std::istringstream theirs(dir.Read("out.txt"));
   Units io;
   for (const Case& c : cases) {
     std::string expected;

@@ -16,7 +16,7 @@ class InWorkDir : public ::testing::Test {
     char buf[4096];
     ASSERT_NE(::getcwd(buf, sizeof buf), nullptr);
     old_ = buf;
-    ASSERT_EQ(::chdir(dir_.path().c_str()), 0);
+    ASSERT_EQ(::chdir(dir_.Path().c_str()), 0);
   }
   void TearDown() override { ASSERT_EQ(::chdir(old_.c_str()), 0); }
   WorkDir dir_;

@@ -19,11 +19,11 @@ TEST(FormattedInput, CommaEndsAFieldOnlyWithinItsWidth) {
   Units io;
   std::int32_t a = -1, b = -1;
   // The first field is the four characters "   1"; the second starts at "2" and ends at the comma.
-  io.read_text("   12,34", "(2I4)", a, b);
+  io.ReadText("   12,34", "(2I4)", a, b);
   EXPECT_EQ(a, 1);
   EXPECT_EQ(b, 2);
   // With one blank the comma falls inside the first field and ends it.
-  io.read_text(" 12,34", "(2I4)", a, b);
+  io.ReadText(" 12,34", "(2I4)", a, b);
   EXPECT_EQ(a, 12);
   EXPECT_EQ(b, 34);
 }
@@ -55,7 +55,7 @@ TEST(FormattedInput, RealFields) {
   Units io;
   for (const RealInput& c : cases) {
     double v = -99;
-    EXPECT_EQ(io.read_text_status(c.record, c.format, v), 0) << c.record;
+    EXPECT_EQ(io.ReadTextStatus(c.record, c.format, v), 0) << c.record;
     EXPECT_DOUBLE_EQ(v, c.value) << '"' << c.record << "\" under " << c.format;
   }
 }
@@ -65,9 +65,9 @@ TEST(FormattedInput, SingleIsRoundedOnceFromTheDecimalText) {
   float x = 0;
   // 1.00000005960464477539 lies exactly half-way between two floats; rounding through a
   // double first would go to the wrong neighbour for the text below.
-  io.read_text("1.000000059604644775390625001", "(F40.0)", x);
+  io.ReadText("1.000000059604644775390625001", "(F40.0)", x);
   EXPECT_EQ(x, 1.00000011920928955078125f);
-  io.read_text("0.1", "(F5.0)", x);
+  io.ReadText("0.1", "(F5.0)", x);
   EXPECT_EQ(x, 0.1f);
 }
 
@@ -76,18 +76,18 @@ TEST(FormattedInput, IntegerFieldsAndTheirRanges) {
   std::int32_t i = 0;
   std::int16_t s = 0;
   std::int8_t b = 0;
-  EXPECT_EQ(io.read_text_status(" -12", "(I4)", i), 0);
+  EXPECT_EQ(io.ReadTextStatus(" -12", "(I4)", i), 0);
   EXPECT_EQ(i, -12);
-  EXPECT_EQ(io.read_text_status("+7", "(I4)", i), 0);
+  EXPECT_EQ(io.ReadTextStatus("+7", "(I4)", i), 0);
   EXPECT_EQ(i, 7);
-  EXPECT_EQ(io.read_text_status("-2147483648", "(I11)", i), 0);
+  EXPECT_EQ(io.ReadTextStatus("-2147483648", "(I11)", i), 0);
   EXPECT_EQ(i, INT32_MIN);
-  EXPECT_EQ(io.read_text_status("2147483648", "(I11)", i), IoErrorBase + ErrIntegerOverflow);
-  EXPECT_EQ(io.read_text_status("40000", "(I5)", s), IoErrorBase + ErrIntegerOverflow);
-  EXPECT_EQ(io.read_text_status("-128", "(I4)", b), 0);
+  EXPECT_EQ(io.ReadTextStatus("2147483648", "(I11)", i), kIoErrorBase + ErrIntegerOverflow);
+  EXPECT_EQ(io.ReadTextStatus("40000", "(I5)", s), kIoErrorBase + ErrIntegerOverflow);
+  EXPECT_EQ(io.ReadTextStatus("-128", "(I4)", b), 0);
   EXPECT_EQ(b, -128);
-  EXPECT_EQ(io.read_text_status("   -", "(I4)", i), IoErrorBase + ErrInvalidCharacter);
-  EXPECT_EQ(io.read_text_status("1.5", "(I4)", i), IoErrorBase + ErrInvalidCharacter);
+  EXPECT_EQ(io.ReadTextStatus("   -", "(I4)", i), kIoErrorBase + ErrInvalidCharacter);
+  EXPECT_EQ(io.ReadTextStatus("1.5", "(I4)", i), kIoErrorBase + ErrInvalidCharacter);
 }
 
 TEST(FormattedInput, ErrorsGiveTheirStatus) {
@@ -96,34 +96,34 @@ TEST(FormattedInput, ErrorsGiveTheirStatus) {
   double d = 0;
   std::int32_t i = 0;
   std::string t(4, ' ');
-  EXPECT_EQ(io.read_text_status("1.5x", "(F4.0)", x), IoErrorBase + ErrInvalidCharacter);
-  EXPECT_EQ(io.read_text_status("1e", "(F4.0)", x), IoErrorBase + ErrInvalidCharacter);
-  EXPECT_EQ(io.read_text_status("1E39", "(E8.0)", x), IoErrorBase + ErrRealOutOfRange);
-  EXPECT_EQ(io.read_text_status("1E39", "(E8.0)", d), 0);
+  EXPECT_EQ(io.ReadTextStatus("1.5x", "(F4.0)", x), kIoErrorBase + ErrInvalidCharacter);
+  EXPECT_EQ(io.ReadTextStatus("1e", "(F4.0)", x), kIoErrorBase + ErrInvalidCharacter);
+  EXPECT_EQ(io.ReadTextStatus("1E39", "(E8.0)", x), kIoErrorBase + ErrRealOutOfRange);
+  EXPECT_EQ(io.ReadTextStatus("1E39", "(E8.0)", d), 0);
   EXPECT_DOUBLE_EQ(d, 1e39);
-  EXPECT_EQ(io.read_text_status("12", "(I4)", x), IoErrorBase + ErrDescriptorMismatch);
-  EXPECT_EQ(io.read_text_status("12", "(F4.0)", i), IoErrorBase + ErrDescriptorMismatch);
-  EXPECT_EQ(io.read_text_status("12", "(A4)", i), IoErrorBase + ErrDescriptorMismatch);
-  EXPECT_EQ(io.read_text_status("12", "('x',I4)", i), IoErrorBase + ErrDescriptorMismatch);
-  EXPECT_EQ(io.read_text_status("12", "(I4", i), IoErrorBase + ErrFormatSyntax);
-  EXPECT_EQ(io.read_text_status("12", "(1X)", i), IoErrorBase + ErrNoDataDescriptor);
+  EXPECT_EQ(io.ReadTextStatus("12", "(I4)", x), kIoErrorBase + ErrDescriptorMismatch);
+  EXPECT_EQ(io.ReadTextStatus("12", "(F4.0)", i), kIoErrorBase + ErrDescriptorMismatch);
+  EXPECT_EQ(io.ReadTextStatus("12", "(A4)", i), kIoErrorBase + ErrDescriptorMismatch);
+  EXPECT_EQ(io.ReadTextStatus("12", "('x',I4)", i), kIoErrorBase + ErrDescriptorMismatch);
+  EXPECT_EQ(io.ReadTextStatus("12", "(I4", i), kIoErrorBase + ErrFormatSyntax);
+  EXPECT_EQ(io.ReadTextStatus("12", "(1X)", i), kIoErrorBase + ErrNoDataDescriptor);
   // An internal record is a single record: a second one is the end of the file.
-  EXPECT_EQ(io.read_text_status("12", "(I4/I4)", i, i), StatusEndOfFile);
+  EXPECT_EQ(io.ReadTextStatus("12", "(I4/I4)", i, i), kStatusEndOfFile);
 }
 
 TEST(FormattedInput, TextFields) {
   Units io;
   std::string t(5, '?');
-  io.read_text("ABCDEFGH", "(A3)", t);
+  io.ReadText("ABCDEFGH", "(A3)", t);
   EXPECT_EQ(t, "ABC  ");
-  io.read_text("ABCDEFGH", "(A7)", t);
+  io.ReadText("ABCDEFGH", "(A7)", t);
   EXPECT_EQ(t, "CDEFG");
-  io.read_text("AB", "(A4)", t);
+  io.ReadText("AB", "(A4)", t);
   EXPECT_EQ(t, "AB   ");
-  io.read_text("A,B,CDEF", "(A)", t);
+  io.ReadText("A,B,CDEF", "(A)", t);
   EXPECT_EQ(t, "A,B,C");
   std::string a(2, ' '), b(2, ' ');
-  io.read_text("12345", "(A2,1X,A2)", a, b);
+  io.ReadText("12345", "(A2,1X,A2)", a, b);
   EXPECT_EQ(a, "12");
   EXPECT_EQ(b, "45");
 }
@@ -133,7 +133,7 @@ TEST(FormattedInput, CodesStopAtTheRecordEnd) {
   std::vector<std::int32_t> codes(80, -1);
   std::string sixty;
   for (int k = 0; k < 60; ++k) sixty += static_cast<char>('1' + k % 9);
-  io.read_text(sixty, "(80I1)", codes);
+  io.ReadText(sixty, "(80I1)", codes);
   for (int k = 0; k < 80; ++k)
     EXPECT_EQ(codes[static_cast<std::size_t>(k)], k < 60 ? 1 + k % 9 : 0) << k;
 }
@@ -141,61 +141,61 @@ TEST(FormattedInput, CodesStopAtTheRecordEnd) {
 using FileInput = test::InWorkDir;
 
 TEST_F(FileInput, RecordsEndAtCrLfOrLf) {
-  dir_.write("MIXED.AUX", "  1  2\r\n  3  4\n  5\r6\r\n  7");
+  dir_.Write("MIXED.AUX", "  1  2\r\n  3  4\n  5\r6\r\n  7");
   Units io;
-  io.open(10, "MIXED.AUX", FileStatus::Old);
+  io.Open(10, "MIXED.AUX", FileStatus::Old);
   std::int32_t a = -1, b = -1;
-  io.read(10, "(2I3)", a, b);
+  io.Read(10, "(2I3)", a, b);
   EXPECT_EQ(a, 1);
   EXPECT_EQ(b, 2);
-  io.read(10, "(2I3)", a, b);
+  io.Read(10, "(2I3)", a, b);
   EXPECT_EQ(a, 3);
   EXPECT_EQ(b, 4);
   std::string text(4, ' ');
-  io.read(10, "(A4)", text);
-  EXPECT_EQ(text, "  5\r");                    // a CR alone is a character of the record
-  EXPECT_TRUE(io.read_or_eof(10, "(I3)", a));  // a last record without a line end
+  io.Read(10, "(A4)", text);
+  EXPECT_EQ(text, "  5\r");                  // a CR alone is a character of the record
+  EXPECT_TRUE(io.ReadOrEof(10, "(I3)", a));  // a last record without a line end
   EXPECT_EQ(a, 7);
-  EXPECT_FALSE(io.read_or_eof(10, "(I3)", a));
-  EXPECT_EQ(io.read_status(10, "(I3)", a), StatusEndOfFile);
+  EXPECT_FALSE(io.ReadOrEof(10, "(I3)", a));
+  EXPECT_EQ(io.ReadStatus(10, "(I3)", a), kStatusEndOfFile);
 }
 
 TEST_F(FileInput, SlashReversionAndTheRestOfARecord) {
-  dir_.write("R.AUX", Crlf({" 1 2 3", " 4 5 6", " 7 8 9", "10", "11"}));
+  dir_.Write("R.AUX", Crlf({" 1 2 3", " 4 5 6", " 7 8 9", "10", "11"}));
   Units io;
-  io.open(3, "R.AUX", FileStatus::Old);
+  io.Open(3, "R.AUX", FileStatus::Old);
   std::vector<std::int32_t> v(4, 0);
-  io.read(3, "(I2/I2)", v[0], v[1]);  // two records; the rest of each is skipped
+  io.Read(3, "(I2/I2)", v[0], v[1]);  // two records; the rest of each is skipped
   EXPECT_EQ(v[0], 1);
   EXPECT_EQ(v[1], 4);
-  io.read(3, "(2I2)", v);  // reversion: a new record for the second pair
+  io.Read(3, "(2I2)", v);  // reversion: a new record for the second pair
   EXPECT_EQ(v, (std::vector<std::int32_t>{7, 8, 10, 0}));
-  io.read(3, "()");  // an empty list drops one record
-  EXPECT_FALSE(io.read_or_eof(3, "(I2)", v[0]));
+  io.Read(3, "()");  // an empty list drops one record
+  EXPECT_FALSE(io.ReadOrEof(3, "(I2)", v[0]));
 }
 
 TEST_F(FileInput, EmptyRecordsReadAsZeros) {
-  dir_.write("E.AUX", Crlf({"", "  "}));
+  dir_.Write("E.AUX", Crlf({"", "  "}));
   Units io;
-  io.open(3, "E.AUX", FileStatus::Old);
+  io.Open(3, "E.AUX", FileStatus::Old);
   float x = 5;
   std::int32_t i = 5;
-  io.read(3, "(F8.2,I3)", x, i);
+  io.Read(3, "(F8.2,I3)", x, i);
   EXPECT_EQ(x, 0);
   EXPECT_EQ(i, 0);
   std::string t = "xyz";
-  io.read(3, "(A3)", t);
+  io.Read(3, "(A3)", t);
   EXPECT_EQ(t, "   ");
 }
 
 TEST_F(FileInput, LongFilesAreReadAcrossBlocks) {
   std::string bytes;
   for (int k = 0; k < 30000; ++k) bytes += std::to_string(k % 1000) + "\r\n";
-  dir_.write("BIG.AUX", bytes);
+  dir_.Write("BIG.AUX", bytes);
   Units io;
-  io.open(4, "BIG.AUX", FileStatus::Old);
+  io.Open(4, "BIG.AUX", FileStatus::Old);
   std::int32_t v = 0, count = 0;
-  while (io.read_or_eof(4, "(I5)", v)) {
+  while (io.ReadOrEof(4, "(I5)", v)) {
     ASSERT_EQ(v, count % 1000);
     ++count;
   }

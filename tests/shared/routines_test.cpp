@@ -15,7 +15,7 @@ namespace {
 
 TEST(GridIndexTest, CornersOfBothLayers) {
   GridDims g;
-  g.set(7, 5);
+  g.Set(7, 5);
   EXPECT_EQ(g.nrnc, 35);
   EXPECT_EQ(GridIndex(g, 1, 1), 1);
   EXPECT_EQ(GridIndex(g, 7, 5), 35);

@@ -82,10 +82,10 @@ inline void RunCase(const std::string& program, const Case& c,
     GTEST_SKIP() << "pending: " << c.pending;
   WorkDir dir;
   for (const auto& [name, bytes] : c.files) {
-    dir.write(name, bytes);
+    dir.Write(name, bytes);
     // Stand-ins for programs outside the system are scripts named by their program files.
     if (name.size() > 4 && name.substr(name.size() - 4) == ".EXE")
-      WriteScript(dir.file(name), bytes);
+      WriteScript(dir.File(name), bytes);
   }
   RunResult r = Run(program, dir, c.input, c.args, env, 20);
 
@@ -115,13 +115,13 @@ inline void RunCase(const std::string& program, const Case& c,
   if (c.status >= 0) {
     EXPECT_EQ(r.status, c.status) << report;
   }
-  for (const auto& name : c.absent) EXPECT_FALSE(dir.exists(name)) << name << " exists" << report;
+  for (const auto& name : c.absent) EXPECT_FALSE(dir.Exists(name)) << name << " exists" << report;
   for (const auto& name : c.unchanged) {
     const auto given = std::find_if(c.files.begin(), c.files.end(),
                                     [&](const auto& file) { return file.first == name; });
     ASSERT_NE(given, c.files.end()) << name << " is not among the case's files";
-    ASSERT_TRUE(dir.exists(name)) << name << " is gone" << report;
-    EXPECT_EQ(dir.read(name), given->second) << name << " changed" << report;
+    ASSERT_TRUE(dir.Exists(name)) << name << " is gone" << report;
+    EXPECT_EQ(dir.Read(name), given->second) << name << " changed" << report;
   }
 }
 

@@ -44,8 +44,8 @@ const std::string kDomain = Crlf({"DOC\\BAY1.BAY", "50 100 1.0 0.0 2.5", "0.0 10
 const std::vector<std::string> kResults = {"OPBOUN.AUX", "IZVOR.AUX", "NOVI.AUX"};
 
 std::vector<Case> Cases() {
-  std::vector<std::string> bad_row = Rows(10, 10);
-  bad_row[4] = "1111-11111";
+  std::vector<std::string> badRow = Rows(10, 10);
+  badRow[4] = "1111-11111";
   return {
       Case("no region file", {}, "", {}, Outcome::Ends, "", 0, kResults),
       // "POMOC.AUX".
@@ -65,7 +65,7 @@ std::vector<Case> Cases() {
            "", {}, Outcome::Stops, "READ(POMOC.AUX)", 1, kResults),
       Case("POMOC.AUX rows cut short", {{"POMOC.AUX", Region(10, 10, Rows(6, 10))}}, "", {},
            Outcome::Stops, "READ(POMOC.AUX)", 1, kResults),
-      Case("POMOC.AUX sign in a row", {{"POMOC.AUX", Region(10, 10, bad_row)}}, "", {},
+      Case("POMOC.AUX sign in a row", {{"POMOC.AUX", Region(10, 10, badRow)}}, "", {},
            Outcome::Stops, "READ(POMOC.AUX)", 1, kResults),
       Case("POMOC.AUX grid beyond 5000 cells", {{"POMOC.AUX", Region(80, 70)}}, "", {},
            Outcome::Stops, "R6001", 2, kResults),

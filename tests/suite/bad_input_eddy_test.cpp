@@ -37,9 +37,9 @@ const std::vector<std::string> kSolverFiles = {"DESNA.AUX", "PARAM.AUX"};
 
 std::vector<Case> Cases() {
   std::vector<std::string> rows = Rows(10, 10, '1');
-  std::vector<std::string> bad_row = rows;
-  bad_row[3] = "11111x1111";
-  const std::vector<std::pair<std::string, std::string>> dialog_files = {
+  std::vector<std::string> badRow = rows;
+  badRow[3] = "11111x1111";
+  const std::vector<std::pair<std::string, std::string>> dialogFiles = {
       {"CENTRE.AUX", kCentre}, {"DRAGA.AUX", "draga\r\n"}, {"RJESE.AUX", "rjese\r\n"}};
   auto with = [](std::vector<std::pair<std::string, std::string>> files, std::string name,
                  std::string bytes) {
@@ -65,7 +65,7 @@ std::vector<Case> Cases() {
            {{"ADJUST.AUX", Adjust(10, 10, Rows(6, 10, '1'))}, {"CENTRE.AUX", kCentre}}, "", {"1"},
            Outcome::Stops, "READ(ADJUST.AUX)", 1, kSolverFiles),
       Case("ADJUST.AUX letter in a row",
-           {{"ADJUST.AUX", Adjust(10, 10, bad_row)}, {"CENTRE.AUX", kCentre}}, "", {"1"},
+           {{"ADJUST.AUX", Adjust(10, 10, badRow)}, {"CENTRE.AUX", kCentre}}, "", {"1"},
            Outcome::Stops, "READ(ADJUST.AUX)", 1, kSolverFiles),
       Case("ADJUST.AUX grid beyond 5000 knots",
            {{"ADJUST.AUX", Adjust(80, 70, Rows(80, 70, '1'))},
@@ -109,16 +109,16 @@ std::vector<Case> Cases() {
       Case("DESNA.AUX left from a run before",
            {{"ADJUST.AUX", kAdjust}, {"CENTRE.AUX", kCentre}, {"DESNA.AUX", "old\r\n"}}, "", {"1"},
            Outcome::Stops, "OPEN(DESNA.AUX)", 1, {"PARAM.AUX"}, {"DESNA.AUX"}),
-      Case("INDCOL.DAT empty", with(dialog_files, "INDCOL.DAT", ""), "y", {"2"}, Outcome::Stops,
+      Case("INDCOL.DAT empty", with(dialogFiles, "INDCOL.DAT", ""), "y", {"2"}, Outcome::Stops,
            "READ(INDCOL.DAT)", 1, {"DESNA.AUX"}, {"DRAGA.AUX", "RJESE.AUX"}),
-      Case("INDCOL.DAT colours not numbers", with(dialog_files, "INDCOL.DAT", Crlf({"blue white"})),
+      Case("INDCOL.DAT colours not numbers", with(dialogFiles, "INDCOL.DAT", Crlf({"blue white"})),
            "y", {"2"}, Outcome::Stops, "READ(INDCOL.DAT)", 1, {"DESNA.AUX"},
            {"DRAGA.AUX", "RJESE.AUX"}),
-      Case("INDCOL.DAT one colour only", with(dialog_files, "INDCOL.DAT", Crlf({"14"})), "y", {"2"},
+      Case("INDCOL.DAT one colour only", with(dialogFiles, "INDCOL.DAT", Crlf({"14"})), "y", {"2"},
            Outcome::Stops, "READ(INDCOL.DAT)", 1, {"DESNA.AUX"}, {"DRAGA.AUX", "RJESE.AUX"}),
-      Case("no key before the end of input", with(dialog_files, "INDCOL.DAT", kColours), "", {"2"},
+      Case("no key before the end of input", with(dialogFiles, "INDCOL.DAT", kColours), "", {"2"},
            Outcome::Stops, "READ(CON)", 1, {"DESNA.AUX"}, {"DRAGA.AUX", "RJESE.AUX"}),
-      Case("only other keys before the end of input", with(dialog_files, "INDCOL.DAT", kColours),
+      Case("only other keys before the end of input", with(dialogFiles, "INDCOL.DAT", kColours),
            "abc\x1b[A", {"2"}, Outcome::Stops, "READ(CON)", 1, {"DESNA.AUX"},
            {"DRAGA.AUX", "RJESE.AUX"}),
   };

@@ -31,13 +31,13 @@ const std::string kChoice2 = "2\n";
 // Every sibling a stand-in: VERINDAL brings "DOMAIN.AUX" and TRIVO "IZVOR.AUX" from t/ when
 // they are there; `more` adds to the script of one stand-in.
 Case::Files Suite(const std::string& domain, const std::string& region, const std::string& basin,
-                  const std::string& more_program = "", const std::string& more = "") {
+                  const std::string& moreProgram = "", const std::string& more = "") {
   Case::Files files;
   for (const auto& name : kSiblings) {
     std::string script = "#!/bin/sh\n";
     if (name == "VERINDAL.EXE")
       script += "[ -f t/DOMAIN.AUX ] && cp t/DOMAIN.AUX DOMAIN.AUX\n";
-    if (name == more_program)
+    if (name == moreProgram)
       script += more;
     files.emplace_back(name, script + "exit 0\n");
   }

@@ -71,7 +71,7 @@ const std::string kSegment = "  24   3   0   1   1  15   .00E+00   1   1   1";
 
 // A grid of 4 x 4 water cells has no fit point: the fit of "DRAGA1.AUX" is singular, and the
 // failure notice (in the colours of "INDCOL.DAT") leaves "DRAGA1.AUX" out.
-Case::Files Singular(const std::string& colours, bool with_colours = true) {
+Case::Files Singular(const std::string& colours, bool withColours = true) {
   const std::string row4 = " .100000E+01 .200000E+01 .300000E+01 .400000E+01";
   const std::string uv4 = " .10E+01 .10E+01 .10E+01 .10E+01";
   Case::Files files = {{"ADJUST.AUX", Crlf({"4 4 0.0 3.0", "0 0 0 0 0 0 0 0 0 0 0", "1111", "1111",
@@ -79,7 +79,7 @@ Case::Files Singular(const std::string& colours, bool with_colours = true) {
                        {"TRAINT.AUX", Crlf({"0.0 1.0", row4, row4, row4, row4})},
                        {"TEMEL1.AUX", Crlf({"1.0 1.0 10.0"})},
                        {"DRAGA1.AUX", Crlf({uv4, uv4, uv4, uv4, uv4, uv4, uv4, uv4})}};
-  if (with_colours)
+  if (withColours)
     files.emplace_back("INDCOL.DAT", colours);
   return files;
 }

@@ -60,8 +60,8 @@ Case::Files ConcentrationFiles(std::string zaton) {
 }
 
 std::vector<Case> Cases() {
-  std::vector<std::string> bad_row = kRows;
-  bad_row[2] = "01?110";
+  std::vector<std::string> badRow = kRows;
+  badRow[2] = "01?110";
   std::vector<std::string> stripes;  // wet and dry rows in turn: one outline segment per cell
   for (int i = 0; i < 50; ++i) stripes = Join(stripes, Rows(1, 100, i % 2 ? "0" : "1"));
   return {
@@ -95,7 +95,7 @@ std::vector<Case> Cases() {
            Outcome::Stops, "READ(ADJUST.AUX)", 1, kNoPlot),
       Case("ADJUST.AUX rows cut short", CurrentFiles(kRegion, Adjust(6, 6, Rows(3, 6, "011110"))),
            kCurrent, {}, Outcome::Stops, "READ(ADJUST.AUX)", 1, kNoPlot),
-      Case("ADJUST.AUX letter in a row", CurrentFiles(kRegion, Adjust(6, 6, bad_row)), kCurrent, {},
+      Case("ADJUST.AUX letter in a row", CurrentFiles(kRegion, Adjust(6, 6, badRow)), kCurrent, {},
            Outcome::Stops, "READ(ADJUST.AUX)", 1, kNoPlot),
       Case("ADJUST.AUX fewer points than counted",
            CurrentFiles(kRegion, Adjust(6, 6, kRows, "2 0 0 0 0 0 0 0 0 0 1", {"2 2", "3 3"})),

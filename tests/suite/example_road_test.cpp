@@ -27,11 +27,11 @@ constexpr double kHalfLifeDays = 3.0;
 
 void CopyExample(const WorkDir& dir) {
   const fs::path examples(BRAVELT_EXAMPLES_DIR);
-  fs::copy(examples / "DOC", dir.file("DOC"), fs::copy_options::recursive);
+  fs::copy(examples / "DOC", dir.File("DOC"), fs::copy_options::recursive);
   for (const auto& entry : fs::directory_iterator(examples)) {
     std::string ext = entry.path().extension().string();
     if (entry.is_regular_file() && (ext == ".AUX" || ext == ".DAT"))
-      fs::copy_file(entry.path(), dir.file(entry.path().filename().string()));
+      fs::copy_file(entry.path(), dir.File(entry.path().filename().string()));
   }
 }
 
@@ -61,7 +61,7 @@ std::vector<float> Fields(const std::vector<std::string>& records, std::size_t f
 
 // A CurrentField file: U row, V row for each grid row; NR * NC values of each, U first.
 std::vector<float> CurrentField(const WorkDir& dir, const std::string& name) {
-  return Fields(Records(dir.read(name)), 0, 4 * kRows, 8);
+  return Fields(Records(dir.Read(name)), 0, 4 * kRows, 8);
 }
 
 // Solves the 3 x 3 system m x = r by Cramer's rule.
@@ -109,7 +109,7 @@ TEST(ExampleFiles, AreWrittenInTheirRecordFormats) {
   WorkDir dir;
   CopyExample(dir);
 
-  std::vector<std::string> traint = Records(dir.read("TRAINT.AUX"));
+  std::vector<std::string> traint = Records(dir.Read("TRAINT.AUX"));
   ASSERT_EQ(traint.size(), std::size_t{1 + 4 * kRows});
   for (int row = 0; row < kRows; ++row) {
     std::size_t first = 1 + 4 * static_cast<std::size_t>(row);
@@ -121,7 +121,7 @@ TEST(ExampleFiles, AreWrittenInTheirRecordFormats) {
   }
 
   for (const char* name : {"DRAGA0.AUX", "DRAGA1.AUX", "DRAGA2.AUX", "DRAGA3.AUX"}) {
-    std::vector<std::string> field = Records(dir.read(name));
+    std::vector<std::string> field = Records(dir.Read(name));
     ASSERT_EQ(field.size(), std::size_t{4 * kRows}) << name;
     for (std::size_t first = 0; first < field.size(); first += 2) {
       std::vector<float> values = Fields(field, first, 2, 8);
@@ -131,7 +131,7 @@ TEST(ExampleFiles, AreWrittenInTheirRecordFormats) {
     }
   }
 
-  std::vector<std::string> temel = Records(dir.read("TEMEL1.AUX"));
+  std::vector<std::string> temel = Records(dir.Read("TEMEL1.AUX"));
   ASSERT_EQ(temel.size(), 1u);
   EXPECT_EQ(FormatRecords("(3E15.6)", Fields(temel, 0, 1, 15)), temel);
 }
@@ -145,27 +145,27 @@ TEST(ExampleRoad, EveryStepEndsWellAndWritesItsFiles) {
   ASSERT_EQ(r.status, 0) << r.out << r.err;
   for (const char* name :
        {"GEOMET.AUX", "USERM.AUX", "PIER.AUX", "GRANICA.AUX", "OTOK.AUX", "POMOC.AUX"})
-    EXPECT_TRUE(dir.exists(name)) << "TRIVO did not write " << name;
-  EXPECT_FALSE(dir.exists("IZVOR.AUX"));
-  EXPECT_EQ(Records(dir.read("DOMAIN.AUX")).size(), 4u) << "record 4 of DOMAIN.AUX";
+    EXPECT_TRUE(dir.Exists(name)) << "TRIVO did not write " << name;
+  EXPECT_FALSE(dir.Exists("IZVOR.AUX"));
+  EXPECT_EQ(Records(dir.Read("DOMAIN.AUX")).size(), 4u) << "record 4 of DOMAIN.AUX";
 
   // CONGRID 0: the open boundary and the closed region; the mesh fits.
   r = bravelt::test::Run("congrid", dir, "", {"0"});
   ASSERT_EQ(r.status, 0) << r.out << r.err;
-  ASSERT_TRUE(dir.exists("IZVOR.AUX"));
-  ASSERT_TRUE(dir.exists("OPBOUN.AUX"));
-  EXPECT_FALSE(dir.exists("NOVI.AUX"));
-  EXPECT_TRUE(dir.exists("DOMAIN.AUX"));
-  std::vector<std::string> izvor = Records(dir.read("IZVOR.AUX"));
+  ASSERT_TRUE(dir.Exists("IZVOR.AUX"));
+  ASSERT_TRUE(dir.Exists("OPBOUN.AUX"));
+  EXPECT_FALSE(dir.Exists("NOVI.AUX"));
+  EXPECT_TRUE(dir.Exists("DOMAIN.AUX"));
+  std::vector<std::string> izvor = Records(dir.Read("IZVOR.AUX"));
   ASSERT_EQ(izvor.size(), std::size_t{2 + kRows});
   EXPECT_EQ(izvor[0].substr(0, 8), "  25  19");
-  EXPECT_EQ(Records(dir.read("OPBOUN.AUX")).size(), 1u);
+  EXPECT_EQ(Records(dir.Read("OPBOUN.AUX")).size(), 1u);
 
   // The bundled grids are this region: ADJUST.AUX, CENTRE.AUX (but its eddy marks) and
   // ZATON.AUX hold the cell codes of IZVOR.AUX.
-  std::vector<std::string> adjust = Records(dir.read("ADJUST.AUX"));
-  std::vector<std::string> centre = Records(dir.read("CENTRE.AUX"));
-  std::vector<std::string> zaton = Records(dir.read("ZATON.AUX"));
+  std::vector<std::string> adjust = Records(dir.Read("ADJUST.AUX"));
+  std::vector<std::string> centre = Records(dir.Read("CENTRE.AUX"));
+  std::vector<std::string> zaton = Records(dir.Read("ZATON.AUX"));
   ASSERT_GE(adjust.size(), std::size_t{2 + kRows});
   ASSERT_GE(centre.size(), std::size_t{2 + kRows});
   ASSERT_GE(zaton.size(), std::size_t{1 + kRows});
@@ -197,11 +197,11 @@ TEST(ExampleRoad, EveryStepEndsWellAndWritesItsFiles) {
   ASSERT_EQ(r.out.substr(at + line.size() + 8, 6), " days.");
   double days = std::strtod(r.out.substr(at + line.size(), 8).c_str(), nullptr);
   EXPECT_NEAR(days, kHalfLifeDays, 0.05);
-  ASSERT_TRUE(dir.exists("DRAGA.AUX"));
+  ASSERT_TRUE(dir.Exists("DRAGA.AUX"));
   std::vector<double> a = FittedAmplitudes(dir);
   for (int k = 0; k < 3; ++k) EXPECT_NEAR(a[k], kAmplitude[k], 0.02) << "amplitude " << k + 1;
-  std::vector<std::string> opboun = Records(dir.read("OPBOUN.AUX"));
-  std::vector<std::string> rest = Records(dir.read("REST.AUX"));
+  std::vector<std::string> opboun = Records(dir.Read("OPBOUN.AUX"));
+  std::vector<std::string> rest = Records(dir.Read("REST.AUX"));
   ASSERT_EQ(opboun.size(), 1u);
   ASSERT_EQ(rest.size(), 1u);
   EXPECT_EQ(opboun[0].size(), 49u);
@@ -212,13 +212,13 @@ TEST(ExampleRoad, EveryStepEndsWellAndWritesItsFiles) {
   // EDDY 1: nothing where islands exist; with OTOK.AUX set aside the solver's input.
   r = bravelt::test::Run("eddy", dir, "", {"1"});
   ASSERT_EQ(r.status, 0) << r.out << r.err;
-  EXPECT_FALSE(dir.exists("DESNA.AUX"));
-  EXPECT_FALSE(dir.exists("PARAM.AUX"));
-  fs::rename(dir.file("OTOK.AUX"), dir.file("OTOK.SAV"));
+  EXPECT_FALSE(dir.Exists("DESNA.AUX"));
+  EXPECT_FALSE(dir.Exists("PARAM.AUX"));
+  fs::rename(dir.File("OTOK.AUX"), dir.File("OTOK.SAV"));
   r = bravelt::test::Run("eddy", dir, "", {"1"});
   ASSERT_EQ(r.status, 0) << r.out << r.err;
-  fs::rename(dir.file("OTOK.SAV"), dir.file("OTOK.AUX"));
-  std::vector<std::string> desna = Records(dir.read("DESNA.AUX"));
+  fs::rename(dir.File("OTOK.SAV"), dir.File("OTOK.AUX"));
+  std::vector<std::string> desna = Records(dir.Read("DESNA.AUX"));
   ASSERT_GE(desna.size(), 2u);
   EXPECT_EQ(desna[0], "   1");
   int full = 0;
@@ -226,14 +226,14 @@ TEST(ExampleRoad, EveryStepEndsWellAndWritesItsFiles) {
     for (std::size_t p = 0; p + 10 <= desna[k].size(); p += 10)
       full += desna[k].substr(p, 10) == " .1000E+01";
   EXPECT_EQ(full, 5) << "one weight 1 per eddy mark";
-  EXPECT_EQ(dir.read("PARAM.AUX"), "   1   0   0   0   0   0   0   0   0   0   0\r\n");
+  EXPECT_EQ(dir.Read("PARAM.AUX"), "   1   0   0   0   0   0   0   0   0   0   0\r\n");
 
   // ZANTEK: the concentration field's grid with its stations (2 B, 1 Q, 5 S).
   r = bravelt::test::Run("zantek", dir, "Y\nN\nN\nLAGUNA\nN\n1.0\nLAGUNA bay\n");
   ASSERT_EQ(r.status, 0) << r.out << r.err;
-  ASSERT_TRUE(dir.exists("LAGUNA.WPG"));
+  ASSERT_TRUE(dir.Exists("LAGUNA.WPG"));
   EXPECT_NE(r.out.find("LAGUNA.WPG"), std::string::npos);
-  std::vector<std::string> plot = Records(dir.read("LAGUNA.WPG"));
+  std::vector<std::string> plot = Records(dir.Read("LAGUNA.WPG"));
   ASSERT_GT(plot.size(), 3u);
   EXPECT_EQ(plot[0], "\"IP603,521,7721,7639;SC   0  28   0  28;\"");
   EXPECT_EQ(plot[1], "\"PA,  7.00 16.80;SP1;\"");

@@ -15,7 +15,7 @@ const Lines kSquare = {"M1,1.5,1.5", "M1,1.5,5.5", "M1,5.5,5.5", "M1,5.5,1.5", "
 
 void WriteSquare(const WorkDir& dir, const Lines& more) {
   WriteInputs(dir, "8,8,1.0,0.0,1.0", "0.0,7.0,0.0,2.5,2.5", Join(kSquare, more));
-  dir.write("DOMAIN.BAU", "");
+  dir.Write("DOMAIN.BAU", "");
 }
 
 struct BadCase {
@@ -38,8 +38,8 @@ TEST_P(BadRecordTest, ReportsTheRowAndPauses) {
   const auto at = result.out.find(expected);
   EXPECT_NE(at, std::string::npos) << c.what << "\n" << result.out;
   EXPECT_NE(result.out.find("Press ENTER to continue", at), std::string::npos) << c.what;
-  EXPECT_EQ(dir.read("USERM.AUX"), Records80(c.userm)) << c.what;
-  EXPECT_FALSE(dir.exists("GRANICA.AUX")) << c.what;
+  EXPECT_EQ(dir.Read("USERM.AUX"), Records80(c.userm)) << c.what;
+  EXPECT_FALSE(dir.Exists("GRANICA.AUX")) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,8 +66,8 @@ TEST(BasinRecords, MoreThan900PointsEndWithoutAPause) {
       << result.out;
   EXPECT_EQ(result.out.find("Press ENTER"), std::string::npos);
   records.pop_back();
-  EXPECT_EQ(dir.read("USERM.AUX"), Records80(records));
-  EXPECT_FALSE(dir.exists("OTOK.AUX"));
+  EXPECT_EQ(dir.Read("USERM.AUX"), Records80(records));
+  EXPECT_FALSE(dir.Exists("OTOK.AUX"));
 }
 
 TEST(BasinRecords, NoPointEndsWithoutAPause) {
@@ -78,8 +78,8 @@ TEST(BasinRecords, NoPointEndsWithoutAPause) {
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_NE(result.out.find("No boundary point is identified."), std::string::npos);
   EXPECT_EQ(result.out.find("Press ENTER"), std::string::npos);
-  EXPECT_EQ(dir.read("USERM.AUX"), Records80({"H  only text", "P,1.0,1.0,2.0,2.0"}));
-  EXPECT_FALSE(dir.exists("PIER.AUX"));
+  EXPECT_EQ(dir.Read("USERM.AUX"), Records80({"H  only text", "P,1.0,1.0,2.0,2.0"}));
+  EXPECT_FALSE(dir.Exists("PIER.AUX"));
 }
 
 TEST(BasinRecords, TakesFivePiersAndTheFirst1000RecordsOnly) {
@@ -93,22 +93,22 @@ TEST(BasinRecords, TakesFivePiersAndTheFirst1000RecordsOnly) {
   while (records.size() < 1000) records.push_back("Q");
   records.push_back("M0,1.0,1.0");  // record 1002: not read
   WriteInputs(dir, "8,8,1.0,0.0,1.0", "0.0,7.0,0.0,2.5,2.5", records);
-  dir.write("DOMAIN.BAU", "");
+  dir.Write("DOMAIN.BAU", "");
   const auto result = RunTrivo(dir);
   EXPECT_EQ(result.status, 0) << result.err;
   Lines userm = kSquare;
   for (int k = 0; k < 5; ++k) userm.push_back(more[static_cast<std::size_t>(k)]);
   userm.push_back(more[6]);
-  EXPECT_EQ(dir.read("USERM.AUX"), Records80(userm));
+  EXPECT_EQ(dir.Read("USERM.AUX"), Records80(userm));
   Lines piers;
   for (int k = 1; k <= 5; ++k) {
     piers.push_back("     ." + std::to_string(k) +
                     "0000E+01     .10000E+01     .20000E+01     .30000E+01");
   }
-  EXPECT_EQ(dir.read("PIER.AUX"), Crlf(piers));
-  EXPECT_FALSE(dir.exists("OTOK.AUX"));
+  EXPECT_EQ(dir.Read("PIER.AUX"), Crlf(piers));
+  EXPECT_FALSE(dir.Exists("OTOK.AUX"));
   // The square's ring (rows and columns 2..6) with the water inside it.
-  EXPECT_EQ(dir.read("IZVOR.AUX"),
+  EXPECT_EQ(dir.Read("IZVOR.AUX"),
             Crlf(Join({"   8   8   0    .000000E+00    .700000E+01    .000000E+00", "   0"},
                       Rows(8, 8, 2, 6, 2, 6))));
 }
@@ -116,16 +116,16 @@ TEST(BasinRecords, TakesFivePiersAndTheFirst1000RecordsOnly) {
 TEST(BasinListing, TheFirstLineBeginningWithTheBaseNameIsTheBasinLine) {
   WorkDir dir;
   WriteSquare(dir, {});
-  dir.write("DOMAIN.AUX", Domain("DOC\\AB.BAY", "8,8,1.0,0.0,1.0", "0.0,7.0,0.0,2.5,2.5"));
-  dir.write("DOC/AB.BAY", dir.read("DOC/BAY.BAY"));
-  dir.write("SADA.AUX", Listing({"XY       BAY         20 12-31-26  10:00",
+  dir.Write("DOMAIN.AUX", Domain("DOC\\AB.BAY", "8,8,1.0,0.0,1.0", "0.0,7.0,0.0,2.5,2.5"));
+  dir.Write("DOC/AB.BAY", dir.Read("DOC/BAY.BAY"));
+  dir.Write("SADA.AUX", Listing({"XY       BAY         20 12-31-26  10:00",
                                  "ABC      BAY         30 12-31-26  10:00",
                                  "AB       BAY         40 12-31-26  10:00"}));
   const auto result = RunTrivo(dir);
   EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(dir.read("GEOMET.AUX"), Records80({"ABC      BAY         30 12-31-26  10:00"}));
+  EXPECT_EQ(dir.Read("GEOMET.AUX"), Records80({"ABC      BAY         30 12-31-26  10:00"}));
   EXPECT_NE(result.out.find("Reading data from DOC\\AB.BAY."), std::string::npos);
-  EXPECT_TRUE(dir.exists("IZVOR.AUX"));
+  EXPECT_TRUE(dir.Exists("IZVOR.AUX"));
 }
 
 TEST(BasinListing, WithoutAMatchInTheFirst1000LinesTheRunGoesOn) {
@@ -134,11 +134,11 @@ TEST(BasinListing, WithoutAMatchInTheFirst1000LinesTheRunGoesOn) {
   Lines lines;
   for (int k = 0; k < 1000; ++k) lines.push_back("OTHER    BAY         20 12-31-26  10:00");
   lines.push_back(BayListingLine());
-  dir.write("SADA.AUX", Listing(lines));
+  dir.Write("SADA.AUX", Listing(lines));
   const auto result = RunTrivo(dir);
   EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_FALSE(dir.exists("GEOMET.AUX"));
-  EXPECT_TRUE(dir.exists("IZVOR.AUX"));
+  EXPECT_FALSE(dir.Exists("GEOMET.AUX"));
+  EXPECT_TRUE(dir.Exists("IZVOR.AUX"));
 }
 
 TEST(BasinListing, SilentEnds) {
@@ -158,17 +158,17 @@ TEST(BasinListing, SilentEnds) {
   for (const Case& c : cases) {
     WorkDir dir;
     WriteSquare(dir, {});
-    dir.write("DOMAIN.AUX", Domain(c.basin, "8,8,1.0,0.0,1.0", "0.0,7.0,0.0,2.5,2.5"));
-    dir.write("DOC/BAY", dir.read("DOC/BAY.BAY"));
-    dir.write("DOC/.BAY", dir.read("DOC/BAY.BAY"));
+    dir.Write("DOMAIN.AUX", Domain(c.basin, "8,8,1.0,0.0,1.0", "0.0,7.0,0.0,2.5,2.5"));
+    dir.Write("DOC/BAY", dir.Read("DOC/BAY.BAY"));
+    dir.Write("DOC/.BAY", dir.Read("DOC/BAY.BAY"));
     if (!c.listing)
-      dir.remove("SADA.AUX");
+      dir.Remove("SADA.AUX");
     if (!c.listed)
-      dir.write("SADA.AUX", Listing({"OTHER    BAY         20 12-31-26  10:00"}));
+      dir.Write("SADA.AUX", Listing({"OTHER    BAY         20 12-31-26  10:00"}));
     const auto result = RunTrivo(dir);
     EXPECT_EQ(result.status, 0) << c.what << result.err;
-    EXPECT_FALSE(dir.exists("GEOMET.AUX")) << c.what;
-    EXPECT_FALSE(dir.exists("USERM.AUX")) << c.what;
+    EXPECT_FALSE(dir.Exists("GEOMET.AUX")) << c.what;
+    EXPECT_FALSE(dir.Exists("USERM.AUX")) << c.what;
     EXPECT_EQ(result.out.find_first_not_of("\r\n "), std::string::npos) << c.what << result.out;
   }
 }

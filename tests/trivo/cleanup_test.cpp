@@ -25,10 +25,10 @@ TEST_P(CleanUpTest, LeavesTheRegionMask) {
   const CleanCase& c = GetParam();
   auto run = RunWithLayer(c.before);
   run->iout = c.iout;
-  for (std::int32_t k = 1; k <= run->g.nrnc; ++k) run->b(1, k) = 7;  // scratch left over
+  for (std::int32_t k = 1; k <= run->g.nrnc; ++k) run->B(1, k) = 7;  // scratch left over
   CleanUp(*run);
   EXPECT_EQ(LayerPicture(*run, 1), c.after) << c.what;
-  for (std::int32_t k = 1; k <= run->g.nrnc; ++k) ASSERT_EQ(run->b(1, k), 0) << c.what;
+  for (std::int32_t k = 1; k <= run->g.nrnc; ++k) ASSERT_EQ(run->B(1, k), 0) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -33,18 +33,18 @@ inline std::string Listing(const Lines& files) {
 }
 
 inline const std::string& BayListingLine() {
-  static const std::string line = "BAY      BAY        512 12-31-26  10:00";
-  return line;
+  static const std::string kLine = "BAY      BAY        512 12-31-26  10:00";
+  return kLine;
 }
 
 // The inputs of a run on the basin "DOC\BAY.BAY".
 inline void WriteInputs(const WorkDir& dir, const std::string& record2, const std::string& record3,
                         const Lines& basin) {
-  dir.write("DOMAIN.AUX", Domain("DOC\\BAY.BAY", record2, record3));
-  dir.write("SADA.AUX", Listing({"BASIN    BAY        300 12-31-26  10:00", BayListingLine()}));
+  dir.Write("DOMAIN.AUX", Domain("DOC\\BAY.BAY", record2, record3));
+  dir.Write("SADA.AUX", Listing({"BASIN    BAY        300 12-31-26  10:00", BayListingLine()}));
   Lines records = {"BAY: a basin for the tests"};
   records.insert(records.end(), basin.begin(), basin.end());
-  dir.write("DOC/BAY.BAY", Crlf(records));
+  dir.Write("DOC/BAY.BAY", Crlf(records));
 }
 
 // Each line padded to 80 characters, as "USERM.AUX" and "GEOMET.AUX" hold them.

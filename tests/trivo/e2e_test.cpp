@@ -37,7 +37,7 @@ TEST(Trivo, TwoPassesShrinkTheWindowToTheBay) {
   WorkDir dir;
   WriteBay(dir);
   // An old record 4 and a stray record behind it: replaced by the new record 4.
-  dir.write("DOMAIN.AUX", Domain("DOC\\BAY.BAY", "16,16,1.0,0.0,1.0", "0.0,15.0,0.0,3.5,3.5") +
+  dir.Write("DOMAIN.AUX", Domain("DOC\\BAY.BAY", "16,16,1.0,0.0,1.0", "0.0,15.0,0.0,3.5,3.5") +
                               Crlf({"     .20000E+01     .20000E+01", "stray"}));
   const auto result = RunTrivo(dir);
   EXPECT_EQ(result.status, 0) << result.err;
@@ -45,17 +45,17 @@ TEST(Trivo, TwoPassesShrinkTheWindowToTheBay) {
   // First pass on 16 x 16: the region is rows 3..12, columns 3..12; the box widened by one
   // cell is rows and columns 2..13, so the new window starts one cell in: X0 = Y0 = 1,
   // X1 = 15 - 3 = 12, NR = NC = 12. Record 4 is that origin in map coordinates.
-  EXPECT_EQ(dir.read("DOMAIN.AUX"),
+  EXPECT_EQ(dir.Read("DOMAIN.AUX"),
             Domain("DOC\\BAY.BAY", "16,16,1.0,0.0,1.0", "0.0,15.0,0.0,3.5,3.5") +
                 Crlf({"     .10000E+01     .10000E+01"}));
-  EXPECT_EQ(dir.read("GEOMET.AUX"), Records80({BayListingLine()}));
-  EXPECT_EQ(dir.read("USERM.AUX"), Records80({kBay[0], kBay[1], kBay[2], kBay[3], kBay[4], kBay[5],
+  EXPECT_EQ(dir.Read("GEOMET.AUX"), Records80({BayListingLine()}));
+  EXPECT_EQ(dir.Read("USERM.AUX"), Records80({kBay[0], kBay[1], kBay[2], kBay[3], kBay[4], kBay[5],
                                               kBay[6], kBay[7], kBay[8], kBay[9], kBay[12]}));
-  EXPECT_EQ(dir.read("PIER.AUX"),
+  EXPECT_EQ(dir.Read("PIER.AUX"),
             Crlf({"     .40000E+01     .50000E+01     .40000E+01     .60000E+01"}));
   // Grid units of the second window: U = X - 1, V = Y - 1 (S = W = 11). The coastline is
   // code 1, so the island is written with code 2.
-  EXPECT_EQ(dir.read("GRANICA.AUX"), Crlf({
+  EXPECT_EQ(dir.Read("GRANICA.AUX"), Crlf({
                                          "   1.50   1.50   1.50  10.50 1",
                                          "   1.50  10.50  10.50  10.50 1",
                                          "  10.50  10.50  10.50   1.50 1",
@@ -67,13 +67,13 @@ TEST(Trivo, TwoPassesShrinkTheWindowToTheBay) {
                                      }));
   // The island's ring is the cells (6..7, 6..7) of the second window; grown by two cells on
   // every side it is rows and columns 4..9.
-  EXPECT_EQ(dir.read("OTOK.AUX"), Crlf(Join({"   1"}, Rows(12, 12, 4, 9, 4, 9))));
+  EXPECT_EQ(dir.Read("OTOK.AUX"), Crlf(Join({"   1"}, Rows(12, 12, 4, 9, 4, 9))));
   // The coastline ring (rows and columns 2..11) and everything inside it; the island's
   // points all lie on region cells with region neighbours: listed with its last point (7, 6).
-  EXPECT_EQ(dir.read("IZVOR.AUX"),
+  EXPECT_EQ(dir.Read("IZVOR.AUX"),
             Crlf(Join({"  12  12   0    .100000E+01    .120000E+02    .100000E+01", "   1   7   6"},
                       Rows(12, 12, 2, 11, 2, 11))));
-  EXPECT_FALSE(dir.exists("POMOC.AUX"));
+  EXPECT_FALSE(dir.Exists("POMOC.AUX"));
 
   // The messages of the phases, in their order, each once.
   const std::string out = result.out;
@@ -103,22 +103,22 @@ void WriteOpenBay(const WorkDir& dir) {
 TEST(Trivo, SubRegionModeIsOnePassOnTheWindowAsItIs) {
   WorkDir dir;
   WriteOpenBay(dir);
-  dir.write("DOMAIN.BAU", "");
-  const std::string domain = dir.read("DOMAIN.AUX");
+  dir.Write("DOMAIN.BAU", "");
+  const std::string domain = dir.Read("DOMAIN.AUX");
   const auto result = RunTrivo(dir, "\n\n");
   EXPECT_EQ(result.status, 0) << result.err;
 
-  EXPECT_EQ(dir.read("DOMAIN.AUX"), domain);
-  EXPECT_FALSE(dir.exists("PIER.AUX"));
-  EXPECT_FALSE(dir.exists("IZVOR.AUX"));
+  EXPECT_EQ(dir.Read("DOMAIN.AUX"), domain);
+  EXPECT_FALSE(dir.Exists("PIER.AUX"));
+  EXPECT_FALSE(dir.Exists("IZVOR.AUX"));
   // The walls run from row 3 up to beyond the window: the region reaches the last row and is
   // kept there (IOUT = 1).
-  EXPECT_EQ(dir.read("POMOC.AUX"),
+  EXPECT_EQ(dir.Read("POMOC.AUX"),
             Crlf(Join({"  10  10   1    .000000E+00    .900000E+01    .000000E+00", "   1   7   6"},
                       Rows(10, 10, 3, 10, 3, 8))));
-  EXPECT_EQ(dir.read("OTOK.AUX"), Crlf(Join({"   1"}, Rows(10, 10, 4, 9, 4, 9))));
+  EXPECT_EQ(dir.Read("OTOK.AUX"), Crlf(Join({"   1"}, Rows(10, 10, 4, 9, 4, 9))));
   // The coastline's ends beyond X = S = 9 are moved onto the side of the square.
-  EXPECT_EQ(dir.read("GRANICA.AUX"), Crlf({
+  EXPECT_EQ(dir.Read("GRANICA.AUX"), Crlf({
                                          "   9.00   2.50   2.50   2.50 1",
                                          "   2.50   2.50   2.50   7.50 1",
                                          "   2.50   7.50   9.00   7.50 1",
@@ -143,15 +143,15 @@ TEST(Trivo, ARegionBeyondTheFrameWithoutGlobalFieldShowsNoHelpScreen) {
     ASSERT_TRUE(in.good()) << name;
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    dir.write(name, bytes.str());
+    dir.Write(name, bytes.str());
   }
   const auto result = RunTrivo(dir, "\n");
   EXPECT_EQ(result.status, 0) << result.err;
-  ASSERT_TRUE(dir.exists("POMOC.AUX"));
-  EXPECT_EQ(dir.read("POMOC.AUX").substr(8, 4), "   1");
-  EXPECT_FALSE(dir.exists("IZVOR.AUX"));
-  EXPECT_TRUE(dir.exists("PIER.AUX"));
-  EXPECT_TRUE(dir.exists("OTOK.AUX"));
+  ASSERT_TRUE(dir.Exists("POMOC.AUX"));
+  EXPECT_EQ(dir.Read("POMOC.AUX").substr(8, 4), "   1");
+  EXPECT_FALSE(dir.Exists("IZVOR.AUX"));
+  EXPECT_TRUE(dir.Exists("PIER.AUX"));
+  EXPECT_TRUE(dir.Exists("OTOK.AUX"));
   EXPECT_EQ(result.out.find("BOUNDARY CONDITIONS"), std::string::npos);
   EXPECT_EQ(result.out.find('\x1b'), std::string::npos);
   // The frame test runs in the first pass only: one message, one pause.
@@ -165,7 +165,7 @@ TEST(Trivo, WithoutDomainItEndsSilently) {
   WorkDir dir;
   const auto result = RunTrivo(dir);
   EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_TRUE(dir.files().empty());
+  EXPECT_TRUE(dir.Files().empty());
   EXPECT_EQ(result.out.find_first_not_of("\r\n "), std::string::npos) << result.out;
 }
 
@@ -173,7 +173,7 @@ TEST(Trivo, TheGridSizeIsCheckedBeforeAnyOtherFile) {
   struct Case {
     const char* record2;
     const char* record3;
-    bool too_large;
+    bool tooLarge;
   };
   const Case cases[] = {
       {"101,50,1.0,0.0,1.0", "0.0,100.0,0.0,5.0,5.0", true},
@@ -185,9 +185,9 @@ TEST(Trivo, TheGridSizeIsCheckedBeforeAnyOtherFile) {
     const auto result = RunTrivo(dir);
     EXPECT_EQ(result.status, 0) << result.err;
     const bool message = result.out.find("The proposed window is too large.") != std::string::npos;
-    EXPECT_EQ(message, c.too_large) << c.record2;
-    EXPECT_EQ(dir.exists("USERM.AUX"), !c.too_large) << c.record2;
-    EXPECT_EQ(dir.exists("GEOMET.AUX"), !c.too_large) << c.record2;
+    EXPECT_EQ(message, c.tooLarge) << c.record2;
+    EXPECT_EQ(dir.Exists("USERM.AUX"), !c.tooLarge) << c.record2;
+    EXPECT_EQ(dir.Exists("GEOMET.AUX"), !c.tooLarge) << c.record2;
     EXPECT_EQ(result.out.find("Press ENTER"), std::string::npos) << c.record2;
   }
 }
@@ -231,12 +231,12 @@ TEST(Trivo, ACursorOnLandEndsAfterTheMessageAndThePause) {
   EXPECT_NE(out.find("Press ENTER to continue", first), std::string::npos);
   // The first pass ends here: "OTOK.AUX" was created and stays empty; nothing of the second
   // pass is written.
-  EXPECT_EQ(dir.read("OTOK.AUX"), "");
-  EXPECT_TRUE(dir.exists("USERM.AUX"));
+  EXPECT_EQ(dir.Read("OTOK.AUX"), "");
+  EXPECT_TRUE(dir.Exists("USERM.AUX"));
   for (const char* name : {"GRANICA.AUX", "PIER.AUX", "IZVOR.AUX", "POMOC.AUX"}) {
-    EXPECT_FALSE(dir.exists(name)) << name;
+    EXPECT_FALSE(dir.Exists(name)) << name;
   }
-  EXPECT_EQ(dir.read("DOMAIN.AUX"),
+  EXPECT_EQ(dir.Read("DOMAIN.AUX"),
             Domain("DOC\\BAY.BAY", "16,16,1.0,0.0,1.0", "0.0,15.0,0.0,1.5,1.5"));
 }
 
@@ -248,8 +248,8 @@ TEST(Trivo, ACursorOutsideTheWindowEndsLikeACursorOnLand) {
   EXPECT_NE(result.out.find("cursor deeper into the interior part of the region."),
             std::string::npos);
   EXPECT_NE(result.out.find("Press ENTER to continue"), std::string::npos);
-  EXPECT_FALSE(dir.exists("IZVOR.AUX"));
-  EXPECT_FALSE(dir.exists("POMOC.AUX"));
+  EXPECT_FALSE(dir.Exists("IZVOR.AUX"));
+  EXPECT_FALSE(dir.Exists("POMOC.AUX"));
 }
 
 TEST(Trivo, ARegionOnlyInTheFrameRingLeavesNoWindowToShrinkTo) {
@@ -264,10 +264,10 @@ TEST(Trivo, ARegionOnlyInTheFrameRingLeavesNoWindowToShrinkTo) {
   ASSERT_NE(frame, std::string::npos) << out;
   EXPECT_NE(out.find("Start the processing from the begining and move the flooding", frame),
             std::string::npos);
-  EXPECT_EQ(dir.read("DOMAIN.AUX"),
+  EXPECT_EQ(dir.Read("DOMAIN.AUX"),
             Domain("DOC\\BAY.BAY", "8,8,1.0,0.0,1.0", "0.0,7.0,0.0,-1.5,3.5"));
   for (const char* name : {"GRANICA.AUX", "IZVOR.AUX", "POMOC.AUX"}) {
-    EXPECT_FALSE(dir.exists(name)) << name;
+    EXPECT_FALSE(dir.Exists(name)) << name;
   }
 }
 
@@ -276,14 +276,14 @@ TEST(Trivo, ASquaredWindowBeyondTheCapacityEndsBeforeRecord4) {
   // 40 x 120 cells; the region (rows 5..10, columns 2..116) squares to 117 x 117 cells.
   WriteInputs(dir, "40,120,1.0,0.0,1.0", "0.0,39.0,0.0,5.5,5.5",
               {"M1,4.5,1.5", "M1,4.5,115.5", "M1,9.5,115.5", "M1,9.5,1.5", "M1,4.5,1.5"});
-  const std::string domain = dir.read("DOMAIN.AUX");
+  const std::string domain = dir.Read("DOMAIN.AUX");
   const auto result = RunTrivo(dir);
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_NE(result.out.find("The proposed window is too large."), std::string::npos);
   EXPECT_EQ(result.out.find("Press ENTER"), std::string::npos);
-  EXPECT_EQ(dir.read("DOMAIN.AUX"), domain);
-  EXPECT_FALSE(dir.exists("GRANICA.AUX"));
-  EXPECT_FALSE(dir.exists("IZVOR.AUX"));
+  EXPECT_EQ(dir.Read("DOMAIN.AUX"), domain);
+  EXPECT_FALSE(dir.Exists("GRANICA.AUX"));
+  EXPECT_FALSE(dir.Exists("IZVOR.AUX"));
 }
 
 // The console as a whole: each record's first character is carriage control (a blank gives CR
@@ -343,14 +343,14 @@ TEST(Trivo, TheFrameToleratesOneCellOnEverySide) {
   for (const Case& c : cases) {
     WorkDir dir;
     WriteInputs(dir, c.record2, c.record3, Join(square, {c.island}));
-    dir.write("DOMAIN.BAU", "");
+    dir.Write("DOMAIN.BAU", "");
     const auto result = RunTrivo(dir, "\n\n");
     EXPECT_EQ(result.status, 0) << c.what << result.err;
     const auto message = result.out.find("A part of your region is outside the chosen frame.");
     EXPECT_EQ(message != std::string::npos, c.beyond) << c.what;
-    EXPECT_EQ(dir.exists("POMOC.AUX"), c.beyond) << c.what;
-    EXPECT_EQ(dir.exists("IZVOR.AUX"), !c.beyond) << c.what;
-    const std::string region = dir.read(c.beyond ? "POMOC.AUX" : "IZVOR.AUX");
+    EXPECT_EQ(dir.Exists("POMOC.AUX"), c.beyond) << c.what;
+    EXPECT_EQ(dir.Exists("IZVOR.AUX"), !c.beyond) << c.what;
+    const std::string region = dir.Read(c.beyond ? "POMOC.AUX" : "IZVOR.AUX");
     EXPECT_EQ(region.substr(8, 4), c.beyond ? "   1" : "   0") << c.what;
   }
 }
@@ -359,12 +359,12 @@ TEST(Trivo, ExistingResultFilesStopTheRunWithAnOpenError) {
   for (const char* name : {"OTOK.AUX", "IZVOR.AUX"}) {
     WorkDir dir;
     WriteBay(dir);
-    dir.write(name, "old\r\n");
+    dir.Write(name, "old\r\n");
     const auto result = RunTrivo(dir);
     EXPECT_EQ(result.status, 1) << name;
     EXPECT_NE(result.err.find(": OPEN("), std::string::npos) << result.err;
     EXPECT_NE(result.err.find(name), std::string::npos) << result.err;
-    EXPECT_EQ(dir.read(name), "old\r\n");
+    EXPECT_EQ(dir.Read(name), "old\r\n");
   }
 }
 

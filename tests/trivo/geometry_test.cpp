@@ -106,11 +106,11 @@ TEST(CheckSegment, FlagsOnlySegmentsWhollyBeyondOneEdge) {
 
 TEST(CellSize, GivesTheCellAndTheBoundingBoxOfThePoints) {
   auto run = std::make_unique<TrivoRun>();
-  run->g.set(11, 11);
+  run->g.Set(11, 11);
   run->s = 10.0f;
   run->x0 = 0.0f;
   run->x1 = 10.0f;
-  run->code.fill(UnusedPoint);
+  run->code.Fill(kUnusedPoint);
   run->nmi = 3;
   const float xs[] = {3, -1, 7}, ys[] = {4, 9, -2};
   for (int k = 1; k <= 3; ++k) {
@@ -185,7 +185,7 @@ TEST(MapTransform, RotatesAboutTheWindowOrigin) {
 // A window of S = 10 grid units over map units of 1 (X0 = Y0 = 0, X1 = 10, NR = 11).
 std::unique_ptr<TrivoRun> SegmentRun(const std::vector<std::array<float, 3>>& points) {
   auto run = std::make_unique<TrivoRun>();
-  run->g.set(11, 11);
+  run->g.Set(11, 11);
   run->s = 10.0f;
   run->x1 = 10.0f;
   run->nbau = 1;
@@ -205,9 +205,9 @@ TEST(SegmentFiles, EachCodeIsItsOwnPolylineAndIslandsAreClosedRings) {
         {{1, 1, 1}, {2, 5, 5}, {1, 2, 3}, {10, 4, 4}, {18, 6, 6}, {18, 7, 6}, {18, 7, 8}});
     WriteSegmentFiles(*run, io);
   }
-  EXPECT_FALSE(dir.exists("PIER.AUX"));
+  EXPECT_FALSE(dir.Exists("PIER.AUX"));
   // Code 1 is the last boundary code written: island 1 gets code 2, island 9 code 10 - 9 = 1.
-  EXPECT_EQ(dir.read("GRANICA.AUX"), Crlf({
+  EXPECT_EQ(dir.Read("GRANICA.AUX"), Crlf({
                                          "   1.00   1.00   2.00   3.00 1",
                                          "   4.00   4.00   4.00   4.00 2",
                                          "   6.00   6.00   7.00   6.00 1",
@@ -227,7 +227,7 @@ TEST(SegmentFiles, IslandsStartAtCodeOneUnlessCodeOneWasTheLastBoundaryCode) {
         {{1, 1, 1}, {1, 2, 2}, {2, 3, 3}, {2, 4, 3}, {3, -1, 1}, {3, -2, 5}, {10, 5, 5}});
     WriteSegmentFiles(*run, io);
   }
-  EXPECT_EQ(dir.read("GRANICA.AUX"), Crlf({
+  EXPECT_EQ(dir.Read("GRANICA.AUX"), Crlf({
                                          "   1.00   1.00   2.00   2.00 1",
                                          "   3.00   3.00   4.00   3.00 2",
                                          "   5.00   5.00   5.00   5.00 1",

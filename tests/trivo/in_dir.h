@@ -15,7 +15,7 @@ class InDir {
     char buffer[4096];
     if (getcwd(buffer, sizeof buffer) != nullptr)
       old_ = buffer;
-    if (chdir(dir.path().c_str()) != 0)
+    if (chdir(dir.Path().c_str()) != 0)
       old_.clear();
   }
   ~InDir() {

@@ -73,7 +73,7 @@ TEST(Rasterise, TheCoastlineJoinsItsPointsInFileOrderAndStaysOpen) {
     test::InDir in(dir);
     Units io;
     Rasterise(*run, io);
-    EXPECT_EQ(dir.read("OTOK.AUX"), "");
+    EXPECT_EQ(dir.Read("OTOK.AUX"), "");
   }
   EXPECT_EQ(LayerPicture(*run, 1), Picture({
                                        "111100",
@@ -84,7 +84,7 @@ TEST(Rasterise, TheCoastlineJoinsItsPointsInFileOrderAndStaysOpen) {
                                        "000000",
                                    }));
   // KMAX > 0: "OTOK.AUX" is created, and stays empty and open after the first pass.
-  EXPECT_TRUE(dir.exists("OTOK.AUX"));
+  EXPECT_TRUE(dir.Exists("OTOK.AUX"));
 }
 
 TEST(Rasterise, IslandsAreRingsAndTheirMasksGoToOtok) {
@@ -107,15 +107,15 @@ TEST(Rasterise, IslandsAreRingsAndTheirMasksGoToOtok) {
                                        "0000000",
                                        "1111111",
                                    }));
-  EXPECT_EQ(dir.read("OTOK.AUX"), bravelt::test::Crlf({"   1", "1111100", "1111100", "1111100",
+  EXPECT_EQ(dir.Read("OTOK.AUX"), bravelt::test::Crlf({"   1", "1111100", "1111100", "1111100",
                                                        "1111100", "1111100", "0000000"}));
 }
 
 TEST(GrowIslandMask, OnlyOutlineCellsOffTheTwoOuterRingsGrow) {
   // (3, 3) grows into rows and columns 1..5; (2, 7) is too near the edge and adds only itself.
   auto run = RunWithLayer(Block(8, 8, 1, 0, 1, 0));
-  run->b(3, 3) = 2;
-  run->b(2, 7) = 2;
+  run->B(3, 3) = 2;
+  run->B(2, 7) = 2;
   EXPECT_TRUE(GrowIslandMask(*run));
   Picture expected = Block(8, 8, 1, 5, 1, 5);
   expected[1][6] = '1';
@@ -124,8 +124,8 @@ TEST(GrowIslandMask, OnlyOutlineCellsOffTheTwoOuterRingsGrow) {
 
 TEST(GrowIslandMask, ANarrowWindowKeepsTheOutlineAlone) {
   auto run = RunWithLayer(Block(4, 9, 1, 0, 1, 0));
-  run->b(2, 5) = 2;
-  run->b(3, 5) = 2;
+  run->B(2, 5) = 2;
+  run->B(3, 5) = 2;
   EXPECT_TRUE(GrowIslandMask(*run));
   EXPECT_EQ(LayerPicture(*run, 2), Block(4, 9, 2, 3, 5, 5));
   auto empty = RunWithLayer(Block(4, 9, 1, 0, 1, 0));

@@ -21,12 +21,12 @@ std::unique_ptr<TrivoRun> IslandRun(const Picture& mask,
                                     const std::vector<std::array<float, 3>>& points) {
   auto run = RunWithLayer(mask);
   run->d = 1.0f;
-  run->code.fill(UnusedPoint);
+  run->code.Fill(kUnusedPoint);
   run->nmi = 1;
   run->code(1) = 1;  // a coastline point comes first
   for (const auto& p : points) {
     run->nmi += 1;
-    run->code(run->nmi) = static_cast<std::int32_t>(p[0]) + IslandCodeOffset;
+    run->code(run->nmi) = static_cast<std::int32_t>(p[0]) + kIslandCodeOffset;
     run->x(run->nmi) = p[1];
     run->y(run->nmi) = p[2];
     run->kmax = std::max(run->kmax, static_cast<std::int32_t>(p[0]));
@@ -35,7 +35,7 @@ std::unique_ptr<TrivoRun> IslandRun(const Picture& mask,
 }
 
 std::vector<std::int32_t> IslandList(TrivoRun& run) {
-  CheckedArray<std::int32_t, 2 * MaxIslands> pairs;
+  CheckedArray<std::int32_t, 2 * kMaxIslands> pairs;
   const std::int32_t n = BuildIslandList(run, pairs);
   std::vector<std::int32_t> list{n};
   for (std::int32_t k = 1; k <= 2 * n; ++k) list.push_back(pairs(k));
@@ -64,7 +64,7 @@ TEST(IslandList, NothingOutsideTheGridCountsAsRegion) {
   auto run = IslandRun(Block(6, 6, 1, 6, 1, 6),
                        {{1, 2.5f, 5.5f}, {2, 5.5f, 2.5f}, {3, 0.5f, 2.5f}, {4, 2.5f, 2.5f}});
   for (std::int32_t i = 1; i <= 6; ++i) {
-    for (std::int32_t j = 1; j <= 6; ++j) run->b(i, j) = 1;
+    for (std::int32_t j = 1; j <= 6; ++j) run->B(i, j) = 1;
   }
   EXPECT_EQ(IslandList(*run), (std::vector<std::int32_t>{1, 3, 3}));
 }
@@ -83,10 +83,10 @@ TEST(RegionFile, RowsOfMoreThanEightyCellsContinueOnFurtherRecords) {
     Units io;
     WriteRegionFile(*run, io);
   }
-  EXPECT_FALSE(run->wrote_pomoc);
+  EXPECT_FALSE(run->wrotePomoc);
   const std::string ones(80, '1'), zeros(80, '0');
   EXPECT_EQ(
-      dir.read("IZVOR.AUX"),
+      dir.Read("IZVOR.AUX"),
       bravelt::test::Crlf({"   2 200   0    .000000E+00    .100000E+01    .000000E+00", "   0",
                            ones, ones, std::string(40, '1'), zeros, zeros, std::string(40, '0')}));
 }

@@ -128,7 +128,7 @@ TEST(ShrinkWindow, Record4IsTheNewOriginTurnedBackIntoMapCoordinates) {
   bravelt::test::WorkDir dir;
   const std::string records = bravelt::test::Crlf(
       {"DOC\\BAY.BAY                   ", "50 40 0.6 0.8 1.0", "10.0 59.0 20.0 30.0 30.0"});
-  dir.write("DOMAIN.AUX", records);
+  dir.Write("DOMAIN.AUX", records);
   auto run = WindowRun(Block(50, 40, 10, 20, 5, 35));
   run->cs = 0.6f;
   run->sn = 0.8f;
@@ -137,7 +137,7 @@ TEST(ShrinkWindow, Record4IsTheNewOriginTurnedBackIntoMapCoordinates) {
     Units io;
     ShrinkWindow(*run, io);
   }
-  EXPECT_EQ(dir.read("DOMAIN.AUX"),
+  EXPECT_EQ(dir.Read("DOMAIN.AUX"),
             records + bravelt::test::Crlf({"     .12400E+02     .28200E+02"}));
   EXPECT_EQ(run->g.nr, 33);
   EXPECT_EQ(run->nbau, 1);
@@ -148,7 +148,7 @@ TEST(ShrinkWindow, Record4StartsARecordOfItsOwnBehindAnUnendedRecord3) {
   // of its own, and records 1 to 3 keep their text.
   bravelt::test::WorkDir dir;
   const std::string records = bravelt::test::Crlf({"DOC\\BAY.BAY", "50 40 1.0 0.0 1.0"});
-  dir.write("DOMAIN.AUX", records + "0.0 49.0 0.0 30.0 30.0");
+  dir.Write("DOMAIN.AUX", records + "0.0 49.0 0.0 30.0 30.0");
   auto run = WindowRun(Block(50, 40, 10, 20, 5, 35));
   run->cs = 1.0f;
   run->sn = 0.0f;
@@ -159,7 +159,7 @@ TEST(ShrinkWindow, Record4StartsARecordOfItsOwnBehindAnUnendedRecord3) {
   }
   // XN = X0F + (IMIN - 1) x D = 8, YN = Y0F + (JMIN - 1) x D = 3.
   EXPECT_EQ(
-      dir.read("DOMAIN.AUX"),
+      dir.Read("DOMAIN.AUX"),
       records + bravelt::test::Crlf({"0.0 49.0 0.0 30.0 30.0", "     .80000E+01     .30000E+01"}));
 }
 

@@ -68,13 +68,13 @@ TEST(ZantekDialogue, CurrentFieldConsole) {
       "\r\n\r\n" + ShownMessage("Enter the title for the illustrated grid") + "\r\n\r\n" + "\r\n" +
       "\r\n" + Notice("ABC.WPG");
   EXPECT_EQ(r.out, expected);
-  EXPECT_TRUE(dir.exists("ABC.WPG"));
+  EXPECT_TRUE(dir.Exists("ABC.WPG"));
 }
 
 TEST(ZantekDialogue, ConcentrationFieldConsole) {
   WorkDir dir;
-  dir.write("IZVOR.AUX", RegionFile(12, 10));
-  dir.write("ZATON.AUX", ZatonFile(12, 10, GridRows(12, 10, {})));
+  dir.Write("IZVOR.AUX", RegionFile(12, 10));
+  dir.Write("ZATON.AUX", ZatonFile(12, 10, GridRows(12, 10, {})));
   RunResult r = RunZantek(dir, "Y\ny\nn\nY\nn\ny\n0.5\nBAY\nn\n0.3\nBay\n");
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string expected =
@@ -97,7 +97,7 @@ TEST(ZantekDialogue, ConcentrationFieldConsole) {
       Notice("BAY.WPG");
   EXPECT_EQ(r.out, expected);
   // "Qi" omitted; marks of half a grid step; height 0.3
-  auto records = Records(dir.read("BAY.WPG"));
+  auto records = Records(dir.Read("BAY.WPG"));
   EXPECT_EQ(records[1], TitlePosition("4.95", "9.60"));
   EXPECT_EQ(records[2], TitleLabel("0.15,0.30", "Bay"));
 }
@@ -125,18 +125,18 @@ TEST(ZantekDialogue, DeclinedQuestions) {
   };
   for (const Case& c : cases) {
     WorkDir dir;
-    for (const std::string& f : c.files) dir.write(f, Crlf({"0"}));
+    for (const std::string& f : c.files) dir.Write(f, Crlf({"0"}));
     RunResult r = RunZantek(dir, c.answers);
     EXPECT_EQ(r.status, 0) << c.what;
     EXPECT_EQ(r.out, c.out) << c.what;
-    EXPECT_EQ(dir.files().size(), c.files.size()) << c.what;
+    EXPECT_EQ(dir.Files().size(), c.files.size()) << c.what;
   }
 }
 
 // The typed name: at most 25 columns, not empty, without a point; ".WPG" appended after its
 // last non-blank column; leading and inner blanks kept.
 TEST(ZantekDialogue, FileNameRules) {
-  const std::string too_long = "The name is too long. Try once more.";
+  const std::string tooLong = "The name is too long. Try once more.";
   const std::string empty = "The name is empty. Try once more.";
   const std::string point = "There should not be \".\" in your definition of file-name.";
   struct Case {
@@ -151,9 +151,9 @@ TEST(ZantekDialogue, FileNameRules) {
       {"abc", "", "abc.WPG"},
       {std::string(25, 'X'), "", std::string(25, 'X') + ".WPG"},
       {"ABC" + std::string(30, ' ') + "DEF", "", "ABC.WPG"},
-      {std::string(26, 'X'), too_long, "OK.WPG"},
-      {"A" + std::string(24, ' ') + "B", too_long, "OK.WPG"},
-      {"." + std::string(25, 'X'), too_long, "OK.WPG"},
+      {std::string(26, 'X'), tooLong, "OK.WPG"},
+      {"A" + std::string(24, ' ') + "B", tooLong, "OK.WPG"},
+      {"." + std::string(25, 'X'), tooLong, "OK.WPG"},
       {"", empty, "OK.WPG"},
       {"    ", empty, "OK.WPG"},
       {"ABC.D", point, "OK.WPG"},
@@ -164,9 +164,9 @@ TEST(ZantekDialogue, FileNameRules) {
     const std::string retry = c.message.empty() ? "" : "OK\n";
     RunResult r = RunZantek(dir, "y\n" + c.typed + "\n" + retry + "y\nT\n");
     EXPECT_EQ(r.status, 0) << c.typed << r.err;
-    EXPECT_TRUE(dir.exists(c.file)) << c.typed;
-    EXPECT_EQ(dir.files().size(), 4u) << c.typed;
-    for (const std::string& m : {too_long, empty, point}) {
+    EXPECT_TRUE(dir.Exists(c.file)) << c.typed;
+    EXPECT_EQ(dir.Files().size(), 4u) << c.typed;
+    for (const std::string& m : {tooLong, empty, point}) {
       EXPECT_EQ(Count(r.out, ShownMessage(m)), m == c.message ? 1u : 0u) << c.typed << m;
     }
     EXPECT_EQ(Count(r.out, ShownMessage("Try again.")), c.message == point ? 1u : 0u);
@@ -183,38 +183,38 @@ TEST(ZantekDialogue, OverwriteQuestion) {
   {
     WorkDir dir;
     CurrentFieldFiles(dir, 12, 10, GridRows(12, 10, {}));
-    dir.write("ABC.WPG", "old");
+    dir.Write("ABC.WPG", "old");
     RunResult r = RunZantek(dir, "y\nABC\nn\nDEF\ny\nT\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(Count(r.out, question), 1u);
     EXPECT_EQ(Count(r.out, "illustrated grid (omitting the extension): "), 2u);
-    EXPECT_EQ(dir.read("ABC.WPG"), "old");
-    EXPECT_EQ(Records(dir.read("DEF.WPG"))[0], Header(15));
+    EXPECT_EQ(dir.Read("ABC.WPG"), "old");
+    EXPECT_EQ(Records(dir.Read("DEF.WPG"))[0], Header(15));
   }
   {
     WorkDir dir;
     CurrentFieldFiles(dir, 12, 10, GridRows(12, 10, {}));
-    dir.write("ABC.WPG", "old");
+    dir.Write("ABC.WPG", "old");
     RunResult r = RunZantek(dir, "y\nABC\ny\ny\nT\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(Count(r.out, question), 1u);
-    EXPECT_EQ(Records(dir.read("ABC.WPG"))[0], Header(15));
+    EXPECT_EQ(Records(dir.Read("ABC.WPG"))[0], Header(15));
   }
   {
     WorkDir dir;
     CurrentFieldFiles(dir, 12, 10, GridRows(12, 10, {}));
-    dir.remove("IZVOR.AUX");
-    dir.write("ABC.WPG", "old");
+    dir.Remove("IZVOR.AUX");
+    dir.Write("ABC.WPG", "old");
     RunResult r = RunZantek(dir, "y\nABC\ny\n");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_FALSE(dir.exists("ABC.WPG"));
+    EXPECT_FALSE(dir.Exists("ABC.WPG"));
     EXPECT_EQ(r.out.substr(r.out.size() - question.size()), question);
   }
 }
 
 // The character size string and the retry for a size below 0.005 cm.
 TEST(ZantekDialogue, CharacterSize) {
-  const std::string too_small = ShownMessage("The character size is too small. Try once more.");
+  const std::string tooSmall = ShownMessage("The character size is too small. Try once more.");
   struct Case {
     std::int32_t nr;
     std::string answers;
@@ -247,9 +247,9 @@ TEST(ZantekDialogue, CharacterSize) {
     CurrentFieldFiles(dir, c.nr, 10, GridRows(c.nr, 10, {}));
     RunResult r = RunZantek(dir, "y\nP\n" + c.answers + "T\n");
     ASSERT_EQ(r.status, 0) << c.answers << r.err;
-    auto records = Records(dir.read("P.WPG"));
+    auto records = Records(dir.Read("P.WPG"));
     EXPECT_EQ(records[8], SizeLine(c.size)) << c.answers;
-    EXPECT_EQ(Count(r.out, too_small), c.retries) << c.answers;
+    EXPECT_EQ(Count(r.out, tooSmall), c.retries) << c.answers;
     EXPECT_EQ(Count(r.out, "describe the drawing  (Y/N):"), c.retries + 1) << c.answers;
   }
 }
@@ -281,21 +281,21 @@ TEST(ZantekDialogue, Hp2xxReadsThePlot) {
   if (std::system("command -v hp2xx >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "hp2xx not installed";
   WorkDir dir;
-  dir.write("IZVOR.AUX", RegionFile(12, 10));
-  dir.write("ZATON.AUX", ZatonFile(12, 10, GridRows(12, 10, {{2, 2}, {2, 3}, {3, 3}}),
+  dir.Write("IZVOR.AUX", RegionFile(12, 10));
+  dir.Write("ZATON.AUX", ZatonFile(12, 10, GridRows(12, 10, {{2, 2}, {2, 3}, {3, 3}}),
                                    {{1, "5 7 0.3 4"}, {2, "9 5 0 2"}, {3, "4 8 0 3"}}));
   RunResult r = RunZantek(dir, "y\nn\nn\nPLOT\ny\nA plot\n");
   ASSERT_EQ(r.status, 0) << r.err;
   std::string hpgl;
-  for (char ch : dir.read("PLOT.WPG")) {
+  for (char ch : dir.Read("PLOT.WPG")) {
     if (ch != '"')
       hpgl += ch;
   }
-  dir.write("plot.hpgl", hpgl);
+  dir.Write("plot.hpgl", hpgl);
   const std::string command =
-      "cd '" + dir.path() + "' && hp2xx -q -m eps -f plot.eps plot.hpgl >hp2xx.log 2>&1";
-  EXPECT_EQ(std::system(command.c_str()), 0) << dir.read("hp2xx.log");
-  EXPECT_TRUE(dir.exists("plot.eps"));
+      "cd '" + dir.Path() + "' && hp2xx -q -m eps -f plot.eps plot.hpgl >hp2xx.log 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0) << dir.Read("hp2xx.log");
+  EXPECT_TRUE(dir.Exists("plot.eps"));
 }
 
 }  // namespace

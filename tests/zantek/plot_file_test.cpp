@@ -16,21 +16,21 @@ namespace bravelt::test::zantek {
 namespace {
 
 std::vector<std::string> PlotRecords(const WorkDir& dir, std::string_view name) {
-  return Records(dir.read(name));
+  return Records(dir.Read(name));
 }
 
 void ExpectWholeFile(const WorkDir& dir, std::string_view name,
                      const std::vector<std::string>& expected) {
-  ASSERT_TRUE(dir.exists(name));
-  const std::string bytes = dir.read(name);
+  ASSERT_TRUE(dir.Exists(name));
+  const std::string bytes = dir.Read(name);
   EXPECT_EQ(Records(bytes), expected);
   EXPECT_EQ(bytes, Crlf(expected));
 }
 
 // The outline records: those after the frame and the wet-node dots, before the size line.
 std::vector<std::string> OutlineRecords(const std::vector<std::string>& records,
-                                        std::size_t wet_nodes, std::string_view size) {
-  const std::size_t first = 8 + 2 * wet_nodes;
+                                        std::size_t wetNodes, std::string_view size) {
+  const std::size_t first = 8 + 2 * wetNodes;
   std::vector<std::string> out;
   for (std::size_t k = first; k < records.size() && records[k] != SizeLine(size); ++k) {
     out.push_back(records[k]);
@@ -99,8 +99,8 @@ TEST(ZantekPlotFile, CurrentFieldWholeFile) {
 // "S" omitted; B, Q and S stations with station numbers 0, 1, 2, 4, 10 and 12.
 TEST(ZantekPlotFile, ConcentrationFieldWholeFile) {
   WorkDir dir;
-  dir.write("IZVOR.AUX", RegionFile(12, 10));
-  dir.write("ZATON.AUX", ZatonFile(12, 10, GridRows(12, 10, {{2, 2}, {2, 3}, {2, 4}}),
+  dir.Write("IZVOR.AUX", RegionFile(12, 10));
+  dir.Write("ZATON.AUX", ZatonFile(12, 10, GridRows(12, 10, {{2, 2}, {2, 3}, {2, 4}}),
                                    {{1, "5 7 0.3 4"},
                                     {1, "9,9,1.0,2"},
                                     {1, "2 2 0.0 10"},
@@ -155,8 +155,8 @@ TEST(ZantekPlotFile, NotationSwitches) {
   };
   for (const Case& c : cases) {
     WorkDir dir;
-    dir.write("IZVOR.AUX", RegionFile(12, 10));
-    dir.write("ZATON.AUX", ZatonFile(12, 10, GridRows(12, 10, {}),
+    dir.Write("IZVOR.AUX", RegionFile(12, 10));
+    dir.Write("ZATON.AUX", ZatonFile(12, 10, GridRows(12, 10, {}),
                                      {{1, "4 4 0 1"}, {2, "6 6 0 2"}, {3, "8 8 0 3"}}));
     RunResult r = RunZantek(dir, "y\n" + c.omit + "n\nP\ny\nT\n");
     ASSERT_EQ(r.status, 0) << r.err;
@@ -180,7 +180,7 @@ TEST(ZantekPlotFile, TitlePosition) {
     std::int32_t nr, nc;
     std::string title;
     std::string position;
-    std::string label_title;
+    std::string labelTitle;
     std::string height = "y\n";  // answers to the character-size question
     std::string size = "";       // the size string when NR is not 40 and not standard
   };
@@ -207,7 +207,7 @@ TEST(ZantekPlotFile, TitlePosition) {
     ASSERT_GE(records.size(), 3u);
     EXPECT_EQ(records[1], c.position) << c.title;
     const std::string size = !c.size.empty() ? c.size : c.nr == 40 ? "0.52,0.99" : "0.99,0.99";
-    EXPECT_EQ(records[2], TitleLabel(size, c.label_title)) << c.title;
+    EXPECT_EQ(records[2], TitleLabel(size, c.labelTitle)) << c.title;
   }
 }
 
@@ -297,9 +297,9 @@ TEST(ZantekPlotFile, OutlineChains) {
     std::vector<std::string> piers;  // "OPIER.AUX" records; none: no file
     std::vector<std::string> outline;
   };
-  std::vector<std::string> many_piers = {"2 2 1"};
-  for (int k = 2; k <= 1000; ++k) many_piers.push_back("2 3 1");
-  many_piers.push_back("5 5 1");  // record 1001: not read
+  std::vector<std::string> manyPiers = {"2 2 1"};
+  for (int k = 2; k <= 1000; ++k) manyPiers.push_back("2 3 1");
+  manyPiers.push_back("5 5 1");  // record 1001: not read
   const std::vector<Case> cases = {
       {"square of four wet nodes",
        4,
@@ -344,7 +344,7 @@ TEST(ZantekPlotFile, OutlineChains) {
        {},
        {"1 3 1", "1 3 1", "2 1 2", "2 1 2"},
        {PuNode(1, 3), PuNode(2, 1)}},
-      {"at most 1000 pier records", 12, 10, {}, many_piers, {PuNode(2, 2), PdNode(2, 3)}},
+      {"at most 1000 pier records", 12, 10, {}, manyPiers, {PuNode(2, 2), PdNode(2, 3)}},
       {"wet cells and a pier",
        4,
        4,
@@ -356,7 +356,7 @@ TEST(ZantekPlotFile, OutlineChains) {
     WorkDir dir;
     CurrentFieldFiles(dir, c.nr, c.nc, GridRows(c.nr, c.nc, c.wet));
     if (!c.piers.empty())
-      dir.write("OPIER.AUX", Crlf(c.piers));
+      dir.Write("OPIER.AUX", Crlf(c.piers));
     RunResult r = RunZantek(dir, CurrentAnswers("O", "x"));
     ASSERT_EQ(r.status, 0) << c.what << r.err;
     auto records = PlotRecords(dir, "O.WPG");
@@ -393,14 +393,14 @@ TEST(ZantekPlotFile, SegmentOverflowEndsThePlot) {
 // although the region file's island values went into the wet mask.
 TEST(ZantekPlotFile, GridFileThatCannotBeOpened) {
   WorkDir dir;
-  dir.write("IZVOR.AUX", RegionFile(4, 4, {1, 1, 1, 2}));
-  dir.write("DRAGA.AUX", Crlf({"0"}));
+  dir.Write("IZVOR.AUX", RegionFile(4, 4, {1, 1, 1, 2}));
+  dir.Write("DRAGA.AUX", Crlf({"0"}));
   // A socket exists as a file but cannot be opened.
   int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
   ASSERT_GE(fd, 0);
   sockaddr_un addr{};
   addr.sun_family = AF_UNIX;
-  const std::string path = dir.file("ADJUST.AUX");
+  const std::string path = dir.File("ADJUST.AUX");
   ASSERT_LT(path.size(), sizeof(addr.sun_path));
   std::strcpy(addr.sun_path, path.c_str());
   ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
@@ -427,8 +427,8 @@ TEST(ZantekPlotFile, RegionIslandList) {
     std::vector<std::int32_t> islands;
     for (int k = 1; k <= 24; ++k) islands.push_back(k % 3 + 2);  // 12 pairs: two records
     CurrentFieldFiles(dir, 6, 6, GridRows(6, 6, {}));
-    dir.write("IZVOR.AUX", RegionFile(6, 6, islands));
-    ASSERT_EQ(Records(dir.read("IZVOR.AUX"))[1].size(), 80u);
+    dir.Write("IZVOR.AUX", RegionFile(6, 6, islands));
+    ASSERT_EQ(Records(dir.Read("IZVOR.AUX"))[1].size(), 80u);
     RunResult r = RunZantek(dir, CurrentAnswers("ISL", "x"));
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(PlotRecords(dir, "ISL.WPG")[8], SizeLine("0.99,0.99"));  // no wet node
@@ -436,12 +436,12 @@ TEST(ZantekPlotFile, RegionIslandList) {
   {
     WorkDir dir;
     CurrentFieldFiles(dir, 6, 6, GridRows(6, 6, {}));
-    dir.write("IZVOR.AUX",
+    dir.Write("IZVOR.AUX",
               Crlf({"   6   6   0    .000000E+00    .100000E+03    .000000E+00", "   3   1   2"}));
     RunResult r = RunZantek(dir, CurrentAnswers("ISL", "x"));
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("IZVOR.AUX"), std::string::npos) << r.err;
-    EXPECT_FALSE(dir.exists("ISL.WPG"));
+    EXPECT_FALSE(dir.Exists("ISL.WPG"));
   }
 }
 
@@ -461,8 +461,8 @@ TEST(ZantekPlotFile, CapacityEnds) {
   };
   auto zaton = [](std::string station) {
     return [station](const WorkDir& dir) {
-      dir.write("IZVOR.AUX", RegionFile(3, 3));
-      dir.write("ZATON.AUX", ZatonFile(3, 3, GridRows(3, 3, {}), {{1, "2 2 0.0 " + station}}));
+      dir.Write("IZVOR.AUX", RegionFile(3, 3));
+      dir.Write("ZATON.AUX", ZatonFile(3, 3, GridRows(3, 3, {}), {{1, "2 2 0.0 " + station}}));
     };
   };
   const std::string conc = "y\nn\nn\nP\ny\nT\n";
@@ -492,9 +492,9 @@ TEST(ZantekPlotFile, CapacityEnds) {
     // A grid file the program cannot take is refused with status 1.
     EXPECT_EQ(r.status, c.message.empty() ? 0 : 1) << c.what << r.err;
     if (c.message.empty()) {
-      EXPECT_TRUE(dir.exists("P.WPG")) << c.what;
+      EXPECT_TRUE(dir.Exists("P.WPG")) << c.what;
     } else {
-      EXPECT_FALSE(dir.exists("P.WPG")) << c.what;
+      EXPECT_FALSE(dir.Exists("P.WPG")) << c.what;
       EXPECT_NE(r.out.find("\r\n" + Pad(c.message, 59)), std::string::npos) << c.what << r.out;
     }
   }

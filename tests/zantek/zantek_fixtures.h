@@ -193,9 +193,9 @@ inline std::string ZatonFile(std::int32_t nr, std::int32_t nc, const std::vector
 inline void CurrentFieldFiles(const WorkDir& dir, std::int32_t nr, std::int32_t nc,
                               const std::vector<std::string>& rows,
                               const std::vector<ClassPoint>& points = {}) {
-  dir.write("IZVOR.AUX", RegionFile(nr, nc));
-  dir.write("DRAGA.AUX", Crlf({"0"}));
-  dir.write("ADJUST.AUX", AdjustFile(nr, nc, rows, points));
+  dir.Write("IZVOR.AUX", RegionFile(nr, nc));
+  dir.Write("DRAGA.AUX", Crlf({"0"}));
+  dir.Write("ADJUST.AUX", AdjustFile(nr, nc, rows, points));
 }
 
 // Standard answers for a current-field plot: kind, name, standard characters, title.
