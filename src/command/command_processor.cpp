@@ -6,6 +6,7 @@
 
 #include "command/command.h"
 #include "platform/dos_names.h"
+#include "platform/write_all.h"
 
 namespace bravelt::command {
 
@@ -86,15 +87,7 @@ int RunWords(const std::vector<std::string>& words) {
 void Tell(std::string_view message) {
   std::string line(message);
   line += "\r\n";
-  std::string_view rest = line;
-  while (!rest.empty()) {
-    ssize_t n = ::write(2, rest.data(), rest.size());
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n <= 0)
-      return;
-    rest.remove_prefix(static_cast<std::size_t>(n));
-  }
+  WriteAll(2, line);
 }
 
 int BadCommand() {

@@ -11,6 +11,7 @@
 
 #include "command/command.h"
 #include "platform/dos_names.h"
+#include "platform/write_all.h"
 
 namespace bravelt::command {
 
@@ -75,14 +76,7 @@ bool IsDirectory(const std::string& path) {
 }
 
 void WriteOut(std::string_view text) {
-  while (!text.empty()) {
-    ssize_t n = ::write(1, text.data(), text.size());
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n <= 0)
-      return;
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
+  WriteAll(1, text);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/checked.h"
 #include "platform/command_line.h"
 #include "shared/grid.h"
+#include "shared/open_boundary_segment.h"
 #include "shared/record.h"
 
 namespace bravelt::congrid {
@@ -35,18 +36,6 @@ inline constexpr std::int32_t kCodeOutside = 0;
 inline constexpr std::int32_t kCodeRegion = 1;
 inline constexpr std::int32_t kCodeBoundaryKnot = 2;
 inline constexpr std::int32_t kCodeOpenKnot = 3;
-
-// One open-boundary segment, as its "OPBOUN.AUX" record holds it.
-struct OpenBoundarySegment {
-  std::int32_t i0 = 0, j0 = 0;  // first knot
-  std::int32_t rowStep = 0, columnStep = 0;
-  std::int32_t stepSign = 1;
-  std::int32_t lengthLessOne = 0;
-  float flow = 0.0f;
-  std::int8_t flowSign = 1;
-  std::int8_t boundaryType = 1;
-  std::int8_t spare = 1;
-};
 
 struct CongridRun {
   std::int32_t mode = 0;

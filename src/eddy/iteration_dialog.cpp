@@ -31,22 +31,22 @@ std::string BoxLine(char left, char fill, char right) {
 }
 
 void DrawBox() {
-  text_screen::SetTextPosition(4, 3);
-  text_screen::OutText(BoxLine('\xC9', '\xCD', '\xBB'));
+  TextScreen::SetTextPosition(4, 3);
+  TextScreen::OutText(BoxLine('\xC9', '\xCD', '\xBB'));
   for (std::int32_t row = 5; row <= 9; ++row) {
-    text_screen::SetTextPosition(row, 3);
-    text_screen::OutText(BoxLine('\xBA', ' ', '\xBA'));
+    TextScreen::SetTextPosition(row, 3);
+    TextScreen::OutText(BoxLine('\xBA', ' ', '\xBA'));
   }
-  text_screen::SetTextPosition(9, 3);
-  text_screen::OutText(BoxLine('\xC8', '\xCD', '\xBC'));
+  TextScreen::SetTextPosition(9, 3);
+  TextScreen::OutText(BoxLine('\xC8', '\xCD', '\xBC'));
 }
 
 void ShowQuestion() {
-  text_screen::SetTextPosition(6, 5);
-  text_screen::OutText(Padded(" This eddy can be smeared out by accomplishing one itteration more",
+  TextScreen::SetTextPosition(6, 5);
+  TextScreen::OutText(Padded(" This eddy can be smeared out by accomplishing one itteration more",
                               kQuestionLength));
-  text_screen::SetTextPosition(7, 5);
-  text_screen::OutText(Padded(std::string(11, ' ') + "Would you like such new itteration ? (Y/N): ",
+  TextScreen::SetTextPosition(7, 5);
+  TextScreen::OutText(Padded(std::string(11, ' ') + "Would you like such new itteration ? (Y/N): ",
                               kQuestionLength));
 }
 
@@ -90,29 +90,29 @@ void IterationDialog(Units& io) {
   if (!io.Exists("DRAGA.AUX") || !io.Exists("RJESE.AUX"))
     return;
 
-  text_screen::ClearScreen();
-  text_screen::DisplayCursor(false);
+  TextScreen::ClearScreen();
+  TextScreen::DisplayCursor(false);
 
   if (io.OpenStatus(kColourUnit, "INDCOL.DAT", FileStatus::Old) != 0) {
     // The cursor is not left hidden after the program.
-    text_screen::DisplayCursor(true);
+    TextScreen::DisplayCursor(true);
     return;
   }
   std::int32_t background = 0, text = 0;
   io.Read(kColourUnit, kFree, background, text);
   io.Close(kColourUnit);
-  text_screen::SetBackColor(background);
-  text_screen::SetTextColor(static_cast<std::int16_t>(text));
+  TextScreen::SetBackColor(background);
+  TextScreen::SetTextColor(static_cast<std::int16_t>(text));
 
   DrawBox();
   ShowQuestion();
 
   const char answer = WaitForAnswer();
-  text_screen::SetTextPosition(7, 60);
-  text_screen::OutText(std::string(1, answer));
+  TextScreen::SetTextPosition(7, 60);
+  TextScreen::OutText(std::string(1, answer));
 
-  text_screen::SetTextPosition(10, 1);
-  text_screen::DisplayCursor(true);
+  TextScreen::SetTextPosition(10, 1);
+  TextScreen::DisplayCursor(true);
 
   RunCommand("IF EXIST DESNA.AUX DEL DESNA.AUX");
   if (answer == 'Y') {

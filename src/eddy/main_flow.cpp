@@ -22,7 +22,7 @@ void Compute(Units& io, EddyRun& run) {
   NumberMesh(io, run);
   if (!CheckMesh(io, run)) {
     // The cursor is not left hidden after the program.
-    text_screen::DisplayCursor(true);
+    TextScreen::DisplayCursor(true);
     return;
   }
   FillRightHandSide(io, run);
@@ -30,7 +30,7 @@ void Compute(Units& io, EddyRun& run) {
 
   run.nstep = 0;
   ShowProgress(io, run.progress, run.nstep);
-  text_screen::DisplayCursor(true);
+  TextScreen::DisplayCursor(true);
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ int EddyMain(Units& io, const CommandLine& args) {
   preparing.resize(71, ' ');
   io.Write(Console, "(A71)", preparing);
   io.Write(Console, "(/)");
-  text_screen::DisplayCursor(false);
+  TextScreen::DisplayCursor(false);
 
   Compute(io, *run);
   return 0;

@@ -94,7 +94,7 @@ bool CheckMesh(Units& io, EddyRun& run) {
   // Without a knot there is nothing for the solver, and no band width to test.
   if (run.numk == 0) {
     io.Write(Console, "(' The numerical mesh has no knot: no file is written.')");
-    text_screen::DisplayCursor(true);
+    TextScreen::DisplayCursor(true);
     EndProgram(kExitIoError);
   }
   run.bandWidth = BandWidth(run);

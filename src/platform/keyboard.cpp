@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/io_errors.h"
 #include "platform/stop.h"
-#include "shared/io_errors.h"
 
 namespace bravelt {
 
@@ -22,8 +22,6 @@ namespace {
 constexpr int kSequenceWaitMs = 50;
 // The longest parameter part of an escape sequence that is decoded.
 constexpr std::size_t kMaxSequenceParameters = 16;
-// The error number of an end of file on the console, as the record facility gives it.
-constexpr int kEndOfFileError = kIoErrorBase + ErrEndOfFile;
 
 // PC scan codes of the extended keys.
 constexpr std::uint8_t kScanEsc = 1, kScanBackspace = 14, kScanTab = 15, kScanEnter = 28,
@@ -90,8 +88,7 @@ struct RawScope {
 };
 
 [[noreturn]] void EndOfInput() {
-  throw Stop{kExitIoError,
-             "\r\nrun-time error F" + std::to_string(kEndOfFileError) + ": READ(CON)\r\n\r\n"};
+  IoStop(ErrEndOfFile, "READ", "CON");
 }
 
 // One byte of standard input; false at its end.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/checked.h"
+#include "platform/io_errors.h"
 
 namespace bravelt {
 
@@ -12,6 +13,15 @@ void CheckStop(int number, std::string_view what) {
   message += what;
   message += "\r\n\r\n";
   throw Stop{kExitCheckFailure, message};
+}
+
+void IoStop(int code, std::string_view statement, std::string_view unit) {
+  std::string message = "\r\nrun-time error F" + std::to_string(kIoErrorBase + code) + ": ";
+  message += statement;
+  message += "(";
+  message += unit;
+  message += ")\r\n\r\n";
+  throw Stop{kExitIoError, message};
 }
 
 void EndProgram(int status) {

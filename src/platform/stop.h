@@ -25,6 +25,10 @@ inline constexpr int kCheckOverflow = 6003;
 // CR LF "run-time error R<number>: <what>" CR LF CR LF, exit status 2.
 [[noreturn]] void CheckStop(int number, std::string_view what);
 
+// Ends the program after a failed input or output statement that asked for no status:
+// CR LF "run-time error F<6000 + code>: <statement>(<unit>)" CR LF CR LF, exit status 1.
+[[noreturn]] void IoStop(int code, std::string_view statement, std::string_view unit);
+
 // Ends the program normally with the given status, closing its units (a normal end deep in a
 // phase, where a Part says "end").
 [[noreturn]] void EndProgram(int status);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/cp437.h"
+#include "platform/write_all.h"
 
 namespace bravelt {
 
@@ -18,15 +19,7 @@ constexpr int kAnsiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 // Everything goes straight to standard output, as the console's records do, so that the
 // order of screen operations and console records is kept.
 void Emit(std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = ::write(1, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR)
-        continue;
-      return;  // a screen that cannot be written to shows nothing
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
+  WriteAll(1, bytes);  // a screen that cannot be written to shows nothing
 }
 
 // The SGR parameter of a PC colour: the low four bits give the colour, 8..15 the bright ones.
@@ -50,7 +43,7 @@ int Clamp(std::int32_t v, int last) {
 
 }  // namespace
 
-namespace text_screen {
+namespace TextScreen {
 
 void ClearScreen() {
   Emit("\x1b[2J\x1b[H");
@@ -99,6 +92,6 @@ void RecoverAfterStop() {
   coloursSet = false;
 }
 
-}  // namespace text_screen
+}  // namespace TextScreen
 
 }  // namespace bravelt

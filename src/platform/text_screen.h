@@ -13,7 +13,7 @@ inline constexpr int kScreenColumns = 80;
 // The cursor shape that hides the cursor.
 inline constexpr std::int16_t kCursorHidden = 0x2000;
 
-namespace text_screen {
+namespace TextScreen {
 void ClearScreen();
 // Cursor off (false) or on (true).
 void DisplayCursor(bool on);
@@ -30,6 +30,6 @@ void RestoreVideoMode();
 // After a run-time stop: plain colours again when colours were set, and the cursor shown when
 // it was hidden, so that the terminal is usable; the screen is left as it is.
 void RecoverAfterStop();
-}  // namespace text_screen
+}  // namespace TextScreen
 
 }  // namespace bravelt

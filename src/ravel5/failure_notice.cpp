@@ -19,8 +19,8 @@ constexpr std::size_t kFrameInside = 56;
 // One line of the frame on the next row.
 void FrameLine(Ravel5Run& run, const std::string& line) {
   run.noticeRow = static_cast<float>(static_cast<double>(run.noticeRow) + 1.0);
-  text_screen::SetTextPosition(Trunc32(run.noticeRow), Trunc32(run.noticeColumn));
-  text_screen::OutText(line);
+  TextScreen::SetTextPosition(Trunc32(run.noticeRow), Trunc32(run.noticeColumn));
+  TextScreen::OutText(line);
 }
 
 // One sentence on the next row, padded with blanks.
@@ -72,16 +72,16 @@ void FailureNotice(Units& io, Ravel5Run& run) {
   io.Read(kColoursUnit, kFree, background, text);
   io.Close(kColoursUnit);
 
-  text_screen::ClearScreen();
-  text_screen::SetBackColor(background);
-  text_screen::SetTextColor(Checked16(text));
+  TextScreen::ClearScreen();
+  TextScreen::SetBackColor(background);
+  TextScreen::SetTextColor(Checked16(text));
   DrawNotice(run);
 
   io.Write(Console, "(/)");
   io.Write(Console, "(/)");
   io.Write(Console, "(/)");
   PauseForEnter(io);
-  text_screen::RestoreVideoMode();
+  TextScreen::RestoreVideoMode();
 
   io.Open(kOmitUnit, run.omitState == 1 ? "DRAGA1.AUX" : "DRAGA2.AUX", FileStatus::Old);
   io.Close(kOmitUnit, CloseStatus::Delete);

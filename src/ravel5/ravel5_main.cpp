@@ -11,12 +11,12 @@
 namespace bravelt::ravel5 {
 
 void CursorOff(Ravel5Run& run) {
-  text_screen::DisplayCursor(false);
+  TextScreen::DisplayCursor(false);
   run.cursorHidden = true;
 }
 
 void CursorOn(Ravel5Run& run) {
-  text_screen::DisplayCursor(true);
+  TextScreen::DisplayCursor(true);
   run.cursorHidden = false;
 }
 

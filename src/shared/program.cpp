@@ -10,18 +10,14 @@
 
 #include "platform/stop.h"
 #include "platform/text_screen.h"
+#include "platform/write_all.h"
 
 namespace bravelt {
 
 namespace {
 
 void WriteError(std::string_view message) {
-  while (!message.empty()) {
-    ssize_t n = ::write(2, message.data(), message.size());
-    if (n <= 0)
-      return;
-    message.remove_prefix(static_cast<std::size_t>(n));
-  }
+  WriteAll(2, message);
 }
 
 }  // namespace
@@ -36,20 +32,23 @@ int RunMain(int argc, char** argv, ProgramBody body) {
   } catch (const Stop& stop) {
     status = stop.status;
     message = stop.message;
-    if (status != 0)
-      text_screen::RecoverAfterStop();
   } catch (const std::exception& e) {
     // Not a stop of the program's own (memory exhausted, say): still close the units and tell.
     status = kExitCheckFailure;
     message = std::string("\r\nrun-time error: ") + e.what() + "\r\n\r\n";
-    text_screen::RecoverAfterStop();
   }
   try {
     io.CloseAll();
   } catch (const Stop& stop) {
-    if (message.empty())
+    // A file that could not be completed at the end fails a run that had gone well.
+    if (message.empty()) {
+      status = stop.status;
       message = stop.message;
+    }
   }
+  // Every end gives the terminal back usable: plain colours and a visible cursor where the run
+  // changed them; the screen keeps what the program left on it.
+  TextScreen::RecoverAfterStop();
   WriteError(message);
   return status;
 }

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/io_errors.h"
 #include "shared/format.h"
-#include "shared/io_errors.h"
 #include "shared/record.h"
 
 namespace bravelt::detail {

@@ -11,6 +11,7 @@
 #include "platform/cp437.h"
 #include "platform/dos_names.h"
 #include "platform/stop.h"
+#include "platform/write_all.h"
 #include "shared/record_internal.h"
 
 namespace bravelt {
@@ -28,19 +29,6 @@ constexpr std::size_t kConsoleBuffer = 132;
 std::string Trimmed(std::string_view name) {
   while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
   return std::string(name);
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR)
-        continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
 }
 
 // A work file connected to a unit: sequential records ending with CR LF (LF alone accepted on
@@ -305,9 +293,7 @@ const char* StatementName(Statement s) {
 int Failure(int code, bool wantStatus, Statement s, const std::string& unit) {
   if (wantStatus)
     return code == ErrEndOfFile ? kStatusEndOfFile : kIoErrorBase + code;
-  std::string message = "\r\nrun-time error F" + std::to_string(kIoErrorBase + code) + ": " +
-                        StatementName(s) + "(" + unit + ")\r\n\r\n";
-  throw Stop{kExitIoError, message};
+  IoStop(code, StatementName(s), unit);
 }
 
 }  // namespace

@@ -55,35 +55,35 @@ void HelpScreen(TrivoRun& run, Units& io) {
   if (!run.wrotePomoc || !run.bauExists)
     return;
 
-  text_screen::ClearScreen();
+  TextScreen::ClearScreen();
   std::int32_t row = 3;
   const std::int16_t textColour = io.Exists("MONO.GPH") ? kMonoText : kColourText;
-  text_screen::SetBackColor(kBackground);
-  text_screen::SetTextColor(textColour);
+  TextScreen::SetBackColor(kBackground);
+  TextScreen::SetTextColor(textColour);
 
-  text_screen::SetTextPosition(row, kFrameColumn);
-  text_screen::OutText(FrameLine('\xC9', '\xCD', '\xBB'));
+  TextScreen::SetTextPosition(row, kFrameColumn);
+  TextScreen::OutText(FrameLine('\xC9', '\xCD', '\xBB'));
   for (std::int32_t k = 1; k <= kSideLines; ++k) {
     ++row;
-    text_screen::SetTextPosition(row, kFrameColumn);
-    text_screen::OutText(FrameLine('\xBA', ' ', '\xBA'));
+    TextScreen::SetTextPosition(row, kFrameColumn);
+    TextScreen::OutText(FrameLine('\xBA', ' ', '\xBA'));
   }
   row -= kSideLines - 1;
   for (std::string_view text : kHelpTexts) {
     ++row;
-    text_screen::SetTextPosition(row, kTextColumn);
-    text_screen::OutText(Padded(text, kTextWidth));
+    TextScreen::SetTextPosition(row, kTextColumn);
+    TextScreen::OutText(Padded(text, kTextWidth));
   }
   ++row;
-  text_screen::SetTextPosition(row, kFrameColumn);
-  text_screen::OutText(FrameLine('\xC8', '\xCD', '\xBC'));
+  TextScreen::SetTextPosition(row, kFrameColumn);
+  TextScreen::OutText(FrameLine('\xC8', '\xCD', '\xBC'));
   ++row;
-  text_screen::SetTextPosition(row, kFrameColumn);
-  text_screen::OutText(Padded("Press Enter to continue:", kFrameWidth));
+  TextScreen::SetTextPosition(row, kFrameColumn);
+  TextScreen::OutText(Padded("Press Enter to continue:", kFrameWidth));
 
-  text_screen::SetCursorShape(kCursorHidden);
+  TextScreen::SetCursorShape(kCursorHidden);
   io.Read(Console, kFree);
-  text_screen::RestoreVideoMode();
+  TextScreen::RestoreVideoMode();
 }
 
 }  // namespace bravelt::trivo

@@ -227,4 +227,12 @@ std::string StandIn(const std::string& tag, int status) {
          std::to_string(status) + "\n";
 }
 
+std::size_t CountOf(std::string_view text, std::string_view piece) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(piece); at != std::string_view::npos;
+       at = text.find(piece, at + 1))
+    ++count;
+  return count;
+}
+
 }  // namespace bravelt::test

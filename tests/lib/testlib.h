@@ -2,10 +2,15 @@
 // standard input, arguments and environment, and reading files byte for byte.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "platform/stop.h"
 
 namespace bravelt::test {
 
@@ -61,5 +66,21 @@ void WriteScript(const std::string& path, std::string_view body);
 // The script of a stand-in program: writes the arguments it received, each in <>, to the file
 // <tag>.args in the current directory, and ends with the status.
 std::string StandIn(const std::string& tag, int status);
+
+// How many times a piece of text stands in a text (overlapping occurrences counted).
+std::size_t CountOf(std::string_view text, std::string_view piece);
+
+// Runs an action that must end the run with a stop and returns that stop; a test failure (and a
+// stop with status -1) when the action returns.
+template <class Action>
+Stop CaughtStop(Action&& action) {
+  try {
+    action();
+  } catch (const Stop& stop) {
+    return stop;
+  }
+  ADD_FAILURE() << "the action ended without a stop";
+  return Stop{-1, ""};
+}
 
 }  // namespace bravelt::test

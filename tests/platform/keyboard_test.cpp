@@ -12,9 +12,9 @@
 #include <string>
 #include <thread>
 
+#include "platform/io_errors.h"
 #include "platform/stop.h"
 #include "redirect.h"
-#include "shared/io_errors.h"
 
 namespace bravelt {
 namespace {

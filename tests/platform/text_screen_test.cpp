@@ -21,14 +21,14 @@ std::string Repeated(char c, int n) {
 // column 7, on background 14 in text colour 1.
 TEST(TextScreen, FrameCharactersLandInTheirCellsWithTheirColours) {
   std::string out = CaptureStdout([] {
-    text_screen::ClearScreen();
-    text_screen::SetBackColor(14);
-    text_screen::SetTextColor(1);
-    text_screen::SetTextPosition(3, 7);
-    text_screen::OutText("  \xC9" + Repeated('\xCD', 62) + "\xBB   ");
-    text_screen::SetTextPosition(4, 7);
-    text_screen::OutText("  \xBA" + Repeated(' ', 62) + "\xBA   ");
-    text_screen::SetCursorShape(kCursorHidden);
+    TextScreen::ClearScreen();
+    TextScreen::SetBackColor(14);
+    TextScreen::SetTextColor(1);
+    TextScreen::SetTextPosition(3, 7);
+    TextScreen::OutText("  \xC9" + Repeated('\xCD', 62) + "\xBB   ");
+    TextScreen::SetTextPosition(4, 7);
+    TextScreen::OutText("  \xBA" + Repeated(' ', 62) + "\xBA   ");
+    TextScreen::SetCursorShape(kCursorHidden);
   });
   VirtualScreen screen(out);
   EXPECT_EQ(screen.at(3, 9).ch, U'\u2554');
@@ -57,9 +57,9 @@ TEST(TextScreen, PositionsBelowOneAndBeyondTheScreenAreClamped) {
                         {26, 81, 25, 80}, {25, 80, 25, 80}, {12, 1000, 12, 80}};
   for (const Case& c : cases) {
     std::string out = CaptureStdout([&] {
-      text_screen::ClearScreen();
-      text_screen::SetTextPosition(c.row, c.column);
-      text_screen::OutText("X");
+      TextScreen::ClearScreen();
+      TextScreen::SetTextPosition(c.row, c.column);
+      TextScreen::OutText("X");
     });
     VirtualScreen screen(out);
     EXPECT_EQ(screen.at(c.shownRow, c.shownColumn).ch, U'X') << c.row << "," << c.column;
@@ -81,18 +81,18 @@ TEST(TextScreen, PcColoursBecomeTheirAnsiColours) {
       {15, "\x1b[97m", "\x1b[107m"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(CaptureStdout([&] { text_screen::SetTextColor(static_cast<std::int16_t>(c.pc)); }),
+    EXPECT_EQ(CaptureStdout([&] { TextScreen::SetTextColor(static_cast<std::int16_t>(c.pc)); }),
               c.text);
-    EXPECT_EQ(CaptureStdout([&] { text_screen::SetBackColor(c.pc); }), c.background);
+    EXPECT_EQ(CaptureStdout([&] { TextScreen::SetBackColor(c.pc); }), c.background);
   }
   // The virtual screen reads every colour back as the PC colour.
   std::string out = CaptureStdout([] {
-    text_screen::ClearScreen();
+    TextScreen::ClearScreen();
     for (int pc = 0; pc < 16; ++pc) {
-      text_screen::SetTextColor(static_cast<std::int16_t>(pc));
-      text_screen::SetBackColor(15 - pc);
-      text_screen::SetTextPosition(1, pc + 1);
-      text_screen::OutText("#");
+      TextScreen::SetTextColor(static_cast<std::int16_t>(pc));
+      TextScreen::SetBackColor(15 - pc);
+      TextScreen::SetTextPosition(1, pc + 1);
+      TextScreen::OutText("#");
     }
   });
   VirtualScreen screen(out);
@@ -104,12 +104,12 @@ TEST(TextScreen, PcColoursBecomeTheirAnsiColours) {
 
 TEST(TextScreen, RestoreVideoModeLeavesAClearScreenWithTheCursorHomeAndVisible) {
   std::string out = CaptureStdout([] {
-    text_screen::SetBackColor(1);
-    text_screen::SetTextColor(14);
-    text_screen::SetTextPosition(10, 10);
-    text_screen::OutText("notice");
-    text_screen::DisplayCursor(false);
-    text_screen::RestoreVideoMode();
+    TextScreen::SetBackColor(1);
+    TextScreen::SetTextColor(14);
+    TextScreen::SetTextPosition(10, 10);
+    TextScreen::OutText("notice");
+    TextScreen::DisplayCursor(false);
+    TextScreen::RestoreVideoMode();
   });
   VirtualScreen screen(out);
   EXPECT_EQ(screen.RowText(10), "");
@@ -122,13 +122,13 @@ TEST(TextScreen, RestoreVideoModeLeavesAClearScreenWithTheCursorHomeAndVisible) 
 
 TEST(TextScreen, CursorOnAndOff) {
   EXPECT_FALSE(
-      VirtualScreen(CaptureStdout([] { text_screen::DisplayCursor(false); })).CursorVisible());
+      VirtualScreen(CaptureStdout([] { TextScreen::DisplayCursor(false); })).CursorVisible());
   EXPECT_TRUE(VirtualScreen(CaptureStdout([] {
-                text_screen::SetCursorShape(kCursorHidden);
-                text_screen::DisplayCursor(true);
+                TextScreen::SetCursorShape(kCursorHidden);
+                TextScreen::DisplayCursor(true);
               })).CursorVisible());
   EXPECT_TRUE(
-      VirtualScreen(CaptureStdout([] { text_screen::SetCursorShape(0x0607); })).CursorVisible());
+      VirtualScreen(CaptureStdout([] { TextScreen::SetCursorShape(0x0607); })).CursorVisible());
 }
 
 // Console records and screen text together: plain text, CR LF and a text written at a position.
@@ -136,16 +136,16 @@ TEST(TextScreen, CursorOnAndOff) {
 // program left changed is restored.
 TEST(TextScreen, RecoverAfterStopUndoesOnlyWhatIsLeftChanged) {
   std::string changed = CaptureStdout([] {
-    text_screen::SetBackColor(14);
-    text_screen::DisplayCursor(false);
-    text_screen::RecoverAfterStop();
+    TextScreen::SetBackColor(14);
+    TextScreen::DisplayCursor(false);
+    TextScreen::RecoverAfterStop();
   });
   EXPECT_EQ(changed, "\x1b[103m\x1b[?25l\x1b[0m\x1b[?25h");
   std::string restored = CaptureStdout([] {
-    text_screen::SetTextColor(1);
-    text_screen::SetCursorShape(kCursorHidden);
-    text_screen::RestoreVideoMode();
-    text_screen::RecoverAfterStop();
+    TextScreen::SetTextColor(1);
+    TextScreen::SetCursorShape(kCursorHidden);
+    TextScreen::RestoreVideoMode();
+    TextScreen::RecoverAfterStop();
   });
   EXPECT_EQ(restored, "\x1b[34m\x1b[?25l\x1b[0m\x1b[2J\x1b[H\x1b[?25h");
 }

@@ -16,12 +16,6 @@ using bravelt::test::WorkDir;
 
 constexpr const char* kEnter = "\n\n\n\n\n\n\n\n";
 
-std::size_t Count(const std::string& text, const std::string& part) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
-
 struct ExtinctionCase {
   std::string x2;     // sets DX, and with it the decay rate 0.1 / DX
   std::string field;  // the days under F8.2
@@ -74,7 +68,7 @@ TEST(Ravel5Fit, ConsoleRecordsInOrder) {
     ASSERT_NE(found, std::string::npos) << "missing or out of order: " << text << "\n" << r.out;
     at = found + text.size();
   }
-  EXPECT_EQ(Count(r.out, "has been read out."), 3u);
+  EXPECT_EQ(bravelt::test::CountOf(r.out, "has been read out."), 3u);
 }
 
 TEST(Ravel5Fit, NegativeRateRefitsOnceWithoutDecay) {
@@ -86,8 +80,8 @@ TEST(Ravel5Fit, NegativeRateRefitsOnceWithoutDecay) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.find("extinction"), std::string::npos);
   // The refit reads no pattern again and repeats no message.
-  EXPECT_EQ(Count(r.out, "has been read out."), 3u);
-  EXPECT_EQ(Count(r.out, "Now currents are fitted"), 1u);
+  EXPECT_EQ(bravelt::test::CountOf(r.out, "has been read out."), 3u);
+  EXPECT_EQ(bravelt::test::CountOf(r.out, "Now currents are fitted"), 1u);
   // The tracer is orthogonal to the pattern products, so the amplitudes stay those chosen.
   EXPECT_EQ(dir.Read("DRAGA.AUX"), fixture.FittedCurrent());
   EXPECT_EQ(dir.Read("REST.AUX").substr(0, 47),

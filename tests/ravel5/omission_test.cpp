@@ -34,12 +34,6 @@ const std::vector<std::string> kThreeSentences = {
     "The fiting finishes after the first successful atempt.",
 };
 
-std::size_t Count(const std::string& text, const std::string& part) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
-
 // The screen as it stands when the n-th ENTER pause of the run is reached.
 VirtualScreen ScreenAtPause(const std::string& out, int n) {
   std::size_t at = std::string::npos;
@@ -108,8 +102,8 @@ TEST(Ravel5Omission, OnlyThirdPatternEndsWithoutNotice) {
   fixture.patterns = {Pattern::None, Pattern::None, Pattern::Zero};
   Outcome o = RunWith(fixture, dir);
   ASSERT_EQ(o.run.status, 0) << o.run.err;
-  EXPECT_EQ(Count(o.run.out, kResolution), 1u);
-  EXPECT_EQ(Count(o.run.out, kPause), 1u);
+  EXPECT_EQ(bravelt::test::CountOf(o.run.out, kResolution), 1u);
+  EXPECT_EQ(bravelt::test::CountOf(o.run.out, kPause), 1u);
   EXPECT_EQ(o.run.out.find("\xE2\x95\x94"), std::string::npos) << "no frame drawn";
   EXPECT_FALSE(dir.Exists("DRAGA.AUX"));
   EXPECT_TRUE(dir.Exists("DRAGA3.AUX"));
@@ -137,9 +131,9 @@ TEST_P(Ravel5SingleOmission, NoticeDeletesThePatternAndFitsAgain) {
   EXPECT_FALSE(dir.Exists(GetParam().omitted));
   EXPECT_TRUE(dir.Exists(GetParam().kept));
   // The repeat pass writes every message again and succeeds with the pattern left.
-  EXPECT_EQ(Count(o.run.out, "The pattern current No. 3 has been read out."), 2u);
-  EXPECT_EQ(Count(o.run.out, "Now currents are fitted"), 2u);
-  EXPECT_EQ(Count(o.run.out, "constant is:     8.02 days."), 1u);
+  EXPECT_EQ(bravelt::test::CountOf(o.run.out, "The pattern current No. 3 has been read out."), 2u);
+  EXPECT_EQ(bravelt::test::CountOf(o.run.out, "Now currents are fitted"), 2u);
+  EXPECT_EQ(bravelt::test::CountOf(o.run.out, "constant is:     8.02 days."), 1u);
   FitFixture left = fixture;
   left.patterns = {Pattern::None, Pattern::None, Pattern::A};
   EXPECT_EQ(dir.Read("DRAGA.AUX"), left.FittedCurrent());
@@ -159,7 +153,7 @@ TEST(Ravel5Omission, BothOmittedSecondNoticeLowerAndIndented) {
   fixture.patterns = {Pattern::Zero, Pattern::Zero, Pattern::A};
   Outcome o = RunWith(fixture, dir);
   ASSERT_EQ(o.run.status, 0) << o.run.err;
-  ASSERT_EQ(Count(o.run.out, kPause), 4u);
+  ASSERT_EQ(bravelt::test::CountOf(o.run.out, kPause), 4u);
   ExpectNotice(ScreenAtPause(o.run.out, 2), 3, 1, 4, kThreeSentences);
   ExpectNotice(ScreenAtPause(o.run.out, 4), 9, 4, 8, kFourSentences);
   EXPECT_FALSE(dir.Exists("DRAGA1.AUX"));
@@ -176,7 +170,7 @@ TEST(Ravel5Omission, NothingLeftAfterOmissionEnds) {
   fixture.patterns = {Pattern::Zero, Pattern::None, Pattern::None};
   Outcome o = RunWith(fixture, dir);
   ASSERT_EQ(o.run.status, 0) << o.run.err;
-  EXPECT_EQ(Count(o.run.out, kPause), 2u);
+  EXPECT_EQ(bravelt::test::CountOf(o.run.out, kPause), 2u);
   EXPECT_FALSE(dir.Exists("DRAGA1.AUX"));
   EXPECT_FALSE(dir.Exists("DRAGA.AUX"));
   EXPECT_EQ(dir.Read("OPBOUN.AUX"), BoundaryInput());
@@ -190,8 +184,8 @@ TEST(Ravel5Omission, MissingColourFileEndsWithoutNotice) {
   fixture.colours = false;
   Outcome o = RunWith(fixture, dir);
   ASSERT_EQ(o.run.status, 0) << o.run.err;
-  EXPECT_EQ(Count(o.run.out, kResolution), 1u);
-  EXPECT_EQ(Count(o.run.out, kPause), 1u);
+  EXPECT_EQ(bravelt::test::CountOf(o.run.out, kResolution), 1u);
+  EXPECT_EQ(bravelt::test::CountOf(o.run.out, kPause), 1u);
   EXPECT_EQ(o.run.out.find("\xE2\x95\x94"), std::string::npos) << "no frame drawn";
   EXPECT_TRUE(dir.Exists("DRAGA1.AUX"));
   EXPECT_FALSE(dir.Exists("DRAGA.AUX"));

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/io_errors.h"
 #include "platform/stop.h"
-#include "shared/io_errors.h"
 #include "shared/record.h"
 
 namespace bravelt {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "in_dir.h"
-#include "shared/io_errors.h"
+#include "platform/io_errors.h"
 #include "shared/record.h"
 
 namespace bravelt {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "in_dir.h"
+#include "platform/io_errors.h"
 #include "platform/stop.h"
-#include "shared/io_errors.h"
 #include "shared/record.h"
 
 namespace bravelt {

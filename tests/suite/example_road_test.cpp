@@ -97,7 +97,7 @@ std::vector<double> FittedAmplitudes(const WorkDir& dir) {
   return Solve3(m, r);
 }
 
-int Count(const std::vector<std::string>& records, const std::string& prefix) {
+int RecordsStartingWith(const std::vector<std::string>& records, const std::string& prefix) {
   int n = 0;
   for (const auto& r : records) n += r.rfind(prefix, 0) == 0;
   return n;
@@ -237,10 +237,10 @@ TEST(ExampleRoad, EveryStepEndsWellAndWritesItsFiles) {
   ASSERT_GT(plot.size(), 3u);
   EXPECT_EQ(plot[0], "\"IP603,521,7721,7639;SC   0  28   0  28;\"");
   EXPECT_EQ(plot[1], "\"PA,  7.00 16.80;SP1;\"");
-  EXPECT_EQ(Count(plot, "\"CI"), 7) << "circles of the B and S stations";
+  EXPECT_EQ(RecordsStartingWith(plot, "\"CI"), 7) << "circles of the B and S stations";
   for (const char* label : {"B1\x03\"", "B2\x03\"", "Q1\x03\""})
-    EXPECT_EQ(Count(plot, std::string("\"CS30;SI0.27,0.54;LB") + label), 1) << label;
-  EXPECT_EQ(Count(plot, "\"CS30;SI0.27,0.54;LBS \x03\""), 5);
+    EXPECT_EQ(RecordsStartingWith(plot, std::string("\"CS30;SI0.27,0.54;LB") + label), 1) << label;
+  EXPECT_EQ(RecordsStartingWith(plot, "\"CS30;SI0.27,0.54;LBS \x03\""), 5);
 }
 
 }  // namespace

@@ -196,7 +196,7 @@ std::unique_ptr<TrivoRun> SegmentRun(const std::vector<std::array<float, 3>>& po
 TEST(SegmentFiles, EachCodeIsItsOwnPolylineAndIslandsAreClosedRings) {
   WorkDir dir;
   {
-    test::InDir in(dir);
+    bravelt::test::CurrentDir in(dir);
     Units io;
     // M1, M2, M1: one code-1 segment from the first point to the third; the code-2 point
     // alone makes none. Island 1 has one point: a segment from the point to itself. Island 9
@@ -219,7 +219,7 @@ TEST(SegmentFiles, EachCodeIsItsOwnPolylineAndIslandsAreClosedRings) {
 TEST(SegmentFiles, IslandsStartAtCodeOneUnlessCodeOneWasTheLastBoundaryCode) {
   WorkDir dir;
   {
-    test::InDir in(dir);
+    bravelt::test::CurrentDir in(dir);
     Units io;
     // A code-2 boundary segment after the code-1 one: the islands start at code 1. A segment
     // wholly beyond U = 0 is not written and does not count.

@@ -70,7 +70,7 @@ TEST(Rasterise, TheCoastlineJoinsItsPointsInFileOrderAndStaysOpen) {
       {{1, 0.5f, 0.5f}, {1, 0.5f, 3.5f}, {10, 4.5f, 4.5f}, {2, 3.5f, 3.5f}, {1, 3.5f, 0.5f}});
   bravelt::test::WorkDir dir;
   {
-    test::InDir in(dir);
+    bravelt::test::CurrentDir in(dir);
     Units io;
     Rasterise(*run, io);
     EXPECT_EQ(dir.Read("OTOK.AUX"), "");
@@ -95,7 +95,7 @@ TEST(Rasterise, IslandsAreRingsAndTheirMasksGoToOtok) {
       6, 7, 1,
       {{1, 5.5f, 0.5f}, {1, 5.5f, 6.5f}, {10, 2.5f, 2.5f}, {12, 20.0f, 1.0f}, {12, 21.0f, 3.0f}});
   {
-    test::InDir in(dir);
+    bravelt::test::CurrentDir in(dir);
     Units io;
     Rasterise(*run, io);
   }

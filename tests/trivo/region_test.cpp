@@ -79,7 +79,7 @@ TEST(RegionFile, RowsOfMoreThanEightyCellsContinueOnFurtherRecords) {
   auto run = IslandRun(Block(2, 200, 1, 1, 1, 200), {});
   run->x1 = 1.0f;
   {
-    test::InDir in(dir);
+    bravelt::test::CurrentDir in(dir);
     Units io;
     WriteRegionFile(*run, io);
   }

@@ -133,7 +133,7 @@ TEST(ShrinkWindow, Record4IsTheNewOriginTurnedBackIntoMapCoordinates) {
   run->cs = 0.6f;
   run->sn = 0.8f;
   {
-    test::InDir in(dir);
+    bravelt::test::CurrentDir in(dir);
     Units io;
     ShrinkWindow(*run, io);
   }
@@ -153,7 +153,7 @@ TEST(ShrinkWindow, Record4StartsARecordOfItsOwnBehindAnUnendedRecord3) {
   run->cs = 1.0f;
   run->sn = 0.0f;
   {
-    test::InDir in(dir);
+    bravelt::test::CurrentDir in(dir);
     Units io;
     ShrinkWindow(*run, io);
   }

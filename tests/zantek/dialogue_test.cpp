@@ -20,14 +20,6 @@ std::string ShownMessage(std::string_view text) {
   return Shown(Pad(text, 59));
 }
 
-std::size_t Count(const std::string& text, const std::string& piece) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) {
-    ++n;
-  }
-  return n;
-}
-
 // The four lines of the closing notice as shown on a UTF-8 terminal, for a plot file name as
 // it stands in the 30 columns of the name (the name's column c is notice column 11 + H + c).
 std::string Notice(std::string_view name) {
@@ -167,10 +159,12 @@ TEST(ZantekDialogue, FileNameRules) {
     EXPECT_TRUE(dir.Exists(c.file)) << c.typed;
     EXPECT_EQ(dir.Files().size(), 4u) << c.typed;
     for (const std::string& m : {tooLong, empty, point}) {
-      EXPECT_EQ(Count(r.out, ShownMessage(m)), m == c.message ? 1u : 0u) << c.typed << m;
+      EXPECT_EQ(bravelt::test::CountOf(r.out, ShownMessage(m)), m == c.message ? 1u : 0u)
+          << c.typed << m;
     }
-    EXPECT_EQ(Count(r.out, ShownMessage("Try again.")), c.message == point ? 1u : 0u);
-    EXPECT_EQ(Count(r.out, "illustrated grid (omitting the extension): "),
+    EXPECT_EQ(bravelt::test::CountOf(r.out, ShownMessage("Try again.")),
+              c.message == point ? 1u : 0u);
+    EXPECT_EQ(bravelt::test::CountOf(r.out, "illustrated grid (omitting the extension): "),
               c.message.empty() ? 1u : 2u);
   }
 }
@@ -186,8 +180,8 @@ TEST(ZantekDialogue, OverwriteQuestion) {
     dir.Write("ABC.WPG", "old");
     RunResult r = RunZantek(dir, "y\nABC\nn\nDEF\ny\nT\n");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(Count(r.out, question), 1u);
-    EXPECT_EQ(Count(r.out, "illustrated grid (omitting the extension): "), 2u);
+    EXPECT_EQ(bravelt::test::CountOf(r.out, question), 1u);
+    EXPECT_EQ(bravelt::test::CountOf(r.out, "illustrated grid (omitting the extension): "), 2u);
     EXPECT_EQ(dir.Read("ABC.WPG"), "old");
     EXPECT_EQ(Records(dir.Read("DEF.WPG"))[0], Header(15));
   }
@@ -197,7 +191,7 @@ TEST(ZantekDialogue, OverwriteQuestion) {
     dir.Write("ABC.WPG", "old");
     RunResult r = RunZantek(dir, "y\nABC\ny\ny\nT\n");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(Count(r.out, question), 1u);
+    EXPECT_EQ(bravelt::test::CountOf(r.out, question), 1u);
     EXPECT_EQ(Records(dir.Read("ABC.WPG"))[0], Header(15));
   }
   {
@@ -249,8 +243,9 @@ TEST(ZantekDialogue, CharacterSize) {
     ASSERT_EQ(r.status, 0) << c.answers << r.err;
     auto records = Records(dir.Read("P.WPG"));
     EXPECT_EQ(records[8], SizeLine(c.size)) << c.answers;
-    EXPECT_EQ(Count(r.out, tooSmall), c.retries) << c.answers;
-    EXPECT_EQ(Count(r.out, "describe the drawing  (Y/N):"), c.retries + 1) << c.answers;
+    EXPECT_EQ(bravelt::test::CountOf(r.out, tooSmall), c.retries) << c.answers;
+    EXPECT_EQ(bravelt::test::CountOf(r.out, "describe the drawing  (Y/N):"), c.retries + 1)
+        << c.answers;
   }
 }
 
