@@ -33,9 +33,7 @@ bool ReadThreeNumbers(Units& io, std::string_view line, std::size_t from, Tracer
   std::string text(line.substr(from));
   text += line.substr(line.size() - from);
   float vals[3] = {0.0f, 0.0f, 0.0f};
-  std::int32_t ierr = 0;
-  ParseNumbers(io, text, static_cast<std::int32_t>(kLineLength), 3, vals, ierr);
-  if (ierr != 0)
+  if (!ParseNumbers(io, text, static_cast<std::int32_t>(kLineLength), 3, vals))
     return false;
   point = {vals[0], vals[1], vals[2]};
   return true;

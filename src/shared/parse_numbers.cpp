@@ -6,13 +6,12 @@
 
 namespace bravelt {
 
-void ParseNumbers(Units& io, std::string_view line, std::int32_t l, std::int32_t n,
-                  std::span<float> vals, std::int32_t& ierr) {
-  ierr = 0;
-  // Positions count from 1 as in LINE(1:L).
-  std::int32_t last = std::min<std::int32_t>(l, static_cast<std::int32_t>(line.size()));
+bool ParseNumbers(Units& io, std::string_view line, std::int32_t length, std::int32_t count,
+                  std::span<float> values) {
+  // Positions count from 1, the first character of the line being position 1.
+  std::int32_t last = std::min<std::int32_t>(length, static_cast<std::int32_t>(line.size()));
   std::int32_t p = 1;
-  for (std::int32_t i = 1; i <= n; ++i) {
+  for (std::int32_t i = 1; i <= count; ++i) {
     std::int32_t c = 0;
     std::int32_t k = p;
     std::int32_t e = 0;
@@ -30,25 +29,23 @@ void ParseNumbers(Units& io, std::string_view line, std::int32_t l, std::int32_t
     }
     if (k > last) {
       e = last;
-      if (c == 0) {
-        ierr = 1;
-        return;
-      }
+      if (c == 0)
+        return false;
     }
     std::string_view field =
         line.substr(static_cast<std::size_t>(p - 1), static_cast<std::size_t>(e - p + 1));
-    if (io.ReadTextStatus(field, "(G15.0)", vals[static_cast<std::size_t>(i - 1)]) != 0) {
-      ierr = 1;
-      return;
-    }
+    if (io.ReadTextStatus(field, "(G15.0)", values[static_cast<std::size_t>(i - 1)]) != 0)
+      return false;
     p = e + 1;
   }
+  return true;
 }
 
-void ReadDigit(Units& io, std::string_view str, std::int32_t& ival, std::int32_t& ierr) {
-  ierr = 0;
-  if (io.ReadTextStatus(str, "(I1)", ival) != 0)
-    ierr = 1;
+std::optional<std::int32_t> ReadDigit(Units& io, std::string_view text) {
+  std::int32_t digit = 0;
+  if (io.ReadTextStatus(text, "(I1)", digit) != 0)
+    return std::nullopt;
+  return digit;
 }
 
 }  // namespace bravelt

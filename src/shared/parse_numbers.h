@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -9,11 +10,12 @@
 
 namespace bravelt {
 
-// Splits line(1:l) at commas and blanks and reads n reals into vals (each field under (G15.0)).
-// ierr = 0 when n values were read, 1 otherwise.
-void ParseNumbers(Units& io, std::string_view line, std::int32_t l, std::int32_t n,
-                  std::span<float> vals, std::int32_t& ierr);
-// The first character of str under (I1); ierr = 1 when it cannot be read.
-void ReadDigit(Units& io, std::string_view str, std::int32_t& ival, std::int32_t& ierr);
+// Splits the first `length` characters of the line at commas and blanks and reads `count` reals
+// into values (each field under (G15.0)). False when a field is missing or cannot be read; the
+// values read before it are kept.
+[[nodiscard]] bool ParseNumbers(Units& io, std::string_view line, std::int32_t length,
+                                std::int32_t count, std::span<float> values);
+// The first character of the text under (I1); nothing when it cannot be read.
+[[nodiscard]] std::optional<std::int32_t> ReadDigit(Units& io, std::string_view text);
 
 }  // namespace bravelt

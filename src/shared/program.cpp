@@ -38,7 +38,7 @@ int RunMain(int argc, char** argv, ProgramBody body) {
     message = std::string("\r\nrun-time error: ") + e.what() + "\r\n\r\n";
   }
   try {
-    io.CloseAll();
+    io.CloseAll(status == 0 ? Units::RunEnd::Normal : Units::RunEnd::Failed);
   } catch (const Stop& stop) {
     // A file that could not be completed at the end fails a run that had gone well.
     if (message.empty()) {

@@ -157,12 +157,22 @@ class Units {
   // OPEN: a failure stops the program, or is returned as a status by open_status.
   void Open(int unit, std::string_view name, FileStatus status = FileStatus::Unknown);
   int OpenStatus(int unit, std::string_view name, FileStatus status = FileStatus::Unknown);
+  // OPEN of a file that replaces (or stands in for) a user's file: the records go to a temporary
+  // file beside it, and the named file is left as it is until the new one is complete. CLOSE
+  // with Keep (explicit, or at the normal end of the run) flushes and closes the new file,
+  // checking every result, and only then renames it onto the name; CLOSE with Delete, a failure
+  // on the way, or the end of a failed run removes it and leaves the named file as it was.
+  // A failure stops the program.
+  void OpenReplacement(int unit, std::string_view name);
   // CLOSE: keep or delete the file; closing the console after output writes CR LF.
   void Close(int unit, CloseStatus status = CloseStatus::Keep);
   // INQUIRE (EXIST=): the file is tested without being opened.
   bool Exists(std::string_view name);
-  // Closes every unit still open; called at program end.
-  void CloseAll();
+  // Closes every unit still open; called at the program's end. After a normal end replacements
+  // are put in place; after a failed one they are dropped. A file that cannot be closed stops
+  // the program (after every unit is closed), as a failed CLOSE does.
+  enum class RunEnd { Normal, Failed };
+  void CloseAll(RunEnd end = RunEnd::Normal);
 
   // WRITE: one or more records under the format.
   template <class... T>
@@ -219,6 +229,10 @@ class Units {
                     ReadMode mode);
 
  private:
+  // Closes the file connected to the unit (which must be connected) as a CLOSE with Keep does;
+  // false when that failed.
+  bool CloseConnected(int unit);
+
   std::unique_ptr<UnitTable> table_;
 };
 

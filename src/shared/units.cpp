@@ -26,6 +26,12 @@ constexpr std::size_t kFileBlock = 65536;
 // The console's output buffer: a longer record goes out in pieces of this size.
 constexpr std::size_t kConsoleBuffer = 132;
 
+mode_t CurrentUmask() {
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mask;
+}
+
 std::string Trimmed(std::string_view name) {
   while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
   return std::string(name);
@@ -38,6 +44,10 @@ class FileUnit : public detail::RecordSource {
  public:
   FileUnit(std::string name, std::string path, int fd)
       : name_(std::move(name)), path_(std::move(path)), fd_(fd) {}
+  // A file written under a temporary name (path) that takes the place of `replaces` when it is
+  // complete.
+  FileUnit(std::string name, std::string path, int fd, std::string replaces)
+      : name_(std::move(name)), path_(std::move(path)), fd_(fd), replaces_(std::move(replaces)) {}
   ~FileUnit() override {
     if (fd_ >= 0)
       ::close(fd_);
@@ -45,6 +55,7 @@ class FileUnit : public detail::RecordSource {
 
   const std::string& Name() const { return name_; }
   const std::string& Path() const { return path_; }
+  bool IsReplacement() const { return !replaces_.empty(); }
 
   bool NextRecord(std::string& record) override {
     if (writing_) {
@@ -116,9 +127,28 @@ class FileUnit : public detail::RecordSource {
     } catch (const IoError&) {
       ok = false;
     }
+    // A replacement must be on the disk before its name takes the place of the old file.
+    if (IsReplacement() && ::fsync(fd_) != 0)
+      ok = false;
     if (::close(fd_) != 0)
       ok = false;
     fd_ = -1;
+    return ok;
+  }
+
+  // Closes the file and ends it as the close asks: kept (a replacement put in place of the file
+  // it replaces) or deleted (a replacement simply dropped). False when any of it failed; a
+  // replacement that fails is removed, and the file it was to replace stays as it was.
+  bool Finish(CloseStatus status) {
+    bool ok = Close();
+    if (IsReplacement()) {
+      if (ok && status == CloseStatus::Keep && ::rename(path_.c_str(), replaces_.c_str()) == 0)
+        return true;
+      ::unlink(path_.c_str());
+      return ok && status == CloseStatus::Delete;
+    }
+    if (status == CloseStatus::Delete && ::unlink(path_.c_str()) != 0)
+      ok = false;
     return ok;
   }
 
@@ -148,6 +178,7 @@ class FileUnit : public detail::RecordSource {
   std::string name_;  // as given at open (trailing blanks removed), for messages
   std::string path_;  // on the host
   int fd_;
+  std::string replaces_;  // a replacement: the host path it takes the place of
   // Reading: buffer_ holds the file's bytes from buffer_start_; cursor_ is the next record.
   std::string buffer_;
   off_t bufferStart_ = 0;
@@ -301,9 +332,10 @@ int Failure(int code, bool wantStatus, Statement s, const std::string& unit) {
 Units::Units() : table_(std::make_unique<UnitTable>()) {}
 
 Units::~Units() {
+  // A table that nobody closed belongs to a run that did not end normally.
   try {
-    CloseAll();
-  } catch (...) {
+    CloseAll(RunEnd::Failed);
+  } catch (const Stop&) {
   }
 }
 
@@ -344,8 +376,8 @@ int Units::OpenStatus(int unit, std::string_view name, FileStatus status) {
     // Still connected to the same file: the connection stays as it is.
     if (SameDosName(found->second->Name(), given))
       return kStatusOk;
-    found->second->Close();
-    table_->files.erase(found);
+    if (!CloseConnected(unit))
+      return kIoErrorBase + ErrCloseFailed;
   }
   std::string path = HostPath(given);
   struct stat st;
@@ -366,6 +398,41 @@ int Units::OpenStatus(int unit, std::string_view name, FileStatus status) {
   return kStatusOk;
 }
 
+void Units::OpenReplacement(int unit, std::string_view name) {
+  std::string given = Trimmed(name);
+  if (table_->files.count(unit) != 0 && !CloseConnected(unit))
+    Failure(ErrCloseFailed, false, Statement::Open, given);
+  std::string target = HostPath(given);
+  struct stat st;
+  bool exists = !target.empty() && ::stat(target.c_str(), &st) == 0;
+  if (target.empty() || (exists && !S_ISREG(st.st_mode)))
+    Failure(ErrOpenFailed, false, Statement::Open, given);
+  // The temporary file lies beside the file it replaces, so that a rename puts it in place; its
+  // name begins with "." so that a directory listing of the work files does not show it.
+  std::size_t slash = target.rfind('/');
+  std::string directory = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+  std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+  std::string path = directory + "." + base + ".XXXXXX";
+  int fd = ::mkostemp(path.data(), O_CLOEXEC);
+  if (fd < 0)
+    Failure(ErrOpenFailed, false, Statement::Open, given);
+  // The new file gets the rights of the one it replaces, or those of a newly created file.
+  mode_t mode = exists ? st.st_mode & 07777 : 0666 & ~CurrentUmask();
+  if (::fchmod(fd, mode) != 0) {
+    ::close(fd);
+    ::unlink(path.c_str());
+    Failure(ErrOpenFailed, false, Statement::Open, given);
+  }
+  table_->files[unit] = std::make_unique<FileUnit>(given, path, fd, target);
+}
+
+bool Units::CloseConnected(int unit) {
+  auto found = table_->files.find(unit);
+  std::unique_ptr<FileUnit> file = std::move(found->second);
+  table_->files.erase(found);
+  return file->Finish(CloseStatus::Keep);
+}
+
 void Units::Close(int unit, CloseStatus status) {
   if (unit == Console) {
     try {
@@ -380,10 +447,7 @@ void Units::Close(int unit, CloseStatus status) {
     return;  // closing an unconnected unit does nothing
   std::unique_ptr<FileUnit> file = std::move(found->second);
   table_->files.erase(found);
-  bool ok = file->Close();
-  if (status == CloseStatus::Delete && ::unlink(file->Path().c_str()) != 0)
-    ok = false;
-  if (!ok)
+  if (!file->Finish(status))
     Failure(ErrCloseFailed, false, Statement::Close, file->Name());
 }
 
@@ -393,17 +457,26 @@ bool Units::Exists(std::string_view name) {
   return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
-void Units::CloseAll() {
+void Units::CloseAll(RunEnd end) {
+  std::string failed;  // the first file that could not be closed as it should
   while (!table_->files.empty()) {
     auto first = table_->files.begin();
     std::unique_ptr<FileUnit> file = std::move(first->second);
     table_->files.erase(first);
-    file->Close();
+    // After a failed run a replacement is dropped: the file it was to replace stays as it was.
+    CloseStatus status =
+        end == RunEnd::Failed && file->IsReplacement() ? CloseStatus::Delete : CloseStatus::Keep;
+    if (!file->Finish(status) && failed.empty())
+      failed = file->Name();
   }
   try {
     table_->console.Close();
   } catch (const IoError&) {
+    if (failed.empty())
+      failed = "CON";
   }
+  if (!failed.empty())
+    Failure(ErrCloseFailed, false, Statement::Close, failed);
 }
 
 int Units::WriteItems(int unit, std::string_view format, std::span<const Item> items, bool status) {

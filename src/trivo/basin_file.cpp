@@ -95,9 +95,7 @@ bool ReadPoint(TrivoRun& run, Units& io, std::string& line, bool island) {
   io.Write(kUsermUnit, "(A80)", line);
   ShiftLeft(line, 3);
   std::array<float, 2> vals{};
-  std::int32_t ierr = 0;
-  ParseNumbers(io, line, 80, 2, vals, ierr);
-  if (ierr == 1)
+  if (!ParseNumbers(io, line, 80, 2, vals))
     return false;
   run.x(run.nmi) = vals[0];
   run.y(run.nmi) = vals[1];
@@ -112,9 +110,7 @@ bool ReadPier(TrivoRun& run, Units& io, std::string& line) {
   io.Write(kUsermUnit, "(A80)", line);
   ShiftLeft(line, 2);
   std::array<float, 4> vals{};
-  std::int32_t ierr = 0;
-  ParseNumbers(io, line, 80, 4, vals, ierr);
-  if (ierr == 1)
+  if (!ParseNumbers(io, line, 80, 4, vals))
     return false;
   run.px1(run.np) = vals[0];
   run.py1(run.np) = vals[1];

@@ -27,9 +27,9 @@ TEST(GridIndexTest, CornersOfBothLayers) {
 
 struct ParseCase {
   std::string line;
-  std::int32_t n;
-  std::vector<float> vals;  // the values expected (the first ones, on a failure)
-  std::int32_t ierr;
+  std::int32_t count;
+  std::vector<float> values;  // the values expected (the first ones, on a failure)
+  bool read;                  // every field was read
 };
 
 std::string Line80(std::string text) {
@@ -39,54 +39,46 @@ std::string Line80(std::string text) {
 
 TEST(ParseNumbersTest, Fields) {
   const ParseCase cases[] = {
-      {"1.5,2.5", 2, {1.5f, 2.5f}, 0},
-      {"1.5 2.5", 2, {1.5f, 2.5f}, 0},
-      {"1.5 , 2.5", 2, {1.5f, 2.5f}, 0},
-      {"1,,2", 2, {1, 2}, 0},
-      {",7", 1, {7}, 0},
-      {"3", 2, {3}, 1},
+      {"1.5,2.5", 2, {1.5f, 2.5f}, true},
+      {"1.5 2.5", 2, {1.5f, 2.5f}, true},
+      {"1.5 , 2.5", 2, {1.5f, 2.5f}, true},
+      {"1,,2", 2, {1, 2}, true},
+      {",7", 1, {7}, true},
+      {"3", 2, {3}, false},
       // Eleven blanks and 12345.6: the 15 characters read are the blanks and 1234.
-      {"           12345.6", 1, {1234}, 0},
-      {"1234567890123456789", 1, {123456789012345.0f}, 0},
-      {"1.5a", 1, {}, 1},
-      {"1.5E2", 1, {150}, 0},
-      {"1 2 3 4", 2, {1, 2}, 0},
-      {"125", 1, {125}, 0},
-      {"", 1, {}, 1},
-      {" , ,", 1, {}, 1},
-      {"4 x", 2, {4}, 1},
+      {"           12345.6", 1, {1234}, true},
+      {"1234567890123456789", 1, {123456789012345.0f}, true},
+      {"1.5a", 1, {}, false},
+      {"1.5E2", 1, {150}, true},
+      {"1 2 3 4", 2, {1, 2}, true},
+      {"125", 1, {125}, true},
+      {"", 1, {}, false},
+      {" , ,", 1, {}, false},
+      {"4 x", 2, {4}, false},
   };
   Units io;
   for (const ParseCase& c : cases) {
-    std::vector<float> vals(static_cast<std::size_t>(c.n), -1);
-    std::int32_t ierr = -1;
-    ParseNumbers(io, Line80(c.line), 80, c.n, vals, ierr);
-    EXPECT_EQ(ierr, c.ierr) << '"' << c.line << '"';
-    for (std::size_t k = 0; k < c.vals.size(); ++k)
-      EXPECT_EQ(vals[k], c.vals[k]) << '"' << c.line << "\" value " << k + 1;
+    std::vector<float> values(static_cast<std::size_t>(c.count), -1);
+    EXPECT_EQ(ParseNumbers(io, Line80(c.line), 80, c.count, values), c.read)
+        << '"' << c.line << '"';
+    for (std::size_t k = 0; k < c.values.size(); ++k)
+      EXPECT_EQ(values[k], c.values[k]) << '"' << c.line << "\" value " << k + 1;
   }
 }
 
 TEST(ParseNumbersTest, OnlyTheFirstLCharactersCount) {
   Units io;
   std::vector<float> vals(2, -1);
-  std::int32_t ierr = -1;
-  ParseNumbers(io, Line80("12 34"), 3, 2, vals, ierr);
-  EXPECT_EQ(ierr, 1);
+  EXPECT_FALSE(ParseNumbers(io, Line80("12 34"), 3, 2, vals));
   EXPECT_EQ(vals[0], 12);
-  ParseNumbers(io, Line80("12 34"), 4, 2, vals, ierr);
-  EXPECT_EQ(ierr, 0);
+  EXPECT_TRUE(ParseNumbers(io, Line80("12 34"), 4, 2, vals));
   EXPECT_EQ(vals[1], 3);
 }
 
 TEST(ReadDigitTest, FirstCharacter) {
   Units io;
-  std::int32_t ival = -1, ierr = -1;
-  ReadDigit(io, Line80("7abc"), ival, ierr);
-  EXPECT_EQ(ival, 7);
-  EXPECT_EQ(ierr, 0);
-  ReadDigit(io, Line80("x7"), ival, ierr);
-  EXPECT_EQ(ierr, 1);
+  EXPECT_EQ(ReadDigit(io, Line80("7abc")), std::optional<std::int32_t>(7));
+  EXPECT_EQ(ReadDigit(io, Line80("x7")), std::nullopt);
 }
 
 TEST(DigitsTest, CharacterKIsTheDigitOfK) {

@@ -1,9 +1,11 @@
 // Units and files: OPEN with OLD, NEW and UNKNOWN, the same-name reopen, CLOSE with delete,
 // Exists, the bytes of written records, writes after reads, closing at the end, stop messages.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "in_dir.h"
 #include "platform/io_errors.h"
@@ -176,6 +178,60 @@ TEST_F(UnitsTest, CloseAllFlushesEveryUnit) {
   EXPECT_EQ(dir_.Read("ONE.AUX"), " 1\r\n");
   EXPECT_EQ(dir_.Read("TWO.AUX"), " 2\r\n");
   EXPECT_EQ(io.WriteStatus(1, "(I2)", 1), kIoErrorBase + ErrUnitNotConnected);
+}
+
+// A replacement is written beside the user's file; how the unit ends decides whether it takes
+// the file's place. No temporary file is left behind in any case.
+TEST_F(UnitsTest, AReplacementTakesThePlaceOfTheFileOnlyWhenComplete) {
+  enum class End { Close, CloseDelete, NormalEnd, FailedEnd };
+  struct Case {
+    End end;
+    bool replaced;
+  };
+  const Case cases[] = {{End::Close, true},
+                        {End::CloseDelete, false},
+                        {End::NormalEnd, true},
+                        {End::FailedEnd, false}};
+  for (const Case& c : cases) {
+    dir_.Write("PLOT.WPG", "old\r\n");
+    {
+      Units io;
+      io.OpenReplacement(4, "plot.wpg");
+      io.Write(4, "(A3)", "new");
+      EXPECT_EQ(dir_.Read("PLOT.WPG"), "old\r\n");  // untouched while the new one is written
+      if (c.end == End::Close)
+        io.Close(4);
+      else if (c.end == End::CloseDelete)
+        io.Close(4, CloseStatus::Delete);
+      else
+        io.CloseAll(c.end == End::NormalEnd ? Units::RunEnd::Normal : Units::RunEnd::Failed);
+    }
+    EXPECT_EQ(dir_.Read("PLOT.WPG"), c.replaced ? "new\r\n" : "old\r\n");
+    EXPECT_EQ(dir_.Files(), std::vector<std::string>{"PLOT.WPG"});
+  }
+}
+
+TEST_F(UnitsTest, AReplacementOfANewFileCreatesItWhenComplete) {
+  {
+    Units io;
+    io.OpenReplacement(4, "NOVI.AUX");
+    io.Write(4, "(I2)", 7);
+    EXPECT_FALSE(dir_.Exists("NOVI.AUX"));
+  }  // a table nobody closed belongs to a failed run: nothing is created
+  EXPECT_TRUE(dir_.Files().empty());
+  Units io;
+  io.OpenReplacement(4, "NOVI.AUX");
+  io.Write(4, "(I2)", 7);
+  io.Close(4);
+  EXPECT_EQ(dir_.Read("NOVI.AUX"), " 7\r\n");
+}
+
+TEST_F(UnitsTest, AReplacementCannotStandInPlaceOfADirectory) {
+  ASSERT_EQ(::mkdir(dir_.File("REST.AUX").c_str(), 0777), 0);
+  Units io;
+  EXPECT_EQ(test::CaughtStop([&] { io.OpenReplacement(5, "REST.AUX"); }).message,
+            StopMessage(6303, "OPEN", "REST.AUX"));
+  EXPECT_TRUE(dir_.Files().empty());
 }
 
 TEST_F(UnitsTest, ReadingBackWhatWasWritten) {
