@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "platform/checked.h"
 #include "platform/command_line.h"
@@ -27,6 +29,8 @@ inline constexpr std::size_t kProgressLength = 34;
 
 // The code of an eddy mark in CENTRE.AUX.
 inline constexpr std::int32_t kEddyMark = 4;
+// The weights spread over a city-block radius of N1 / 5 knots around the eddy.
+inline constexpr std::int32_t kSpreadingRadiusDivisor = 5;
 
 // Units of the work files.
 inline constexpr int kAdjustUnit = 50;
@@ -71,6 +75,10 @@ void ReadCentre(Units& io, EddyRun& run);
 // Sets the weights of the eddy knots; false when there is none.
 bool MarkEddyKnots(EddyRun& run);
 void SpreadWeights(Units& io, EddyRun& run);
+// For every knot, in GridIndex order from 0, the city-block distance to the nearest eddy mark of
+// marks (one layer, in GridIndex order from 0) that lies inside the outermost rows and columns;
+// N1 + N2 when there is none. Linear in the size of the grid.
+std::vector<std::int32_t> EddyDistances(const GridDims& grid, std::span<const std::int32_t> marks);
 // The weight at city-block distance d from the nearest eddy knot: 1/(d^3 + 1).
 float EddyWeight(std::int32_t d);
 // The progress line on the console; nstep 0 blanks it.

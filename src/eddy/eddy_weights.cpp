@@ -1,7 +1,8 @@
 // The grid of ADJUST.AUX, the eddy marks of CENTRE.AUX and the eddy weight of every knot by its
 // city-block distance from the nearest eddy knot.
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
+#include <vector>
 
 #include "eddy/eddy.h"
 
@@ -50,38 +51,57 @@ float EddyWeight(std::int32_t d) {
   return static_cast<float>(1.0 / (cube + 1.0));
 }
 
-namespace {
-
-// The city-block distance from knot (i, j) to the nearest eddy mark inside the outermost rows
-// and columns; N1 + N2 when there is none.
-std::int32_t NearestEddyDistance(const EddyRun& run, std::int32_t i, std::int32_t j) {
-  std::int32_t d = run.grid.nr + run.grid.nc;
-  for (std::int32_t i2 = 2; i2 <= run.grid.nr - 1; ++i2) {
-    for (std::int32_t j2 = 2; j2 <= run.grid.nc - 1; ++j2) {
-      if (run.knots(GridIndex2(run.grid, i2, j2)) != kEddyMark)
-        continue;
-      const std::int32_t distance = std::abs(i - i2) + std::abs(j - j2);
-      if (distance < d)
-        d = distance;
+std::vector<std::int32_t> EddyDistances(const GridDims& grid, std::span<const std::int32_t> marks) {
+  const std::int32_t nr = grid.nr;
+  const std::int32_t nc = grid.nc;
+  // N1 + N2 exceeds every distance inside the grid, so it stands for "no eddy knot" and stays
+  // where there is none.
+  const std::int32_t none = nr + nc;
+  std::vector<std::int32_t> distance(static_cast<std::size_t>(grid.nrnc), none);
+  auto at = [&](std::int32_t i, std::int32_t j) -> std::int32_t& {
+    return distance[static_cast<std::size_t>((i - 1) * nc + (j - 1))];
+  };
+  for (std::int32_t i = 2; i <= nr - 1; ++i)
+    for (std::int32_t j = 2; j <= nc - 1; ++j)
+      if (marks[static_cast<std::size_t>((i - 1) * nc + (j - 1))] == kEddyMark)
+        at(i, j) = 0;
+  // A city-block path to the nearest eddy knot can be taken as one leg up or down and one leg
+  // left or right, so two sweeps find it: from the top left the knots above and to the left,
+  // from the bottom right those below and to the right.
+  for (std::int32_t i = 1; i <= nr; ++i) {
+    for (std::int32_t j = 1; j <= nc; ++j) {
+      if (i > 1)
+        at(i, j) = std::min(at(i, j), at(i - 1, j) + 1);
+      if (j > 1)
+        at(i, j) = std::min(at(i, j), at(i, j - 1) + 1);
     }
   }
-  return d;
+  for (std::int32_t i = nr; i >= 1; --i) {
+    for (std::int32_t j = nc; j >= 1; --j) {
+      if (i < nr)
+        at(i, j) = std::min(at(i, j), at(i + 1, j) + 1);
+      if (j < nc)
+        at(i, j) = std::min(at(i, j), at(i, j + 1) + 1);
+    }
+  }
+  return distance;
 }
 
-}  // namespace
-
 void SpreadWeights(Units& io, EddyRun& run) {
-  const std::int32_t lim = run.grid.nr / 5;
+  const std::int32_t lim = run.grid.nr / kSpreadingRadiusDivisor;
+  const std::vector<std::int32_t> distance =
+      EddyDistances(run.grid, run.knots.span(GridIndex2(run.grid, 1, 1), run.grid.nrnc));
   for (std::int32_t i = 1; i <= run.grid.nr; ++i) {
     for (std::int32_t j = 1; j <= run.grid.nc; ++j) {
-      if (run.knots(GridIndex(run.grid, i, j)) < 1)
+      const std::int32_t k = GridIndex(run.grid, i, j);
+      if (run.knots(k) < 1)
         continue;
       if (run.knots(GridIndex2(run.grid, i, j)) == kEddyMark)
         continue;
       ShowProgress(io, run.progress, run.nstep);
-      const std::int32_t d = NearestEddyDistance(run, i, j);
+      const std::int32_t d = distance[static_cast<std::size_t>(k - 1)];
       if (d <= lim)
-        run.weights(GridIndex(run.grid, i, j)) = EddyWeight(d);
+        run.weights(k) = EddyWeight(d);
     }
   }
 }

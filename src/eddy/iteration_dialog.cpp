@@ -44,10 +44,10 @@ void DrawBox() {
 void ShowQuestion() {
   TextScreen::SetTextPosition(6, 5);
   TextScreen::OutText(Padded(" This eddy can be smeared out by accomplishing one itteration more",
-                              kQuestionLength));
+                             kQuestionLength));
   TextScreen::SetTextPosition(7, 5);
   TextScreen::OutText(Padded(std::string(11, ' ') + "Would you like such new itteration ? (Y/N): ",
-                              kQuestionLength));
+                             kQuestionLength));
 }
 
 // Keys until one is Y, y, N or n; gives 'Y' or 'N'.
