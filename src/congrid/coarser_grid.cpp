@@ -39,14 +39,18 @@ void RequestCoarserGrid(Units& io, const CongridRun& run) {
     newNc = Nint(static_cast<float>(run.n2max) * r);
   }
 
-  // "NOVI.AUX" is created before "DOMAIN.AUX" is deleted: a "NOVI.AUX" left from an earlier run
-  // stops the program while the window definition is still in place.
-  io.Open(kNoviUnit, "NOVI.AUX", FileStatus::New);
-  io.Close(kDomainUnit, CloseStatus::Delete);
+  // A "NOVI.AUX" left from an earlier run stops the request as creating it anew would, while
+  // every file is still as it was.
+  if (io.Exists("NOVI.AUX"))
+    io.Open(kNoviUnit, "NOVI.AUX", FileStatus::New);
+  // The new window is written beside its name and put in place only when complete; the old
+  // window definition is deleted only after that, so a failure on the way loses nothing.
+  io.OpenReplacement(kNoviUnit, "NOVI.AUX");
   io.Write(kNoviUnit, "(A30)", title);
   io.Write(kNoviUnit, "(2I4,3E13.5)", newNr, newNc, p3, p4, p5);
   io.Write(kNoviUnit, "(5E13.5)", ra);
   io.Close(kNoviUnit);
+  io.Close(kDomainUnit, CloseStatus::Delete);
 
   if (io.OpenStatus(kIzvorUnit, "IZVOR.AUX", FileStatus::Old) == kStatusOk) {
     io.Close(kIzvorUnit, CloseStatus::Delete);

@@ -1,8 +1,12 @@
 // CONGRID's knot check: the knot classes and the numbering, the knot limit and the band limit,
 // and the request for a coarser grid with "NOVI.AUX".
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -225,6 +229,74 @@ TEST(CongridRequest, NoviAlreadyPresentKeepsTheWindow) {
   EXPECT_EQ(dir.Read("DOMAIN.AUX"), Domain("81", "21"));
   EXPECT_EQ(dir.Read("IZVOR.AUX"), izvor);
 }
+
+// While it lives, the programs started get no room on the disk: every write to a file fails
+// (the signal that would end them is ignored, so the failure comes back to the program).
+class DiskFull {
+ public:
+  DiskFull() {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit none = old_;
+    none.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &none);
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+  }
+  ~DiskFull() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+  DiskFull(const DiskFull&) = delete;
+  DiskFull& operator=(const DiskFull&) = delete;
+
+ private:
+  rlimit old_{};
+  void (*oldHandler_)(int) = nullptr;
+};
+
+struct NoviFaultCase {
+  const char* name;
+  bool diskFull;
+  bool directoryAsNovi;
+  const char* statement;  // of the stop message
+};
+
+void PrintTo(const NoviFaultCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class CongridNoviFault : public ::testing::TestWithParam<NoviFaultCase> {};
+
+// A "NOVI.AUX" that cannot be completed stops the run, and the window definition, the region
+// and whatever stood in the place of "NOVI.AUX" stay as they were, with no partial file left.
+TEST_P(CongridNoviFault, KeepsTheWindowAndLeavesNoPartialFile) {
+  const NoviFaultCase& c = GetParam();
+  WorkDir dir;
+  const std::string izvor = RegionFile(Header(81, 21, 0), kNoIslands, UniformRows(81, 21, '1'));
+  dir.Write("IZVOR.AUX", izvor);
+  dir.Write("DOMAIN.AUX", Domain("81", "21"));
+  if (c.directoryAsNovi)
+    std::filesystem::create_directory(dir.File("NOVI.AUX"));
+  RunResult r;
+  {
+    std::optional<DiskFull> full;
+    if (c.diskFull)
+      full.emplace();
+    r = RunCongrid(dir, "\n", {});
+  }
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_EQ(r.out.substr(0, kKnotMessages.size()), kKnotMessages);
+  EXPECT_NE(r.err.find("run-time error F6"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find(std::string(c.statement) + "(NOVI.AUX)"), std::string::npos) << r.err;
+  EXPECT_EQ(dir.Read("DOMAIN.AUX"), Domain("81", "21"));
+  EXPECT_EQ(dir.Read("IZVOR.AUX"), izvor);
+  EXPECT_EQ(dir.Files(), (std::vector<std::string>{"DOMAIN.AUX", "IZVOR.AUX"}));
+  EXPECT_EQ(std::filesystem::is_directory(dir.File("NOVI.AUX")), c.directoryAsNovi);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CongridNoviFault,
+                         ::testing::Values(NoviFaultCase{"DiskFull", true, false, "CLOSE"},
+                                           NoviFaultCase{"DirectoryAsNovi", false, true, "OPEN"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace bravelt::test
