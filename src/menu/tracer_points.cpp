@@ -6,6 +6,7 @@
 
 #include "menu/menu.h"
 #include "shared/parse_numbers.h"
+#include "shared/real32.h"
 
 namespace bravelt::menu {
 
@@ -95,15 +96,19 @@ std::int32_t ReadTracerPoints(Units& io, int unit, std::vector<TracerPoint>& poi
 void ToWindowFrame(std::vector<TracerPoint>& points, const WindowValues& window) {
   if (window.scale < kScaleLow || window.scale > kScaleHigh) {
     for (TracerPoint& p : points) {
-      p.x = static_cast<float>(double(p.x) * window.scale);
-      p.y = static_cast<float>(double(p.y) * window.scale);
+      p.x = StoreReal(double(p.x) * window.scale);
+      p.y = StoreReal(double(p.y) * window.scale);
     }
   }
+  // Both new coordinates are formed from the point as it was, each rounded once where it is
+  // stored: with COS 1 and SIN 0 a point comes back exactly as it was read.
   for (TracerPoint& p : points) {
-    float dx = static_cast<float>(double(p.x) - window.x0);
-    float dy = static_cast<float>(double(p.y) - window.y0);
-    p.x = static_cast<float>(double(window.cos) * dx + double(window.sin) * dy + window.x0);
-    p.y = static_cast<float>(double(window.cos) * dy - double(window.sin) * dx + window.y0);
+    const double dx = double(p.x) - window.x0;
+    const double dy = double(p.y) - window.y0;
+    const float x = StoreReal(window.cos * dx + window.sin * dy + window.x0);
+    const float y = StoreReal(window.cos * dy - window.sin * dx + window.y0);
+    p.x = x;
+    p.y = y;
   }
 }
 
@@ -139,7 +144,7 @@ bool ReadRegionGrid(Units& io, RegionGrid& grid) {
 }
 
 float GridCoordinate(float value, float origin, float step) {
-  return static_cast<float>((double(value) - origin) / step);
+  return StoreReal((double(value) - origin) / step);
 }
 
 bool OnGrid(float coordinate, std::int32_t count) {
@@ -151,7 +156,7 @@ bool OnGrid(float coordinate, std::int32_t count) {
 
 std::int32_t WriteTracerFile(Units& io, const std::vector<TracerPoint>& points,
                              const RegionGrid& grid) {
-  float step = static_cast<float>((double(grid.x1) - grid.x0) / (grid.nr - 1));
+  const float step = StoreReal((double(grid.x1) - grid.x0) / (grid.nr - 1));
   io.Open(kTraconUnit, "TRACON.AUX", FileStatus::New);
   std::int32_t written = 0;
   for (const TracerPoint& p : points) {

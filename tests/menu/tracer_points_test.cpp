@@ -229,6 +229,35 @@ TEST_F(Conversion, PointsOnTheGridGoToTraconInTheirOrder) {
                                            "    .204000E+02    .404000E+02    .500000E+01"}));
 }
 
+// The frame on the grid of kReals, where GX = X and GY = Y.
+TEST_F(Conversion, FrameKeepsOrTurnsThePointAsRead) {
+  struct Case {
+    const char* name;
+    std::string record2, record3, basinLine, tracon;
+  };
+  const Case cases[] = {
+      // COS 1, SIN 0 about X0 0.37: the point comes back with the X it was read with.
+      {"Unturned", "20,40,1.0,0.0,1.0", "0.37,19.0,0.0,5.0,5.0", "S,3.487395,2,7",
+       "    .348740E+01    .200000E+01    .700000E+01"},
+      // A quarter turn about (1, 5): DX 2.5, DY 1.25; X = DY + 1, Y = 5 - DX.
+      {"QuarterTurn", "20,40,0.0,1.0,1.0", "1.0,19.0,5.0,5.0,5.0", "S,3.5,6.25,7",
+       "    .225000E+01    .250000E+01    .700000E+01"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Domain(c.record2, c.record3);
+    Region(20, 40, kReals);
+    Basin({"Gulf", c.basinLine});
+    {
+      Units io;
+      EXPECT_EQ(ConvertTracerPoints(io), ConversionEnd::PointsWritten);
+      io.CloseAll();
+    }
+    EXPECT_EQ(dir_.Read("TRACON.AUX"), Crlf({c.tracon}));
+    ASSERT_EQ(std::remove("TRACON.AUX"), 0);
+  }
+}
+
 TEST_F(Conversion, GridCoordinatesUseTheRegionsOriginAndStep) {
   // The region grid has its own origin (2, -3) and step (X1 - X0)/(NR - 1) = 18/9 = 2.
   Domain("20,40,1.0,0.0,1.0", "0.0,19.0,0.0,5.0,5.0");
