@@ -93,11 +93,8 @@ void IterationDialog(Units& io) {
   TextScreen::ClearScreen();
   TextScreen::DisplayCursor(false);
 
-  if (io.OpenStatus(kColourUnit, "INDCOL.DAT", FileStatus::Old) != 0) {
-    // The cursor is not left hidden after the program.
-    TextScreen::DisplayCursor(true);
+  if (io.OpenStatus(kColourUnit, "INDCOL.DAT", FileStatus::Old) != 0)
     return;
-  }
   std::int32_t background = 0, text = 0;
   io.Read(kColourUnit, kFree, background, text);
   io.Close(kColourUnit);

@@ -20,14 +20,13 @@ void Compute(Units& io, EddyRun& run) {
   SpreadWeights(io, run);
 
   NumberMesh(io, run);
-  if (!CheckMesh(io, run)) {
-    // The cursor is not left hidden after the program.
-    TextScreen::DisplayCursor(true);
+  if (!CheckMesh(io, run))
     return;
-  }
   FillRightHandSide(io, run);
   WriteSolverFiles(io, run);
 
+  // The run's last act on the screen: the progress line blanked and the cursor shown again
+  // where the work was told.
   run.nstep = 0;
   ShowProgress(io, run.progress, run.nstep);
   TextScreen::DisplayCursor(true);

@@ -5,7 +5,6 @@
 
 #include "eddy/eddy.h"
 #include "platform/stop.h"
-#include "platform/text_screen.h"
 
 namespace bravelt::eddy {
 
@@ -94,7 +93,6 @@ bool CheckMesh(Units& io, EddyRun& run) {
   // Without a knot there is nothing for the solver, and no band width to test.
   if (run.numk == 0) {
     io.Write(Console, "(' The numerical mesh has no knot: no file is written.')");
-    TextScreen::DisplayCursor(true);
     EndProgram(kExitIoError);
   }
   run.bandWidth = BandWidth(run);
