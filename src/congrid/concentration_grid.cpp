@@ -4,17 +4,9 @@
 #include <string>
 
 #include "congrid/congrid.h"
+#include "shared/mode_argument.h"
 
 namespace bravelt::congrid {
-
-// The mode is the first argument, cut or padded to two characters, read under (I2); without an
-// argument the text is blank and reads as 0.
-std::int32_t ReadMode(Units& io, const CommandLine& args) {
-  const std::string text = args.FirstArgument2();
-  std::int32_t mode = 0;
-  io.ReadText(text, "(I2)", mode);
-  return mode;
-}
 
 // The border ring of the window is cleared, which closes the region for the concentration field.
 void ClearBorderRing(CongridRun& run) {
@@ -32,7 +24,7 @@ void ClearBorderRing(CongridRun& run) {
 
 int CongridMain(Units& io, const CommandLine& args) {
   auto run = std::make_unique<CongridRun>();
-  run->mode = ReadMode(io, args);
+  run->mode = ReadModeArgument(io, args);
 
   if (io.OpenStatus(kRegionInUnit, "POMOC.AUX", FileStatus::Old) != kStatusOk) {
     // Without "POMOC.AUX" the mesh of "IZVOR.AUX" is checked as it stands, whatever the mode.

@@ -65,7 +65,6 @@ struct CongridRun {
 int CongridMain(Units& io, const CommandLine& args);
 
 // Main flow and closed region.
-std::int32_t ReadMode(Units& io, const CommandLine& args);
 void ReadRegionFile(Units& io, CongridRun& run, bool freeListHeader);
 void ClearBorderRing(CongridRun& run);
 void WriteClosedRegion(Units& io, CongridRun& run);

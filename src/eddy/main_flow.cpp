@@ -4,17 +4,11 @@
 
 #include "eddy/eddy.h"
 #include "platform/text_screen.h"
+#include "shared/mode_argument.h"
 
 namespace bravelt::eddy {
 
 namespace {
-
-// The mode from the first argument under (I2); no argument reads as 0.
-std::int32_t ReadMode(Units& io, const CommandLine& args) {
-  std::int32_t mode = 0;
-  io.ReadText(args.FirstArgument2(), "(I2)", mode);
-  return mode;
-}
 
 void Compute(Units& io, EddyRun& run) {
   SpreadWeights(io, run);
@@ -42,7 +36,7 @@ int EddyMain(Units& io, const CommandLine& args) {
   if (!io.Exists("CENTRE.AUX"))
     return 0;
 
-  run->mode = ReadMode(io, args);
+  run->mode = ReadModeArgument(io, args);
   if (run->mode == 0)
     return 0;
   if (run->mode >= 2) {
