@@ -12,8 +12,25 @@
 
 namespace bravelt::menu {
 
-// The steps of the processing chains.
-enum class Step { C1, C2, P1, P2, P3, T, A1, A2, L1, L3, L4, L5, L6, Cleanup, End, Exit };
+// The steps of the processing chains, each named for what it does; Exit ends the program.
+enum class Step {
+  CheckEarlierWork,     // choice 3: the files of an earlier processing are all there
+  ClearEarlierResults,  // choice 3: the result files of an earlier run go
+  NewRegion,            // every work file goes; the package word and the basin listing anew
+  AskToContinue,        // choice 1: after DORVEL 02 the user may stop
+  DefineRegion,         // TRIVO and its companions
+  TracerPoints,         // the tracer points onto the grid, and the programs that use them
+  StartBektan,          // choice 1
+  PlotPendingDrawing,   // a drawing left by BEKTAN is plotted and its files go
+  PreparePass,          // MIRAZO and WENDLAB: the start of a pass
+  StartHoskin,          // the computation of a pass
+  DecideAnotherPass,    // a LOSE.AUX after HOSKIN asks for another pass
+  DrawResults,          // the drawings of the results
+  BuildMosaic,          // choice 3: GOSMEL, and QUIBEX after it
+  DomainCleanup,        // the region's work files of an interrupted processing go
+  EndDeletions,         // the work files go at the end
+  Exit,
+};
 
 // The run state of one MENU run: the choice, the answer and the command fields.
 struct MenuRun {

@@ -185,15 +185,15 @@ ConversionEnd ConvertTracerPoints(Units& io) {
   std::int32_t badLine = ReadTracerPoints(io, kBasinUnit, points);
   if (badLine != 0) {
     ReportIncorrectRow(io, badLine);
-    return ConversionEnd::EndStep;
+    return ConversionEnd::Abandoned;
   }
   io.Close(kBasinUnit);
   ToWindowFrame(points, window);
   RegionGrid grid;
   if (!ReadRegionGrid(io, grid))
-    return ConversionEnd::EndStep;
+    return ConversionEnd::Abandoned;
   if (WriteTracerFile(io, points, grid) == 0)
-    return ConversionEnd::EndStep;
+    return ConversionEnd::Abandoned;
   return ConversionEnd::PointsWritten;
 }
 

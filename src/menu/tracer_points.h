@@ -47,7 +47,7 @@ struct RegionGrid {
 // How the conversion ended, for the chain.
 enum class ConversionEnd {
   BasinNotOpened,  // MENU ends at once
-  EndStep,         // an input error, no point on the grid, or no usable grid: the END step
+  Abandoned,       // an input error, no point on the grid, or no usable grid: the end deletions
   PointsWritten,   // TRACON.AUX holds at least one point: the chain goes on with JOVRIL
 };
 

@@ -267,8 +267,8 @@ void PrintTo(const NoviFaultCase& c, std::ostream* os) {
 class CongridNoviFault : public ::testing::TestWithParam<NoviFaultCase> {};
 
 // A "NOVI.AUX" that cannot be completed stops the run, and the window definition, the region
-// and whatever stood in the place of "NOVI.AUX" stay as they were, with no partial file left.
-TEST_P(CongridNoviFault, KeepsTheWindowAndLeavesNoPartialFile) {
+// and whatever stood in the place of "NOVI.AUX" stay as they were, with no incomplete file left.
+TEST_P(CongridNoviFault, KeepsTheWindowAndLeavesNoIncompleteFile) {
   const NoviFaultCase& c = GetParam();
   WorkDir dir;
   const std::string izvor = RegionFile(Header(81, 21, 0), kNoIslands, UniformRows(81, 21, '1'));

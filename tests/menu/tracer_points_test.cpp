@@ -331,7 +331,7 @@ TEST_F(Conversion, LinesAfterTheThousandthAreNotLookedAt) {
   EXPECT_EQ(dir_.Read("TRACON.AUX"), Crlf({"    .200000E+01    .200000E+01    .900000E+01"}));
 }
 
-TEST_F(Conversion, EndsWithoutTraconOnTheEndStepBranches) {
+TEST_F(Conversion, EndsWithoutTraconWhenAbandoned) {
   struct Case {
     const char* what;
     std::vector<std::string> basin;
@@ -353,7 +353,7 @@ TEST_F(Conversion, EndsWithoutTraconOnTheEndStepBranches) {
     Basin(c.basin);
     {
       Units io;
-      EXPECT_EQ(ConvertTracerPoints(io), ConversionEnd::EndStep);
+      EXPECT_EQ(ConvertTracerPoints(io), ConversionEnd::Abandoned);
     }
     EXPECT_FALSE(dir_.Exists("TRACON.AUX"));
   }
