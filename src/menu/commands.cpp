@@ -1,32 +1,29 @@
 #include "menu/commands.h"
 
+#include "shared/real32.h"
+
 namespace bravelt::menu {
 
-namespace {
-
-// A fixed-length text: blank-padded or cut to the length.
-std::string Fixed(std::string_view text, std::size_t length) {
-  std::string field(text.substr(0, length));
-  field.resize(length, ' ');
+std::string Padded(std::string_view text, std::size_t width) {
+  std::string field(text.substr(0, width));
+  field.resize(width, ' ');
   return field;
 }
 
-}  // namespace
-
 float DeleteIfPresent(std::string_view name, std::string& work) {
-  const std::string fixedName = Fixed(name, kProgramTextLength);
+  const std::string fixedName = Padded(name, kProgramTextLength);
   work = "IF EXIST " + fixedName + " DEL " + fixedName;
-  return static_cast<float>(RunCommandLine(work));
+  return StoreReal(RunCommandLine(work));
 }
 
 float RunProgram(std::string_view program, std::string& work, std::string_view argument) {
   work.assign(kRunCommandLength, ' ');
-  work.replace(0, kProgramTextLength, Fixed(program, kProgramTextLength));
-  const std::string fixedArgument = Fixed(argument, kArgumentTextLength);
+  work.replace(0, kProgramTextLength, Padded(program, kProgramTextLength));
+  const std::string fixedArgument = Padded(argument, kArgumentTextLength);
   // Characters 13-16: a blank, the argument, a blank (already blanks when there is none).
   if (fixedArgument != std::string(kArgumentTextLength, ' '))
     work.replace(kProgramTextLength + 1, kArgumentTextLength, fixedArgument);
-  return static_cast<float>(RunCommandLine(work));
+  return StoreReal(RunCommandLine(work));
 }
 
 }  // namespace bravelt::menu

@@ -57,7 +57,4 @@ Step RunStep(Units& io, MenuRun& run, Step step);
 // PACKAGE.AUX: the one record of the package word.
 void WritePackageFile(Units& io);
 
-// The text blank-padded (or cut) to the width.
-std::string Padded(std::string_view text, std::size_t width);
-
 }  // namespace bravelt::menu

@@ -191,12 +191,6 @@ Step RunEndDeletions(MenuRun& run) {
 
 }  // namespace
 
-std::string Padded(std::string_view text, std::size_t width) {
-  std::string field(text.substr(0, std::min(text.size(), width)));
-  field.resize(width, ' ');
-  return field;
-}
-
 void WritePackageFile(Units& io) {
   io.Open(kPackageUnit, "PACKAGE.AUX", FileStatus::Unknown);
   io.Write(kPackageUnit, "(A12)", Padded("TARNEVOK", kPackageWordLength));
