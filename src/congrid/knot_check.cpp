@@ -6,10 +6,14 @@
 
 #include "congrid/congrid.h"
 #include "shared/pause.h"
+#include "shared/real32.h"
 
 namespace bravelt::congrid {
 
 namespace {
+
+// The power of a cube root, to six decimals.
+constexpr float kOneThird = 0.333333f;
 
 void WriteAbortHead(Units& io) {
   io.Write(Console, "(' Your processing of the CONCENTRATION field will be ')");
@@ -23,8 +27,8 @@ void WriteAbortTail(Units& io) {
 // N1MAX and N2MAX shrink to the share S of NR and NC, S*NR and S*NC computed in single precision
 // and truncated.
 void ShrinkLimits(CongridRun& run, float s) {
-  run.n1max = std::min(run.n1max, Trunc32(static_cast<float>(run.g.nr) * s));
-  run.n2max = std::min(run.n2max, Trunc32(static_cast<float>(run.g.nc) * s));
+  run.n1max = std::min(run.n1max, Trunc32(StoreReal(double(run.g.nr) * s)));
+  run.n2max = std::min(run.n2max, Trunc32(StoreReal(double(run.g.nc) * s)));
 }
 
 bool Interior(CongridRun& run, std::int32_t i, std::int32_t j) {
@@ -103,7 +107,8 @@ void CheckKnotLimit(Units& io, CongridRun& run) {
   io.Write(Console, "(' aborted due to a greater number of knots than allowed.',/)");
   WriteAbortTail(io);
   PauseForEnter(io);
-  const float s = std::sqrt(1500.0f / static_cast<float>(run.nk));
+  const float share = StoreReal(double(kMaxKnots) / run.nk);
+  const float s = StoreReal(std::sqrt(double(share)));
   ShrinkLimits(run, s);
 }
 
@@ -150,10 +155,13 @@ void CheckBandLimit(Units& io, CongridRun& run) {
   io.Write(Console, "(' aborted due to na insufficient size of arrays.',/)");
   WriteAbortTail(io);
   PauseForEnter(io);
-  const float q = 100000.0f / static_cast<float>(run.band * run.nk);
-  const float l = static_cast<float>(std::log(static_cast<double>(q)));
-  const float e = l * 0.333333f;
-  const float s = static_cast<float>(std::exp(static_cast<double>(e)));
+  // S is the cube root of the share of the band storage that the mesh may have, formed as the
+  // exponential of a third of its logarithm, every value rounded where it is kept.
+  const std::int32_t storage = run.band * run.nk;
+  const float share = StoreReal(double(kBandCapacity) / StoreReal(storage));
+  const float logShare = StoreReal(std::log(double(share)));
+  const float third = StoreReal(double(logShare) * kOneThird);
+  const float s = StoreReal(std::exp(double(third)));
   ShrinkLimits(run, s);
 }
 

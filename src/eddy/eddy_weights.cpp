@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "eddy/eddy.h"
+#include "shared/real32.h"
 
 namespace bravelt::eddy {
 
@@ -14,7 +15,7 @@ void ReadAdjust(Units& io, EddyRun& run) {
   std::int32_t n1 = 0, n2 = 0;
   io.Read(kAdjustUnit, kFree, n1, n2, run.x1, run.x2);
   run.grid.Set(n1, n2);
-  run.cellSize = static_cast<float>((double(run.x2) - run.x1) / (double(n1) - 1.0));
+  run.cellSize = StoreReal((double(run.x2) - run.x1) / (double(n1) - 1.0));
   io.Read(kAdjustUnit, kFree, run.classCounts.span(1, kPointClassCount));
   for (std::int32_t i = 1; i <= run.grid.nr; ++i)
     io.Read(kAdjustUnit, "(80I1)", run.knots.span(GridIndex(run.grid, i, 1), run.grid.nc));
@@ -47,8 +48,9 @@ bool MarkEddyKnots(EddyRun& run) {
 }
 
 float EddyWeight(std::int32_t d) {
-  const double cube = std::pow(double(static_cast<float>(d)), 3.0);
-  return static_cast<float>(1.0 / (cube + 1.0));
+  // The distance is converted to a real and raised to the real power 3.
+  const float distance = StoreReal(d);
+  return StoreReal(1.0 / (std::pow(double(distance), 3.0) + 1.0));
 }
 
 std::vector<std::int32_t> EddyDistances(const GridDims& grid, std::span<const std::int32_t> marks) {
