@@ -29,17 +29,17 @@ void RequestCoarserGrid(Units& io, const CongridRun& run) {
   io.Read(kDomainUnit, kFree, ra);
 
   // The new size keeps the shape of the window: R compares the region's NR/NC with the window's.
-  const float regionRowsByWindowColumns = StoreReal(double(run.g.nr) * p2);
-  const float regionColumnsByWindowRows = StoreReal(double(run.g.nc) * p1);
+  const float regionRowsByWindowColumns = StoreReal(double(run.grid.nr) * p2);
+  const float regionColumnsByWindowRows = StoreReal(double(run.grid.nc) * p1);
   const float r = StoreReal(double(regionRowsByWindowColumns) / regionColumnsByWindowRows);
   std::int32_t newNr = 0;
   std::int32_t newNc = 0;
   if (r <= 1.0f) {
-    newNr = Nint(StoreReal(double(run.n1max) / r));
-    newNc = run.n2max;
+    newNr = Nint(StoreReal(double(run.maxRows) / r));
+    newNc = run.maxColumns;
   } else {
-    newNr = run.n1max;
-    newNc = Nint(StoreReal(double(run.n2max) * r));
+    newNr = run.maxRows;
+    newNc = Nint(StoreReal(double(run.maxColumns) * r));
   }
 
   // A "NOVI.AUX" left from an earlier run stops the request as creating it anew would, while

@@ -10,8 +10,8 @@ namespace bravelt::congrid {
 
 // The border ring of the window is cleared, which closes the region for the concentration field.
 void ClearBorderRing(CongridRun& run) {
-  const std::int32_t nr = run.g.nr;
-  const std::int32_t nc = run.g.nc;
+  const std::int32_t nr = run.grid.nr;
+  const std::int32_t nc = run.grid.nc;
   for (std::int32_t i = 1; i <= nr; ++i) {
     run.Code(i, 1) = kCodeOutside;
     run.Code(i, nc) = kCodeOutside;

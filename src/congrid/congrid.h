@@ -41,10 +41,10 @@ struct CongridRun {
   std::int32_t mode = 0;
 
   // Region file.
-  GridDims g;
+  GridDims grid;
   std::int32_t iout = 0;
   float x0 = 0, x1 = 0, y0 = 0;
-  std::int32_t nIslands = 0;
+  std::int32_t islandCount = 0;
   std::vector<std::int32_t> islandCells;  // I1, J1, I2, J2, ... as read
   // Layer 1: cell codes at GridIndex; layer 2: interior flags, then knot numbers, at GridIndex2.
   CheckedArray<std::int32_t, kGridCapacity> cells;
@@ -53,12 +53,14 @@ struct CongridRun {
   std::vector<OpenBoundarySegment> segments;
 
   // Knot check.
-  std::int32_t nk = 0;
-  std::int32_t n1max = 0, n2max = 0;
-  std::int32_t up = 0, dn = 0, band = 0;
+  std::int32_t meshKnotCount = 0;
+  std::int32_t maxRows = 0, maxColumns = 0;  // the largest NR and NC the mesh allows
+  // The largest and smallest number difference between neighbouring mesh knots, and the band
+  // width they give.
+  std::int32_t largestStep = 0, smallestStep = 0, bandWidth = 0;
 
-  std::int32_t& Code(std::int32_t i, std::int32_t j) { return cells[GridIndex(g, i, j)]; }
-  std::int32_t& Work(std::int32_t i, std::int32_t j) { return cells[GridIndex2(g, i, j)]; }
+  std::int32_t& Code(std::int32_t i, std::int32_t j) { return cells[GridIndex(grid, i, j)]; }
+  std::int32_t& Work(std::int32_t i, std::int32_t j) { return cells[GridIndex2(grid, i, j)]; }
 };
 
 // The program body.

@@ -27,8 +27,8 @@ void WriteAbortTail(Units& io) {
 // N1MAX and N2MAX shrink to the share S of NR and NC, S*NR and S*NC computed in single precision
 // and truncated.
 void ShrinkLimits(CongridRun& run, float s) {
-  run.n1max = std::min(run.n1max, Trunc32(StoreReal(double(run.g.nr) * s)));
-  run.n2max = std::min(run.n2max, Trunc32(StoreReal(double(run.g.nc) * s)));
+  run.maxRows = std::min(run.maxRows, Trunc32(StoreReal(double(run.grid.nr) * s)));
+  run.maxColumns = std::min(run.maxColumns, Trunc32(StoreReal(double(run.grid.nc) * s)));
 }
 
 bool Interior(CongridRun& run, std::int32_t i, std::int32_t j) {
@@ -40,8 +40,8 @@ bool Interior(CongridRun& run, std::int32_t i, std::int32_t j) {
 // Layer 2 gets the interior flag: 1 where the knot and its eight neighbours are region knots.
 // Border knots keep 0.
 void MarkInteriorKnots(CongridRun& run) {
-  for (std::int32_t i = 2; i <= run.g.nr - 1; ++i) {
-    for (std::int32_t j = 2; j <= run.g.nc - 1; ++j) {
+  for (std::int32_t i = 2; i <= run.grid.nr - 1; ++i) {
+    for (std::int32_t j = 2; j <= run.grid.nc - 1; ++j) {
       std::int32_t flag = 1;
       for (std::int32_t a = -1; a <= 1; ++a) {
         for (std::int32_t b = -1; b <= 1; ++b) {
@@ -57,8 +57,8 @@ void MarkInteriorKnots(CongridRun& run) {
 // Interior knots and open-boundary knots keep their codes; any other region knot becomes a
 // boundary knot (2) when it touches an interior knot, else it leaves the region.
 void ClassifyKnots(CongridRun& run) {
-  const std::int32_t nr = run.g.nr;
-  const std::int32_t nc = run.g.nc;
+  const std::int32_t nr = run.grid.nr;
+  const std::int32_t nc = run.grid.nc;
   for (std::int32_t i = 1; i <= nr; ++i) {
     for (std::int32_t j = 1; j <= nc; ++j) {
       const std::int32_t c = run.Code(i, j);
@@ -88,26 +88,26 @@ void ClassifyKnots(CongridRun& run) {
 
 // The mesh knots are the knots of code 1, numbered row by row in layer 2 (0 for no mesh knot).
 void NumberKnots(CongridRun& run) {
-  run.nk = 0;
-  for (std::int32_t i = 1; i <= run.g.nr; ++i) {
-    for (std::int32_t j = 1; j <= run.g.nc; ++j) {
+  run.meshKnotCount = 0;
+  for (std::int32_t i = 1; i <= run.grid.nr; ++i) {
+    for (std::int32_t j = 1; j <= run.grid.nc; ++j) {
       run.Work(i, j) = 0;
       if (run.Code(i, j) == kCodeRegion) {
-        ++run.nk;
-        run.Work(i, j) = run.nk;
+        ++run.meshKnotCount;
+        run.Work(i, j) = run.meshKnotCount;
       }
     }
   }
 }
 
 void CheckKnotLimit(Units& io, CongridRun& run) {
-  if (run.nk <= kMaxKnots)
+  if (run.meshKnotCount <= kMaxKnots)
     return;
   WriteAbortHead(io);
   io.Write(Console, "(' aborted due to a greater number of knots than allowed.',/)");
   WriteAbortTail(io);
   PauseForEnter(io);
-  const float share = StoreReal(double(kMaxKnots) / run.nk);
+  const float share = StoreReal(double(kMaxKnots) / run.meshKnotCount);
   const float s = StoreReal(std::sqrt(double(share)));
   ShrinkLimits(run, s);
 }
@@ -115,10 +115,10 @@ void CheckKnotLimit(Units& io, CongridRun& run) {
 // UP and DN: the largest and smallest difference between the number of a mesh knot and the
 // number of a mesh knot next to it.
 void MeasureBandWidth(CongridRun& run) {
-  run.up = 0;
-  run.dn = 0;
-  for (std::int32_t i = 2; i <= run.g.nr - 1; ++i) {
-    for (std::int32_t j = 2; j <= run.g.nc - 1; ++j) {
+  run.largestStep = 0;
+  run.smallestStep = 0;
+  for (std::int32_t i = 2; i <= run.grid.nr - 1; ++i) {
+    for (std::int32_t j = 2; j <= run.grid.nc - 1; ++j) {
       const std::int32_t k = run.Work(i, j);
       if (k == 0)
         continue;
@@ -128,8 +128,8 @@ void MeasureBandWidth(CongridRun& run) {
         if (k2 == 0)
           continue;
         const std::int32_t d = k2 - k;
-        run.up = std::max(run.up, d);
-        run.dn = std::min(run.dn, d);
+        run.largestStep = std::max(run.largestStep, d);
+        run.smallestStep = std::min(run.smallestStep, d);
       }
     }
   }
@@ -138,18 +138,18 @@ void MeasureBandWidth(CongridRun& run) {
 // Every neighbour relation is counted from both of its knots, so UP = -DN; anything else means
 // the numbering is broken and the program stops.
 void CheckConsistency(Units& io, const CongridRun& run) {
-  if (run.up + run.dn == 0)
+  if (run.largestStep + run.smallestStep == 0)
     return;
   io.Write(Console, "(' Return code ',A)", "1");
   EndProgram(1);
 }
 
 void CheckBandLimit(Units& io, CongridRun& run) {
-  run.band = run.up - run.dn + 1;
+  run.bandWidth = run.largestStep - run.smallestStep + 1;
   // Without a mesh knot there is no band width to test.
-  if (run.nk == 0)
+  if (run.meshKnotCount == 0)
     return;
-  if (run.band <= kBandCapacity / run.nk)
+  if (run.bandWidth <= kBandCapacity / run.meshKnotCount)
     return;
   WriteAbortHead(io);
   io.Write(Console, "(' aborted due to na insufficient size of arrays.',/)");
@@ -157,7 +157,7 @@ void CheckBandLimit(Units& io, CongridRun& run) {
   PauseForEnter(io);
   // S is the cube root of the share of the band storage that the mesh may have, formed as the
   // exponential of a third of its logarithm, every value rounded where it is kept.
-  const std::int32_t storage = run.band * run.nk;
+  const std::int32_t storage = run.bandWidth * run.meshKnotCount;
   const float share = StoreReal(double(kBandCapacity) / StoreReal(storage));
   const float logShare = StoreReal(std::log(double(share)));
   const float third = StoreReal(double(logShare) * kOneThird);
@@ -166,8 +166,8 @@ void CheckBandLimit(Units& io, CongridRun& run) {
 }
 
 int KnotCheck(Units& io, CongridRun& run) {
-  run.n1max = run.g.nr;
-  run.n2max = run.g.nc;
+  run.maxRows = run.grid.nr;
+  run.maxColumns = run.grid.nc;
   MarkInteriorKnots(run);
   ClassifyKnots(run);
   NumberKnots(run);
@@ -175,7 +175,7 @@ int KnotCheck(Units& io, CongridRun& run) {
   MeasureBandWidth(run);
   CheckConsistency(io, run);
   CheckBandLimit(io, run);
-  if (run.g.nr <= run.n1max && run.g.nc <= run.n2max)
+  if (run.grid.nr <= run.maxRows && run.grid.nc <= run.maxColumns)
     return 0;
   RequestCoarserGrid(io, run);
   return 0;

@@ -76,8 +76,8 @@ void ScanSide(Units& io, CongridRun& run, const Side& s) {
 }  // namespace
 
 void FindOpenBoundaries(Units& io, CongridRun& run) {
-  const std::int32_t nr = run.g.nr;
-  const std::int32_t nc = run.g.nc;
+  const std::int32_t nr = run.grid.nr;
+  const std::int32_t nc = run.grid.nc;
   // Sides 1 and 2 run along the columns 1 and NC, sides 3 and 4 along the rows 1 and NR; only
   // nonzero-ness counts, so the codes 3 of an earlier side are region knots for the later ones.
   const Side sides[] = {

@@ -16,9 +16,10 @@ namespace {
 void ReadIslandList(Units& io, CongridRun& run) {
   std::vector<std::int32_t> first(kIslandValuesPerRecord, 0);
   io.Read(kRegionInUnit, "(20I4)", first);
-  run.nIslands = first[0];
+  run.islandCount = first[0];
 
-  const std::size_t wanted = run.nIslands > 0 ? 2 * static_cast<std::size_t>(run.nIslands) : 0;
+  const std::size_t wanted =
+      run.islandCount > 0 ? 2 * static_cast<std::size_t>(run.islandCount) : 0;
   const std::size_t onFirst = std::min<std::size_t>(wanted, kIslandValuesPerRecord - 1);
   run.islandCells.assign(first.begin() + 1, first.begin() + 1 + onFirst);
 
@@ -44,17 +45,17 @@ void ReadRegionFile(Units& io, CongridRun& run, bool freeListHeader) {
   } else {
     io.Read(kRegionInUnit, "(3I4,3E15.6)", nr, nc, run.iout, run.x0, run.x1, run.y0);
   }
-  run.g.Set(nr, nc);
+  run.grid.Set(nr, nc);
   // Both layers of every cell must fit the cell-code array. A grid beyond it, or one without a
   // row or a column, is refused here with the subscript stop that the array itself would give
   // later, before "OPBOUN.AUX" or "IZVOR.AUX" is created.
-  if (nr < 1 || nc < 1 || run.g.nrnc > kMaxCells)
-    SubscriptStop(GridIndex2(run.g, nr, nc), 1, kGridCapacity);
+  if (nr < 1 || nc < 1 || run.grid.nrnc > kMaxCells)
+    SubscriptStop(GridIndex2(run.grid, nr, nc), 1, kGridCapacity);
 
   ReadIslandList(io, run);
 
   for (std::int32_t i = 1; i <= nr; ++i) {
-    io.Read(kRegionInUnit, "(80I1)", run.cells.span(GridIndex(run.g, i, 1), nc));
+    io.Read(kRegionInUnit, "(80I1)", run.cells.span(GridIndex(run.grid, i, 1), nc));
   }
   io.Close(kRegionInUnit);
 }
@@ -62,14 +63,14 @@ void ReadRegionFile(Units& io, CongridRun& run, bool freeListHeader) {
 // "IZVOR.AUX" with the closed region: the header with IOUT 0, the island list as it was read,
 // and the modified cell codes.
 void WriteClosedRegion(Units& io, CongridRun& run) {
-  const std::int32_t nr = run.g.nr;
-  const std::int32_t nc = run.g.nc;
+  const std::int32_t nr = run.grid.nr;
+  const std::int32_t nc = run.grid.nc;
   const std::int32_t iout = 0;
   io.Open(kIzvorUnit, "IZVOR.AUX", FileStatus::New);
   io.Write(kIzvorUnit, "(3I4,3E15.6)", nr, nc, iout, run.x0, run.x1, run.y0);
-  io.Write(kIzvorUnit, "(20I4)", run.nIslands, run.islandCells);
+  io.Write(kIzvorUnit, "(20I4)", run.islandCount, run.islandCells);
   for (std::int32_t i = 1; i <= nr; ++i) {
-    io.Write(kIzvorUnit, "(80I1)", run.cells.span(GridIndex(run.g, i, 1), nc));
+    io.Write(kIzvorUnit, "(80I1)", run.cells.span(GridIndex(run.grid, i, 1), nc));
   }
   io.Close(kIzvorUnit);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/checked.h"
@@ -26,6 +27,8 @@ inline constexpr std::int32_t kMaxBandStorage = 300000;
 // The dots of the progress line cycle through this many steps.
 inline constexpr std::int32_t kProgressSteps = 6;
 inline constexpr std::size_t kProgressLength = 34;
+// The word of the progress line; its dots begin after one blank.
+inline constexpr std::string_view kProgressWord = "progressing";
 
 // The code of an eddy mark in CENTRE.AUX.
 inline constexpr std::int32_t kEddyMark = 4;
@@ -60,10 +63,10 @@ struct EddyRun {
   CheckedArray<float, kWeightCapacity> weights;
   // Set when OPIER.AUX exists: mesh knots need eight neighbours of code 1.
   std::int32_t stricterTest = 0;
-  std::int32_t numk = 0;
+  std::int32_t meshKnotCount = 0;
   std::int32_t bandWidth = 0;
   CheckedArray<float, kMaxMeshKnots> rightHandSide;
-  std::int32_t nstep = kProgressSteps;
+  std::int32_t progressSteps = kProgressSteps;
   Progress progress;
 };
 
@@ -81,8 +84,8 @@ void SpreadWeights(Units& io, EddyRun& run);
 std::vector<std::int32_t> EddyDistances(const GridDims& grid, std::span<const std::int32_t> marks);
 // The weight at city-block distance d from the nearest eddy knot: 1/(d^3 + 1).
 float EddyWeight(std::int32_t d);
-// The progress line on the console; nstep 0 blanks it.
-void ShowProgress(Units& io, Progress& progress, std::int32_t nstep);
+// The progress line on the console; steps 0 blanks it.
+void ShowProgress(Units& io, Progress& progress, std::int32_t steps);
 
 // Mesh numbering and the solver's input files (mesh.cpp).
 void NumberMesh(Units& io, EddyRun& run);

@@ -100,7 +100,7 @@ void SpreadWeights(Units& io, EddyRun& run) {
         continue;
       if (run.knots(GridIndex2(run.grid, i, j)) == kEddyMark)
         continue;
-      ShowProgress(io, run.progress, run.nstep);
+      ShowProgress(io, run.progress, run.progressSteps);
       const std::int32_t d = distance[static_cast<std::size_t>(k - 1)];
       if (d <= lim)
         run.weights(k) = EddyWeight(d);
@@ -108,18 +108,21 @@ void SpreadWeights(Units& io, EddyRun& run) {
   }
 }
 
-void ShowProgress(Units& io, Progress& progress, std::int32_t nstep) {
-  if (nstep == 0) {
+void ShowProgress(Units& io, Progress& progress, std::int32_t steps) {
+  if (steps == 0) {
     io.Write(Console, "('+',A34)", std::string(kProgressLength, ' '));
     return;
   }
-  const std::int32_t r = progress.counter % nstep;
+  const std::int32_t dots = progress.counter % steps;
   progress.counter += 1;
-  if (r == 0) {
-    progress.line = "progressing";
+  // A new cycle starts the line again; within a cycle each call adds one dot behind the word.
+  if (dots == 0) {
+    progress.line = kProgressWord;
     progress.line.resize(kProgressLength, ' ');
   }
-  for (std::int32_t k = 13; k <= 12 + r; ++k) progress.line[static_cast<std::size_t>(k - 1)] = '.';
+  const std::size_t firstDot = kProgressWord.size() + 1;
+  for (std::size_t k = 0; k < static_cast<std::size_t>(dots); ++k)
+    progress.line[firstDot + k] = '.';
   io.Write(Console, "('+',A34)", progress.line);
 }
 

@@ -1,6 +1,7 @@
 // The main flow of EDDY: the tests for OTOK.AUX and CENTRE.AUX, the mode, the grid, and then
 // either the iteration dialog or the eddy weights with the mesh and the solver's files.
 #include <memory>
+#include <string>
 
 #include "eddy/eddy.h"
 #include "platform/text_screen.h"
@@ -9,6 +10,20 @@
 namespace bravelt::eddy {
 
 namespace {
+
+// The notice of the computation fills a record of this width.
+constexpr std::size_t kNoticeLength = 71;
+// The mode that runs the computation; a higher one asks for another iteration.
+constexpr std::int32_t kComputeMode = 1;
+
+void AnnounceComputation(Units& io) {
+  std::string notice(" Preparing data for computing the eddy");
+  notice.resize(kNoticeLength, ' ');
+  io.Write(Console, "(/)");
+  io.Write(Console, "(A71)", notice);
+  io.Write(Console, "(/)");
+  TextScreen::DisplayCursor(false);
+}
 
 void Compute(Units& io, EddyRun& run) {
   SpreadWeights(io, run);
@@ -21,8 +36,8 @@ void Compute(Units& io, EddyRun& run) {
 
   // The run's last act on the screen: the progress line blanked and the cursor shown again
   // where the work was told.
-  run.nstep = 0;
-  ShowProgress(io, run.progress, run.nstep);
+  run.progressSteps = 0;
+  ShowProgress(io, run.progress, run.progressSteps);
   TextScreen::DisplayCursor(true);
 }
 
@@ -39,7 +54,7 @@ int EddyMain(Units& io, const CommandLine& args) {
   run->mode = ReadModeArgument(io, args);
   if (run->mode == 0)
     return 0;
-  if (run->mode >= 2) {
+  if (run->mode > kComputeMode) {
     IterationDialog(io);
     return 0;
   }
@@ -56,13 +71,7 @@ int EddyMain(Units& io, const CommandLine& args) {
     return 0;
   }
 
-  io.Write(Console, "(/)");
-  std::string preparing(" Preparing data for computing the eddy");
-  preparing.resize(71, ' ');
-  io.Write(Console, "(A71)", preparing);
-  io.Write(Console, "(/)");
-  TextScreen::DisplayCursor(false);
-
+  AnnounceComputation(io);
   Compute(io, *run);
   return 0;
 }

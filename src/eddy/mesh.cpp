@@ -10,6 +10,19 @@ namespace bravelt::eddy {
 
 namespace {
 
+// Cell codes of ADJUST.AUX.
+constexpr std::int32_t kCodeLand = 0;
+constexpr std::int32_t kCodeWater = 1;
+// Half-widths of the blocks around a mesh knot: the water it needs, its neighbours, and the
+// knots it is
+// connected to in the solver's matrix.
+constexpr std::int32_t kWaterReach = 2;
+constexpr std::int32_t kNeighbourReach = 1;
+constexpr std::int32_t kConnectionReach = 3;
+// The solver's first pass, and the count of its parameters (the pass, then ten zeros).
+constexpr std::int32_t kFirstPass = 1;
+constexpr std::size_t kParameterCount = 11;
+
 // The block of knots around (i, j) with a half-width of reach, inside the grid.
 struct Block {
   std::int32_t i1, i2, j1, j2;
@@ -23,22 +36,26 @@ std::int32_t Code(const EddyRun& run, std::int32_t i, std::int32_t j) {
   return run.knots(GridIndex(run.grid, i, j));
 }
 
+// Whether every knot within reach of (i, j), the knot itself left out, passes the test.
+template <class Test>
+bool EveryKnotAround(const EddyRun& run, std::int32_t i, std::int32_t j, std::int32_t reach,
+                     Test test) {
+  for (std::int32_t i2 = i - reach; i2 <= i + reach; ++i2)
+    for (std::int32_t j2 = j - reach; j2 <= j + reach; ++j2)
+      if ((i2 != i || j2 != j) && !test(Code(run, i2, j2)))
+        return false;
+  return true;
+}
+
 // A knot of the interior is a mesh knot when it and its 5 x 5 block lie in water and, with
 // piers, its eight neighbours are plain water cells.
 bool IsMeshKnot(const EddyRun& run, std::int32_t i, std::int32_t j) {
-  if (Code(run, i, j) == 0)
+  if (Code(run, i, j) == kCodeLand)
     return false;
-  for (std::int32_t i2 = i - 2; i2 <= i + 2; ++i2)
-    for (std::int32_t j2 = j - 2; j2 <= j + 2; ++j2)
-      if ((i2 != i || j2 != j) && Code(run, i2, j2) == 0)
-        return false;
-  if (run.stricterTest == 1) {
-    for (std::int32_t i2 = i - 1; i2 <= i + 1; ++i2)
-      for (std::int32_t j2 = j - 1; j2 <= j + 1; ++j2)
-        if ((i2 != i || j2 != j) && Code(run, i2, j2) != 1)
-          return false;
-  }
-  return true;
+  if (!EveryKnotAround(run, i, j, kWaterReach, [](std::int32_t c) { return c != kCodeLand; }))
+    return false;
+  return run.stricterTest != 1 || EveryKnotAround(run, i, j, kNeighbourReach,
+                                                  [](std::int32_t c) { return c == kCodeWater; });
 }
 
 // The largest K - ROW + 1 over the mesh knots K >= ROW within three rows and columns of each
@@ -50,7 +67,7 @@ std::int32_t BandWidth(const EddyRun& run) {
       const std::int32_t row = run.knots(GridIndex2(run.grid, i, j));
       if (row == 0)
         continue;
-      const Block b = BlockAround(run.grid, i, j, 3);
+      const Block b = BlockAround(run.grid, i, j, kConnectionReach);
       for (std::int32_t i2 = b.i1; i2 <= b.i2; ++i2) {
         for (std::int32_t j2 = b.j1; j2 <= b.j2; ++j2) {
           const std::int32_t k = run.knots(GridIndex2(run.grid, i2, j2));
@@ -68,35 +85,36 @@ std::int32_t BandWidth(const EddyRun& run) {
 void NumberMesh(Units& io, EddyRun& run) {
   for (std::int32_t i = 1; i <= run.grid.nr; ++i)
     for (std::int32_t j = 1; j <= run.grid.nc; ++j) run.knots(GridIndex2(run.grid, i, j)) = 0;
-  run.numk = 0;
+  run.meshKnotCount = 0;
   run.stricterTest = 0;
   if (io.OpenStatus(kPierUnit, "OPIER.AUX", FileStatus::Old) == 0) {
     run.stricterTest = 1;
     io.Close(kPierUnit);
   }
-  for (std::int32_t i = 3; i <= run.grid.nr - 2; ++i) {
-    for (std::int32_t j = 3; j <= run.grid.nc - 2; ++j) {
+  // The whole water block of a mesh knot lies inside the grid.
+  for (std::int32_t i = 1 + kWaterReach; i <= run.grid.nr - kWaterReach; ++i) {
+    for (std::int32_t j = 1 + kWaterReach; j <= run.grid.nc - kWaterReach; ++j) {
       if (!IsMeshKnot(run, i, j))
         continue;
-      run.numk += 1;
-      run.knots(GridIndex2(run.grid, i, j)) = run.numk;
+      run.meshKnotCount += 1;
+      run.knots(GridIndex2(run.grid, i, j)) = run.meshKnotCount;
     }
   }
 }
 
 bool CheckMesh(Units& io, EddyRun& run) {
-  if (run.numk > kMaxMeshKnots) {
+  if (run.meshKnotCount > kMaxMeshKnots) {
     io.Write(Console, "(' Too small internal arrays.')");
-    io.Write(Console, "(' Number of knots of the numerical mesh is:',I6)", run.numk);
+    io.Write(Console, "(' Number of knots of the numerical mesh is:',I6)", run.meshKnotCount);
     return false;
   }
   // Without a knot there is nothing for the solver, and no band width to test.
-  if (run.numk == 0) {
+  if (run.meshKnotCount == 0) {
     io.Write(Console, "(' The numerical mesh has no knot: no file is written.')");
     EndProgram(kExitIoError);
   }
   run.bandWidth = BandWidth(run);
-  if (run.bandWidth > kMaxBandStorage / run.numk) {
+  if (run.bandWidth > kMaxBandStorage / run.meshKnotCount) {
     io.Write(Console, "(' Too small internal arrays.')");
     return false;
   }
@@ -110,19 +128,19 @@ void FillRightHandSide(Units& io, EddyRun& run) {
       if (k == 0)
         continue;
       run.rightHandSide(k) = run.weights(GridIndex(run.grid, i, j));
-      ShowProgress(io, run.progress, run.nstep);
+      ShowProgress(io, run.progress, run.progressSteps);
     }
   }
 }
 
 void WriteSolverFiles(Units& io, EddyRun& run) {
   io.Open(kRightHandSideUnit, "DESNA.AUX", FileStatus::New);
-  io.Write(kRightHandSideUnit, "(15I4)", std::int32_t{1});
-  io.Write(kRightHandSideUnit, "(10E10.4)", run.rightHandSide.span(1, run.numk));
+  io.Write(kRightHandSideUnit, "(15I4)", kFirstPass);
+  io.Write(kRightHandSideUnit, "(10E10.4)", run.rightHandSide.span(1, run.meshKnotCount));
   io.Close(kRightHandSideUnit);
 
-  std::vector<std::int32_t> parameters(11, 0);
-  parameters[0] = 1;
+  std::vector<std::int32_t> parameters(kParameterCount, 0);
+  parameters[0] = kFirstPass;
   io.Open(kParameterUnit, "PARAM.AUX", FileStatus::New);
   io.Write(kParameterUnit, "(15I4)", parameters);
   io.Close(kParameterUnit);

@@ -24,18 +24,18 @@ using congrid::CongridRun;
 // A small run with the given rows of codes in layer 1.
 std::unique_ptr<CongridRun> RunOf(const std::vector<std::string>& rows) {
   auto run = std::make_unique<CongridRun>();
-  run->g.Set(static_cast<int>(rows.size()), static_cast<int>(rows[0].size()));
-  for (int i = 1; i <= run->g.nr; ++i) {
-    for (int j = 1; j <= run->g.nc; ++j) run->Code(i, j) = rows[i - 1][j - 1] - '0';
+  run->grid.Set(static_cast<int>(rows.size()), static_cast<int>(rows[0].size()));
+  for (int i = 1; i <= run->grid.nr; ++i) {
+    for (int j = 1; j <= run->grid.nc; ++j) run->Code(i, j) = rows[i - 1][j - 1] - '0';
   }
   return run;
 }
 
 std::vector<std::string> CodesOf(CongridRun& run) {
   std::vector<std::string> rows;
-  for (int i = 1; i <= run.g.nr; ++i) {
+  for (int i = 1; i <= run.grid.nr; ++i) {
     std::string row;
-    for (int j = 1; j <= run.g.nc; ++j) row += static_cast<char>('0' + run.Code(i, j));
+    for (int j = 1; j <= run.grid.nc; ++j) row += static_cast<char>('0' + run.Code(i, j));
     rows.push_back(row);
   }
   return rows;
@@ -50,14 +50,14 @@ TEST(CongridKnots, ClassesAndNumbering) {
   congrid::ClassifyKnots(*run);
   congrid::NumberKnots(*run);
   EXPECT_EQ(CodesOf(*run), (std::vector<std::string>{"22220", "21120", "21320", "22220", "00003"}));
-  EXPECT_EQ(run->nk, 3);
+  EXPECT_EQ(run->meshKnotCount, 3);
   EXPECT_EQ(run->Work(2, 2), 1);
   EXPECT_EQ(run->Work(2, 3), 2);
   EXPECT_EQ(run->Work(3, 2), 3);
   EXPECT_EQ(run->Work(3, 3), 0);
   congrid::MeasureBandWidth(*run);
-  EXPECT_EQ(run->up, 2);
-  EXPECT_EQ(run->dn, -2);
+  EXPECT_EQ(run->largestStep, 2);
+  EXPECT_EQ(run->smallestStep, -2);
 }
 
 TEST(CongridKnots, OneSidedNeighbourIsConsistencyStop) {
@@ -66,8 +66,8 @@ TEST(CongridKnots, OneSidedNeighbourIsConsistencyStop) {
   run->Work(2, 2) = 1;
   run->Work(1, 2) = 5;
   congrid::MeasureBandWidth(*run);
-  EXPECT_EQ(run->up, 4);
-  EXPECT_EQ(run->dn, 0);
+  EXPECT_EQ(run->largestStep, 4);
+  EXPECT_EQ(run->smallestStep, 0);
   testing::internal::CaptureStdout();
   int status = -1;
   {
