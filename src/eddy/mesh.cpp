@@ -14,8 +14,7 @@ namespace {
 constexpr std::int32_t kCodeLand = 0;
 constexpr std::int32_t kCodeWater = 1;
 // Half-widths of the blocks around a mesh knot: the water it needs, its neighbours, and the
-// knots it is
-// connected to in the solver's matrix.
+// knots it is connected to in the solver's matrix.
 constexpr std::int32_t kWaterReach = 2;
 constexpr std::int32_t kNeighbourReach = 1;
 constexpr std::int32_t kConnectionReach = 3;
