@@ -72,7 +72,7 @@ void ClearBorderRing(CongridRun& run);
 void WriteClosedRegion(Units& io, CongridRun& run);
 
 // Open-boundary segments: marks their knots with code 3; writes their records when MODE = 0
-// ("OPBOUN.AUX" open on UnitOpboun).
+// ("OPBOUN.AUX" open on kOpbounUnit).
 void FindOpenBoundaries(Units& io, CongridRun& run);
 
 // Knot check and coarser-grid request: the last phase; returns the exit status of a normal end.

@@ -35,7 +35,7 @@ void ReadIslandList(Units& io, CongridRun& run) {
 
 }  // namespace
 
-// Reads the whole region file open on UnitRegionIn and closes it. The header is read under its
+// Reads the whole region file open on kRegionInUnit and closes it. The header is read under its
 // format, or as a free list where the file is "IZVOR.AUX" read directly.
 void ReadRegionFile(Units& io, CongridRun& run, bool freeListHeader) {
   std::int32_t nr = 0;

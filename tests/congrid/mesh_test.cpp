@@ -72,11 +72,7 @@ TEST(CongridKnots, OneSidedNeighbourIsConsistencyStop) {
   int status = -1;
   {
     Units io;
-    try {
-      congrid::CheckConsistency(io, *run);
-    } catch (const Stop& stop) {
-      status = stop.status;
-    }
+    status = CaughtStop([&] { congrid::CheckConsistency(io, *run); }).status;
   }
   const std::string out = testing::internal::GetCapturedStdout();
   EXPECT_EQ(status, 1);
