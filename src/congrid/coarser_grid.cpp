@@ -12,52 +12,69 @@ namespace bravelt::congrid {
 
 namespace {
 
+// Records 1 to 3 of a window definition as the request takes them from "DOMAIN.AUX".
+struct WindowDefinition {
+  std::string basinPath = std::string(30, ' ');
+  float rows = 0, columns = 0;  // NR and NC of the window, as reals
+  float cos = 0, sin = 0, scale = 0;
+  std::vector<float> frame = std::vector<float>(5, 0.0f);  // X0, X1, Y0, XC, YC
+};
+
+struct GridSize {
+  std::int32_t rows = 0;
+  std::int32_t columns = 0;
+};
+
 // NINT: nearest integer, half away from zero; a value beyond the 32-bit range stops.
 std::int32_t Nint(float v) {
   return Trunc32(std::round(static_cast<double>(v)));
 }
 
+// Reads "DOMAIN.AUX" and leaves it open, to be deleted once the new window is in place.
+WindowDefinition ReadWindow(Units& io) {
+  WindowDefinition window;
+  io.Open(kDomainUnit, "DOMAIN.AUX", FileStatus::Old);
+  io.Read(kDomainUnit, "(A30)", window.basinPath);
+  io.Read(kDomainUnit, kFree, window.rows, window.columns, window.cos, window.sin, window.scale);
+  io.Read(kDomainUnit, kFree, window.frame);
+  return window;
+}
+
+// The new size keeps the shape of the window: R compares the region's NR/NC with the window's;
+// at most 1 it stretches the row limit by 1/R, above 1 the column limit by R.
+GridSize CoarserSize(const CongridRun& run, const WindowDefinition& window) {
+  const float regionRowsByWindowColumns = StoreReal(double(run.grid.nr) * window.columns);
+  const float regionColumnsByWindowRows = StoreReal(double(run.grid.nc) * window.rows);
+  const float r = StoreReal(double(regionRowsByWindowColumns) / regionColumnsByWindowRows);
+  if (r <= 1.0f)
+    return {Nint(StoreReal(double(run.maxRows) / r)), run.maxColumns};
+  return {run.maxRows, Nint(StoreReal(double(run.maxColumns) * r))};
+}
+
+// A "NOVI.AUX" left from an earlier run stops the request as creating it anew would, while every
+// file is still as it was. The new window is written beside its name and put in place only when
+// complete.
+void WriteNewWindow(Units& io, const WindowDefinition& window, const GridSize& size) {
+  if (io.Exists("NOVI.AUX"))
+    io.Open(kNoviUnit, "NOVI.AUX", FileStatus::New);
+  io.OpenReplacement(kNoviUnit, "NOVI.AUX");
+  io.Write(kNoviUnit, "(A30)", window.basinPath);
+  io.Write(kNoviUnit, "(2I4,3E13.5)", size.rows, size.columns, window.cos, window.sin,
+           window.scale);
+  io.Write(kNoviUnit, "(5E13.5)", window.frame);
+  io.Close(kNoviUnit);
+}
+
 }  // namespace
 
 void RequestCoarserGrid(Units& io, const CongridRun& run) {
-  std::string title(30, ' ');
-  float p1 = 0, p2 = 0, p3 = 0, p4 = 0, p5 = 0;
-  std::vector<float> ra(5, 0.0f);
-  io.Open(kDomainUnit, "DOMAIN.AUX", FileStatus::Old);
-  io.Read(kDomainUnit, "(A30)", title);
-  io.Read(kDomainUnit, kFree, p1, p2, p3, p4, p5);
-  io.Read(kDomainUnit, kFree, ra);
-
-  // The new size keeps the shape of the window: R compares the region's NR/NC with the window's.
-  const float regionRowsByWindowColumns = StoreReal(double(run.grid.nr) * p2);
-  const float regionColumnsByWindowRows = StoreReal(double(run.grid.nc) * p1);
-  const float r = StoreReal(double(regionRowsByWindowColumns) / regionColumnsByWindowRows);
-  std::int32_t newNr = 0;
-  std::int32_t newNc = 0;
-  if (r <= 1.0f) {
-    newNr = Nint(StoreReal(double(run.maxRows) / r));
-    newNc = run.maxColumns;
-  } else {
-    newNr = run.maxRows;
-    newNc = Nint(StoreReal(double(run.maxColumns) * r));
-  }
-
-  // A "NOVI.AUX" left from an earlier run stops the request as creating it anew would, while
-  // every file is still as it was.
-  if (io.Exists("NOVI.AUX"))
-    io.Open(kNoviUnit, "NOVI.AUX", FileStatus::New);
-  // The new window is written beside its name and put in place only when complete; the old
-  // window definition is deleted only after that, so a failure on the way loses nothing.
-  io.OpenReplacement(kNoviUnit, "NOVI.AUX");
-  io.Write(kNoviUnit, "(A30)", title);
-  io.Write(kNoviUnit, "(2I4,3E13.5)", newNr, newNc, p3, p4, p5);
-  io.Write(kNoviUnit, "(5E13.5)", ra);
-  io.Close(kNoviUnit);
+  const WindowDefinition window = ReadWindow(io);
+  WriteNewWindow(io, window, CoarserSize(run, window));
+  // Only now that the new window is complete does the old one go: a failure on the way loses
+  // nothing.
   io.Close(kDomainUnit, CloseStatus::Delete);
-
-  if (io.OpenStatus(kIzvorUnit, "IZVOR.AUX", FileStatus::Old) == kStatusOk) {
+  if (io.OpenStatus(kIzvorUnit, "IZVOR.AUX", FileStatus::Old) == kStatusOk)
     io.Close(kIzvorUnit, CloseStatus::Delete);
-  }
 }
 
 }  // namespace bravelt::congrid
