@@ -19,6 +19,18 @@ inline constexpr std::size_t kBoxInnerLength = 67;
 inline constexpr std::size_t kQuestionLength = 66;
 inline constexpr std::size_t kCommandLength = 46;
 
+// Where the box and its texts stand on the screen (rows and columns from 1): the box's lines
+// from its top row to its bottom row, each written from one column, the two texts inside it,
+// the answer behind the question, and the cursor below the box for the commands that follow.
+inline constexpr std::int32_t kBoxTopRow = 4;
+inline constexpr std::int32_t kBoxBottomRow = 9;
+inline constexpr std::int32_t kBoxColumn = 3;
+inline constexpr std::int32_t kTextColumn = 5;
+inline constexpr std::int32_t kStatementRow = 6;
+inline constexpr std::int32_t kQuestionRow = 7;
+inline constexpr std::int32_t kAnswerColumn = 60;
+inline constexpr std::int32_t kCursorRowAfter = 10;
+
 std::string Padded(std::string_view text, std::size_t length) {
   std::string padded(text);
   padded.resize(length, ' ');
@@ -31,21 +43,22 @@ std::string BoxLine(char left, char fill, char right) {
 }
 
 void DrawBox() {
-  TextScreen::SetTextPosition(4, 3);
+  TextScreen::SetTextPosition(kBoxTopRow, kBoxColumn);
   TextScreen::OutText(BoxLine('\xC9', '\xCD', '\xBB'));
-  for (std::int32_t row = 5; row <= 9; ++row) {
-    TextScreen::SetTextPosition(row, 3);
+  // The sides reach down to the bottom row, which the bottom border then overwrites.
+  for (std::int32_t row = kBoxTopRow + 1; row <= kBoxBottomRow; ++row) {
+    TextScreen::SetTextPosition(row, kBoxColumn);
     TextScreen::OutText(BoxLine('\xBA', ' ', '\xBA'));
   }
-  TextScreen::SetTextPosition(9, 3);
+  TextScreen::SetTextPosition(kBoxBottomRow, kBoxColumn);
   TextScreen::OutText(BoxLine('\xC8', '\xCD', '\xBC'));
 }
 
 void ShowQuestion() {
-  TextScreen::SetTextPosition(6, 5);
+  TextScreen::SetTextPosition(kStatementRow, kTextColumn);
   TextScreen::OutText(Padded(" This eddy can be smeared out by accomplishing one itteration more",
                              kQuestionLength));
-  TextScreen::SetTextPosition(7, 5);
+  TextScreen::SetTextPosition(kQuestionRow, kTextColumn);
   TextScreen::OutText(Padded(std::string(11, ' ') + "Would you like such new itteration ? (Y/N): ",
                              kQuestionLength));
 }
@@ -105,10 +118,10 @@ void IterationDialog(Units& io) {
   ShowQuestion();
 
   const char answer = WaitForAnswer();
-  TextScreen::SetTextPosition(7, 60);
+  TextScreen::SetTextPosition(kQuestionRow, kAnswerColumn);
   TextScreen::OutText(std::string(1, answer));
 
-  TextScreen::SetTextPosition(10, 1);
+  TextScreen::SetTextPosition(kCursorRowAfter, 1);
   TextScreen::DisplayCursor(true);
 
   RunCommand("IF EXIST DESNA.AUX DEL DESNA.AUX");
