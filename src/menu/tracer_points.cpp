@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 
 #include "menu/menu.h"
@@ -30,14 +31,21 @@ std::string BasinPath(const std::string& basin) {
 
 // The three numbers of a measurement record: the text from the given character on, filled up
 // to 80 characters with the record's last characters.
-bool ReadThreeNumbers(Units& io, std::string_view line, std::size_t from, TracerPoint& point) {
+std::optional<TracerPoint> ReadThreeNumbers(Units& io, std::string_view line, std::size_t from) {
   std::string text(line.substr(from));
   text += line.substr(line.size() - from);
   float vals[3] = {0.0f, 0.0f, 0.0f};
   if (!ParseNumbers(io, text, static_cast<std::int32_t>(kLineLength), 3, vals))
-    return false;
-  point = {vals[0], vals[1], vals[2]};
-  return true;
+    return std::nullopt;
+  return TracerPoint{vals[0], vals[1], vals[2]};
+}
+
+// A measurement record with the numbers from the given character on.
+MeasurementLine MeasurementFrom(Units& io, std::string_view line, std::size_t from) {
+  const std::optional<TracerPoint> point = ReadThreeNumbers(io, line, from);
+  if (!point)
+    return {LineKind::Bad, {}};
+  return {LineKind::Point, *point};
 }
 
 void ReportIncorrectRow(Units& io, std::int32_t lineNumber) {
@@ -57,40 +65,44 @@ WindowValues ReadWindowValues(Units& io) {
   return w;
 }
 
-LineKind ReadMeasurementLine(Units& io, std::string_view line, TracerPoint& point) {
+MeasurementLine ReadMeasurementLine(Units& io, std::string_view line) {
   if (line[0] == 'S') {
     if (line[1] != ',')
-      return LineKind::Bad;
-    return ReadThreeNumbers(io, line, 2, point) ? LineKind::Point : LineKind::Bad;
+      return {LineKind::Bad, {}};
+    return MeasurementFrom(io, line, 2);
   }
   if (line[0] == 'B') {
     if (line[1] == 'C')
-      return LineKind::Other;
+      return {LineKind::Other, {}};
     if (line[2] != ',')
-      return LineKind::Bad;
-    return ReadThreeNumbers(io, line, 3, point) ? LineKind::Point : LineKind::Bad;
+      return {LineKind::Bad, {}};
+    return MeasurementFrom(io, line, 3);
   }
-  return LineKind::Other;
+  return {LineKind::Other, {}};
 }
 
-std::int32_t ReadTracerPoints(Units& io, int unit, std::vector<TracerPoint>& points) {
+TracerReading ReadTracerPoints(Units& io, int unit) {
+  TracerReading reading;
   std::int32_t count = 0;
   std::string line(kLineLength, ' ');
   while (count < kMaxBasinLines) {
-    int status = io.ReadStatus(unit, "(A80)", line);
+    const int status = io.ReadStatus(unit, "(A80)", line);
     if (status == kStatusEndOfFile)
-      return 0;
-    if (status != kStatusOk)
-      return count + 1;
+      break;
+    if (status != kStatusOk) {
+      reading.badLine = count + 1;
+      break;
+    }
     ++count;
-    TracerPoint point;
-    LineKind kind = ReadMeasurementLine(io, line, point);
-    if (kind == LineKind::Bad)
-      return count;
-    if (kind == LineKind::Point)
-      points.push_back(point);
+    const MeasurementLine measurement = ReadMeasurementLine(io, line);
+    if (measurement.kind == LineKind::Bad) {
+      reading.badLine = count;
+      break;
+    }
+    if (measurement.kind == LineKind::Point)
+      reading.points.push_back(measurement.point);
   }
-  return 0;
+  return reading;
 }
 
 void ToWindowFrame(std::vector<TracerPoint>& points, const WindowValues& window) {
@@ -112,19 +124,20 @@ void ToWindowFrame(std::vector<TracerPoint>& points, const WindowValues& window)
   }
 }
 
-bool ReadRegionGrid(Units& io, RegionGrid& grid) {
+std::optional<RegionGrid> ReadRegionGrid(Units& io) {
+  RegionGrid grid;
   io.Open(kRegionUnit, "IZVOR.AUX", FileStatus::Old);
   if (io.ReadStatus(kRegionUnit, kFree, grid.nr, grid.nc, grid.iout, grid.x0, grid.x1, grid.y0) !=
       kStatusOk) {
     io.Close(kRegionUnit);
-    return false;
+    return std::nullopt;
   }
   if (grid.nr < 2) {
     // No cell size can be formed on a grid of fewer than two rows.
     io.Close(kRegionUnit);
     io.Write(Console, "(A)", " The grid of IZVOR.AUX has fewer than two rows:");
     io.Write(Console, "(A)", " no point can be placed on it.");
-    return false;
+    return std::nullopt;
   }
   std::int32_t islands = 0;
   io.Read(kRegionUnit, kFree, islands);
@@ -140,7 +153,7 @@ bool ReadRegionGrid(Units& io, RegionGrid& grid) {
     } while (left > 0);
   }
   io.Close(kRegionUnit);
-  return true;
+  return grid;
 }
 
 float GridCoordinate(float value, float origin, float step) {
@@ -181,18 +194,17 @@ ConversionEnd ConvertTracerPoints(Units& io) {
   WindowValues window = ReadWindowValues(io);
   if (io.OpenStatus(kBasinUnit, BasinPath(window.basin), FileStatus::Old) != kStatusOk)
     return ConversionEnd::BasinNotOpened;
-  std::vector<TracerPoint> points;
-  std::int32_t badLine = ReadTracerPoints(io, kBasinUnit, points);
-  if (badLine != 0) {
-    ReportIncorrectRow(io, badLine);
+  TracerReading reading = ReadTracerPoints(io, kBasinUnit);
+  if (reading.badLine != 0) {
+    ReportIncorrectRow(io, reading.badLine);
     return ConversionEnd::Abandoned;
   }
   io.Close(kBasinUnit);
-  ToWindowFrame(points, window);
-  RegionGrid grid;
-  if (!ReadRegionGrid(io, grid))
+  ToWindowFrame(reading.points, window);
+  const std::optional<RegionGrid> grid = ReadRegionGrid(io);
+  if (!grid)
     return ConversionEnd::Abandoned;
-  if (WriteTracerFile(io, points, grid) == 0)
+  if (WriteTracerFile(io, reading.points, *grid) == 0)
     return ConversionEnd::Abandoned;
   return ConversionEnd::PointsWritten;
 }

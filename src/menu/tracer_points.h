@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,18 +54,28 @@ enum class ConversionEnd {
 
 // One line of the basin file.
 enum class LineKind { Other, Point, Bad };
+struct MeasurementLine {
+  LineKind kind = LineKind::Other;
+  TracerPoint point;  // of a Point line
+};
+
+// The points of the basin file, or the number of the line to report (0: none).
+struct TracerReading {
+  std::vector<TracerPoint> points;
+  std::int32_t badLine = 0;
+};
 
 ConversionEnd ConvertTracerPoints(Units& io);
 
 WindowValues ReadWindowValues(Units& io);
 // Looks at one 80-character line: a measurement record gives its point.
-LineKind ReadMeasurementLine(Units& io, std::string_view line, TracerPoint& point);
-// Reads the points of the open basin file; gives 0, or the number of the line to report.
-std::int32_t ReadTracerPoints(Units& io, int unit, std::vector<TracerPoint>& points);
+MeasurementLine ReadMeasurementLine(Units& io, std::string_view line);
+// Reads the points of the open basin file.
+TracerReading ReadTracerPoints(Units& io, int unit);
 // Scale, then rotation about the window's origin.
 void ToWindowFrame(std::vector<TracerPoint>& points, const WindowValues& window);
-// Reads IZVOR.AUX; false when its RegionHeader does not read.
-bool ReadRegionGrid(Units& io, RegionGrid& grid);
+// Reads IZVOR.AUX; nothing when its RegionHeader does not read or gives no cell size.
+std::optional<RegionGrid> ReadRegionGrid(Units& io);
 // Grid coordinate of a window coordinate.
 float GridCoordinate(float value, float origin, float step);
 // Whether a grid coordinate rounds to a cell number 1..count.

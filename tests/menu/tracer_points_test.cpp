@@ -53,8 +53,9 @@ TEST(MeasurementLine, RecordsAndTheirForms) {
   Units io;
   for (const LineCase& c : cases) {
     SCOPED_TRACE(c.line);
-    TracerPoint point{-9.0f, -9.0f, -9.0f};
-    EXPECT_EQ(ReadMeasurementLine(io, Line80(c.line), point), c.kind);
+    const MeasurementLine read = ReadMeasurementLine(io, Line80(c.line));
+    const TracerPoint& point = read.point;
+    EXPECT_EQ(read.kind, c.kind);
     if (c.kind == LineKind::Point) {
       EXPECT_EQ(point.x, c.point.x);
       EXPECT_EQ(point.y, c.point.y);
@@ -70,13 +71,14 @@ TEST(MeasurementLine, NumbersReachingTheLastColumnsReadTheirEndTwice) {
   Units io;
   std::string s = "S,1,2" + std::string(73, ',') + "37";
   ASSERT_EQ(s.size(), 80u);
-  TracerPoint point;
-  ASSERT_EQ(ReadMeasurementLine(io, s, point), LineKind::Point);
-  EXPECT_EQ(point.c, 3737.0f);
+  MeasurementLine read = ReadMeasurementLine(io, s);
+  ASSERT_EQ(read.kind, LineKind::Point);
+  EXPECT_EQ(read.point.c, 3737.0f);
   std::string b = "B1,1,2" + std::string(71, ',') + "375";
   ASSERT_EQ(b.size(), 80u);
-  ASSERT_EQ(ReadMeasurementLine(io, b, point), LineKind::Point);
-  EXPECT_EQ(point.c, 375375.0f);
+  read = ReadMeasurementLine(io, b);
+  ASSERT_EQ(read.kind, LineKind::Point);
+  EXPECT_EQ(read.point.c, 375375.0f);
 }
 
 WindowValues Window(float cos, float sin, float scale, float x0, float y0) {
