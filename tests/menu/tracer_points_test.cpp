@@ -3,7 +3,6 @@
 #include "menu/tracer_points.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "in_dir.h"
 #include "platform/stop.h"
 #include "testlib.h"
 
@@ -181,16 +181,8 @@ TEST(GridTest, RoundsToTheNearestCellHalvesAwayFromZero) {
 }
 
 // Runs in a fresh work directory as the current directory.
-class Conversion : public ::testing::Test {
+class Conversion : public test::InWorkDir {
  protected:
-  void SetUp() override {
-    char buf[4096];
-    ASSERT_NE(getcwd(buf, sizeof buf), nullptr);
-    old_ = buf;
-    ASSERT_EQ(chdir(dir_.Path().c_str()), 0);
-  }
-  void TearDown() override { ASSERT_EQ(chdir(old_.c_str()), 0); }
-
   // DOMAIN.AUX naming DOC\GULF.BAY with the given frame.
   void Domain(const std::string& record2, const std::string& record3) {
     dir_.Write("DOMAIN.AUX", Crlf({"DOC\\GULF.BAY", record2, record3}));
@@ -212,9 +204,6 @@ class Conversion : public ::testing::Test {
 
   // X0 0, X1 19, Y0 0: a step of 1 on a grid of 20 rows.
   static constexpr const char* kReals = "    .000000E+00    .190000E+02    .000000E+00";
-
-  WorkDir dir_;
-  std::string old_;
 };
 
 TEST_F(Conversion, PointsOnTheGridGoToTraconInTheirOrder) {
