@@ -62,7 +62,7 @@ struct EddyRun {
   CheckedArray<std::int32_t, kKnotCapacity> knots;
   CheckedArray<float, kWeightCapacity> weights;
   // Set when OPIER.AUX exists: mesh knots need eight neighbours of code 1.
-  std::int32_t stricterTest = 0;
+  bool piersPresent = false;
   std::int32_t meshKnotCount = 0;
   std::int32_t bandWidth = 0;
   CheckedArray<float, kMaxMeshKnots> rightHandSide;

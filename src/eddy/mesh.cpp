@@ -53,8 +53,8 @@ bool IsMeshKnot(const EddyRun& run, std::int32_t i, std::int32_t j) {
     return false;
   if (!EveryKnotAround(run, i, j, kWaterReach, [](std::int32_t c) { return c != kCodeLand; }))
     return false;
-  return run.stricterTest != 1 || EveryKnotAround(run, i, j, kNeighbourReach,
-                                                  [](std::int32_t c) { return c == kCodeWater; });
+  return !run.piersPresent || EveryKnotAround(run, i, j, kNeighbourReach,
+                                              [](std::int32_t c) { return c == kCodeWater; });
 }
 
 // The largest K - ROW + 1 over the mesh knots K >= ROW within three rows and columns of each
@@ -85,9 +85,9 @@ void NumberMesh(Units& io, EddyRun& run) {
   for (std::int32_t i = 1; i <= run.grid.nr; ++i)
     for (std::int32_t j = 1; j <= run.grid.nc; ++j) run.knots(GridIndex2(run.grid, i, j)) = 0;
   run.meshKnotCount = 0;
-  run.stricterTest = 0;
+  run.piersPresent = false;
   if (io.OpenStatus(kPierUnit, "OPIER.AUX", FileStatus::Old) == 0) {
-    run.stricterTest = 1;
+    run.piersPresent = true;
     io.Close(kPierUnit);
   }
   // The whole water block of a mesh knot lies inside the grid.
