@@ -35,6 +35,21 @@ bool Interior(CongridRun& run, std::int32_t i, std::int32_t j) {
   return run.Work(i, j) == 1;
 }
 
+// Whether one of the eight neighbours of (i, j) inside the grid is an interior knot.
+bool TouchesInterior(CongridRun& run, std::int32_t i, std::int32_t j) {
+  for (std::int32_t a = -1; a <= 1; ++a) {
+    for (std::int32_t b = -1; b <= 1; ++b) {
+      const std::int32_t ii = i + a;
+      const std::int32_t jj = j + b;
+      if ((a == 0 && b == 0) || ii < 1 || ii > run.grid.nr || jj < 1 || jj > run.grid.nc)
+        continue;
+      if (Interior(run, ii, jj))
+        return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 // Layer 2 gets the interior flag: 1 where the knot and its eight neighbours are region knots.
@@ -68,20 +83,7 @@ void ClassifyKnots(CongridRun& run) {
         continue;
       if (c >= kCodeOpenKnot)
         continue;
-      bool touches = false;
-      for (std::int32_t a = -1; a <= 1; ++a) {
-        for (std::int32_t b = -1; b <= 1; ++b) {
-          if (a == 0 && b == 0)
-            continue;
-          const std::int32_t ii = i + a;
-          const std::int32_t jj = j + b;
-          if (ii < 1 || ii > nr || jj < 1 || jj > nc)
-            continue;
-          if (Interior(run, ii, jj))
-            touches = true;
-        }
-      }
-      run.Code(i, j) = touches ? kCodeBoundaryKnot : kCodeOutside;
+      run.Code(i, j) = TouchesInterior(run, i, j) ? kCodeBoundaryKnot : kCodeOutside;
     }
   }
 }
