@@ -67,9 +67,10 @@ std::vector<std::int32_t> EddyDistances(const GridDims& grid, std::span<const st
     for (std::int32_t j = 2; j <= nc - 1; ++j)
       if (marks[static_cast<std::size_t>((i - 1) * nc + (j - 1))] == kEddyMark)
         at(i, j) = 0;
-  // A city-block path to the nearest eddy knot can be taken as one leg up or down and one leg
-  // left or right, so two sweeps find it: from the top left the knots above and to the left,
-  // from the bottom right those below and to the right.
+  // The first sweep carries each distance down and to the right, the second up and to the
+  // left. A shortest city-block path from an eddy knot is a straight leg along a row and one
+  // along a column, walked in either order; one of the two orders matches the sweeps, so after
+  // both every knot holds its distance to the nearest eddy knot.
   for (std::int32_t i = 1; i <= nr; ++i) {
     for (std::int32_t j = 1; j <= nc; ++j) {
       if (i > 1)
