@@ -34,11 +34,8 @@ void Compute(Units& io, EddyRun& run) {
   FillRightHandSide(io, run);
   WriteSolverFiles(io, run);
 
-  // The run's last act on the screen: the progress line blanked and the cursor shown again
-  // where the work was told.
   run.progressSteps = 0;
   ShowProgress(io, run.progress, run.progressSteps);
-  TextScreen::DisplayCursor(true);
 }
 
 }  // namespace
@@ -71,8 +68,11 @@ int EddyMain(Units& io, const CommandLine& args) {
     return 0;
   }
 
+  // The cursor is hidden while the work runs and shown again behind its last record, whether
+  // the solver's files were written or the mesh did not fit.
   AnnounceComputation(io);
   Compute(io, *run);
+  TextScreen::DisplayCursor(true);
   return 0;
 }
 
