@@ -245,25 +245,24 @@ TEST(CongridRegion, IzvorAlreadyPresentStops) {
 }
 
 TEST(CongridRegion, OpbounAlreadyPresentStopsInModeZeroOnly) {
-  {
+  struct Case {
+    const char* mode;
+    int status;
+    bool izvorWritten;
+  };
+  for (const Case& c : {Case{"0", 1, false}, Case{"2", 0, true}}) {
+    SCOPED_TRACE(c.mode);
     WorkDir dir;
     dir.Write("POMOC.AUX", RegionFile(Header(7, 8, 1), kNoIslands, UniformRows(7, 8, '1')));
     dir.Write("OPBOUN.AUX", "old\r\n");
-    const RunResult r = RunCongrid(dir, "", {"0"});
-    EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find(": OPEN("), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("OPBOUN.AUX"), std::string::npos) << r.err;
+    const RunResult r = RunCongrid(dir, "", {c.mode});
+    EXPECT_EQ(r.status, c.status) << r.err;
+    if (c.status != 0) {
+      EXPECT_NE(r.err.find(": OPEN("), std::string::npos) << r.err;
+      EXPECT_NE(r.err.find("OPBOUN.AUX"), std::string::npos) << r.err;
+    }
     EXPECT_EQ(dir.Read("OPBOUN.AUX"), "old\r\n");
-    EXPECT_FALSE(dir.Exists("IZVOR.AUX"));
-  }
-  {
-    WorkDir dir;
-    dir.Write("POMOC.AUX", RegionFile(Header(7, 8, 1), kNoIslands, UniformRows(7, 8, '1')));
-    dir.Write("OPBOUN.AUX", "old\r\n");
-    const RunResult r = RunCongrid(dir, "", {"2"});
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(dir.Read("OPBOUN.AUX"), "old\r\n");
-    EXPECT_TRUE(dir.Exists("IZVOR.AUX"));
+    EXPECT_EQ(dir.Exists("IZVOR.AUX"), c.izvorWritten);
   }
 }
 
