@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -241,6 +242,47 @@ TEST(ExampleRoad, EveryStepEndsWellAndWritesItsFiles) {
   for (const char* label : {"B1\x03\"", "B2\x03\"", "Q1\x03\""})
     EXPECT_EQ(RecordsStartingWith(plot, std::string("\"CS30;SI0.27,0.54;LB") + label), 1) << label;
   EXPECT_EQ(RecordsStartingWith(plot, "\"CS30;SI0.27,0.54;LBS \x03\""), 5);
+}
+
+// Every file of the directory (sub-directories included) with its bytes.
+std::map<std::string, std::string> Contents(const WorkDir& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(dir.Path()))
+    if (entry.is_regular_file()) {
+      const std::string name = fs::relative(entry.path(), dir.Path()).string();
+      files[name] = dir.Read(name);
+    }
+  return files;
+}
+
+// A directory is laid out for one region: a program run again where the road has already run
+// stops at the first work file it creates anew, which exists, and leaves every file as it was.
+TEST(ExampleRoad, ASecondRunInAUsedDirectoryStopsOnAFileThatExists) {
+  struct Step {
+    std::string program;
+    std::vector<std::string> args;
+    std::string input;
+    std::string existing;  // the file of the stop message
+  };
+  const std::vector<Step> steps = {
+      {"trivo", {}, "\n\n\n", "OTOK.AUX"},
+      {"congrid", {"0"}, "", "OPBOUN.AUX"},
+      {"ravel5", {}, "", "DRAGA.AUX"},
+  };
+  WorkDir dir;
+  CopyExample(dir);
+  for (const Step& step : steps) {
+    RunResult r = bravelt::test::Run(step.program, dir, step.input, step.args);
+    ASSERT_EQ(r.status, 0) << step.program << ": " << r.out << r.err;
+  }
+  const std::map<std::string, std::string> before = Contents(dir);
+  for (const Step& step : steps) {
+    RunResult r = bravelt::test::Run(step.program, dir, step.input, step.args);
+    EXPECT_EQ(r.status, 1) << step.program;
+    EXPECT_NE(r.err.find("run-time error F6302: OPEN(" + step.existing + ")"), std::string::npos)
+        << step.program << ": " << r.err;
+    EXPECT_EQ(Contents(dir), before) << step.program << " changed the files of the directory";
+  }
 }
 
 }  // namespace
