@@ -9,6 +9,8 @@
 namespace bravelt {
 
 // The value rounded once, to nearest, to the 32-bit real that holds it.
-constexpr float StoreReal(double value) { return static_cast<float>(value); }
+constexpr float StoreReal(double value) {
+  return static_cast<float>(value);
+}
 
 }  // namespace bravelt
