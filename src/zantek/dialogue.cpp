@@ -1,10 +1,12 @@
 // The console dialogue: plot kind, notations and marks, the plot file's name, the character
 // size, the title, and the beep.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "shared/digits.h"
+#include "shared/real32.h"
 #include "zantek/text_columns.h"
 #include "zantek/zantek.h"
 
@@ -12,8 +14,11 @@ namespace bravelt::zantek {
 
 namespace {
 
-constexpr float kStandardHeight = 3.0f;
+constexpr float kStandardHeight = 3.0f;  // grid steps
+// Centimetres of character size per grid step of height, over the plot's scale of NR + 3 units.
+constexpr double kSizeFactor = 15.0;
 constexpr std::int32_t kMaxSizeDigits = 99;
+constexpr double kHundredths = 100.0;  // centimetres to the two decimals of the size string
 constexpr std::string_view kExtension = ".WPG";
 
 void ReadAnswer(Units& io, ZantekRun& run) {
@@ -30,9 +35,9 @@ std::string SizePart(std::int32_t value) {
   return part;
 }
 
-// The character height times 15.0 divided by (NR + 3), in centimetres.
+// The character size in centimetres for a character height in grid steps.
 float CharacterSize(float height, const GridDims& grid) {
-  return static_cast<float>(double(height) * double(15.0f) / Add32(grid.nr, 3));
+  return StoreReal(double(height) * kSizeFactor / Add32(grid.nr, kScaleMargin));
 }
 
 }  // namespace
@@ -163,6 +168,7 @@ std::string PlotFileName(const ZantekRun& run) {
 // steps; a size that rounds below 0.01 cm asks again from the standard height.
 void AskCharacterSize(Units& io, ZantekRun& run) {
   std::int32_t hh = 0;
+  float hundredths = 0.0f;
   for (;;) {
     run.charHeight = kStandardHeight;
     run.charSize = CharacterSize(run.charHeight, run.grid);
@@ -175,20 +181,18 @@ void AskCharacterSize(Units& io, ZantekRun& run) {
       io.Read(Console, kFree, run.charHeight);
       run.charSize = CharacterSize(run.charHeight, run.grid);
     }
-    hh = Nint32(double(run.charSize) * double(100.0f));
-    if (hh > kMaxSizeDigits)
-      hh = kMaxSizeDigits;
+    // The size in hundredths of a centimetre, stored once: both digit pairs come from it.
+    hundredths = StoreReal(double(run.charSize) * kHundredths);
+    hh = std::min(Nint32(hundredths), kMaxSizeDigits);
     if (hh >= 1)
       break;
     io.Write(Console, "(/)");
     WriteMessage(io, " The character size is too small. Try once more.");
     io.Write(Console, "(/)");
   }
-  std::int32_t ww = Nint32(double(run.charSize) * double(100.0f) / double(2.0f));
-  if (ww > kMaxSizeDigits)
-    ww = kMaxSizeDigits;
+  const std::int32_t ww = std::min(Nint32(double(hundredths) / 2.0), kMaxSizeDigits);
   run.sizeString = SizePart(ww) + "," + SizePart(hh);
-  run.chu = static_cast<float>(double(0.8f) * run.charHeight);
+  run.chu = StoreReal(double(kNodeSpacing) * run.charHeight);
 }
 
 // Step 7: one console record of a blank and the bell character.

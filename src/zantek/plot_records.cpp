@@ -52,7 +52,7 @@ std::string LabelPrefix(const ZantekRun& run) {
 void WriteHeaderTitleFrame(Units& io, const ZantekRun& run) {
   const std::int32_t nr = run.grid.nr;
   const std::int32_t nc = run.grid.nc;
-  const std::int32_t limit = Add32(nr, 3);
+  const std::int32_t limit = Add32(nr, kScaleMargin);
   const std::int32_t zero = 0;
   io.Write(kPlotUnit, "(A23,4I4,';\"')", "\"IP603,521,7721,7639;SC", zero, limit, zero, limit);
 

@@ -30,6 +30,8 @@ inline constexpr int kPlotUnit = 20;    // the plot file
 // Plot coordinates: node spacing and the position of node (1, 1).
 inline constexpr float kNodeSpacing = 0.8f;
 inline constexpr float kOrigin = 1.0f;
+// The plot's scale runs from 0 to NR + kScaleMargin on both axes.
+inline constexpr std::int32_t kScaleMargin = 3;
 
 // Text lengths.
 inline constexpr std::size_t kFileNameLength = 30;

@@ -222,9 +222,15 @@ TEST(ZantekDialogue, CharacterSize) {
       {12, "N\n0.3\n", "0.15,0.30", 0},    //
       {12, "n\n0.006\n", "0.00,0.01", 0},  // HH 1, WW 0
       {12, "n\n.455\n", "0.23,0.46", 0},   // 45.5 and 22.75 rounded up
-      // 0.033 is the single 0.032999999821: 0.49499999732 / 9 = 0.054999999702 cm, HH
-      // NINT(5.4999999702) = 5, WW NINT(2.7499999851) = 3 (in decimals HH would be 6)
-      {6, "n\n0.033\n", "0.03,0.05", 0},
+      // 3.0 * 15 / 100 = 0.45 cm (the single 0.449999988): its hundredths stored as the
+      // single 45.0, HH 45 and WW NINT(22.5) = 23
+      {97, "y\n", "0.23,0.45", 0},
+      // 0.005 cm (the single 0.004999999888): hundredths stored as 0.5, HH 1, WW 0
+      {12, "n\n0.005\n", "0.00,0.01", 0},
+      {12, "n\n0.0049\ny\n", "0.99,0.99", 1},  // 0.49 hundredths: HH 0
+      // 0.033 is the single 0.032999999821: 0.49499999732 / 9 = 0.054999999702 cm, whose
+      // hundredths are stored as the single 5.5: HH 6, WW NINT(2.75) = 3
+      {6, "n\n0.033\n", "0.03,0.06", 0},
       {40,
        "n\n0.01\n"
        "y\n",
