@@ -108,7 +108,7 @@ void AskConcentrationOptions(Units& io, ZantekRun& run) {
 }
 
 // Step 3: a name of 1 to 25 columns without a point; ".WPG" is appended. An existing file of
-// that name is deleted when the user agrees, else the name is asked again.
+// that name is replaced when the user agrees, else the name is asked again.
 void AskFileName(Units& io, ZantekRun& run) {
   for (;;) {
     io.Write(Console, "(/,' Define the file-name that will contain the figure of')");
@@ -150,10 +150,9 @@ void AskFileName(Units& io, ZantekRun& run) {
     if (io.Exists(name)) {
       io.Write(Console, "(/,' There exist a HPGL-file. Do you wish to overwrite it? (Y/N): ',\\)");
       ReadAnswer(io, run);
+      // Yes: the new plot takes the old one's place once it is complete (see OpenPlotFile).
       if (!IsYes(run.answer))
         continue;
-      io.Open(kPlotUnit, name, FileStatus::Old);
-      io.Close(kPlotUnit, CloseStatus::Delete);
     }
     return;
   }

@@ -28,7 +28,7 @@ int ZantekMain(Units& io, const CommandLine& /*args*/) {
   AskTitle(io, *run);
 
   // 9. The plot file.
-  io.Open(kPlotUnit, PlotFileName(*run), FileStatus::New);
+  OpenPlotFile(io, *run);
   WriteHeaderTitleFrame(io, *run);
   WriteWetNodes(io, *run);
   TraceOutline(io, *run);

@@ -16,6 +16,14 @@ constexpr std::size_t kTitleColumnsWritten = 38;
 
 }  // namespace
 
+// The plot is written beside the file of its name and takes that name only once it is complete:
+// an old plot that the user agreed to replace stays as it was until then, and a run that fails
+// on the way leaves neither a part of the new plot nor a gap where the old one was. An end for
+// lack of room in the outline is a normal end: the plot cut there takes the name.
+void OpenPlotFile(Units& io, const ZantekRun& run) {
+  io.OpenReplacement(kPlotUnit, PlotFileName(run));
+}
+
 // The plot coordinate of row (or column) i: (i - 1) * 0.8 + 1.0 in single precision.
 float NodeX(std::int32_t i) {
   const float steps = static_cast<float>(Sub32(i, 1));

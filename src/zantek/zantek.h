@@ -102,6 +102,7 @@ bool ReadRegionHeader(Units& io, ZantekRun& run);  // false: "IZVOR.AUX" cannot 
 void ReadGridFile(Units& io, ZantekRun& run);
 
 // Plot file records.
+void OpenPlotFile(Units& io, const ZantekRun& run);
 float NodeX(std::int32_t i);  // also the y of column i
 void PenUp(Units& io, float x, float y);
 void PenDown(Units& io, float x, float y);

@@ -170,7 +170,7 @@ TEST(ZantekDialogue, FileNameRules) {
 }
 
 // An existing plot file: kept when the user declines (the name is asked again), replaced when
-// the user agrees; deleted even when the plot then cannot be made.
+// the user agrees; kept as it was when the plot then cannot be made.
 TEST(ZantekDialogue, OverwriteQuestion) {
   const std::string question =
       Shown("There exist a HPGL-file. Do you wish to overwrite it? (Y/N): ");
@@ -201,7 +201,7 @@ TEST(ZantekDialogue, OverwriteQuestion) {
     dir.Write("ABC.WPG", "old");
     RunResult r = RunZantek(dir, "y\nABC\ny\n");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_FALSE(dir.Exists("ABC.WPG"));
+    EXPECT_EQ(dir.Read("ABC.WPG"), "old");
     EXPECT_EQ(r.out.substr(r.out.size() - question.size()), question);
   }
 }
