@@ -2,6 +2,8 @@
 // frame through the corner nodes, the wet-node dots and the size line.
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "zantek/text_columns.h"
 #include "zantek/zantek.h"
@@ -11,6 +13,9 @@ namespace bravelt::zantek {
 namespace {
 
 constexpr char kEtx = '\x03';
+constexpr std::string_view kPenUp = "PU";
+constexpr std::string_view kPenDown = "PD";
+constexpr std::size_t kPenRecordLength = 22;
 constexpr std::int32_t kTitleColumnsForPosition = 40;
 constexpr std::size_t kTitleColumnsWritten = 38;
 
@@ -30,26 +35,60 @@ float NodeX(std::int32_t i) {
   return steps * kNodeSpacing + kOrigin;
 }
 
+namespace {
+
+// A pen record: the pen instruction and an absolute move, each coordinate an F6.2 field.
+std::string PenRecord(std::string_view pen, std::string_view x, std::string_view y) {
+  std::string record;
+  record.reserve(kPenRecordLength);
+  record.append("\"").append(pen).append(";PA,").append(x).append(",").append(y).append(";\"");
+  return record;
+}
+
+std::string CoordinateField(float value) {
+  return FormatRecords("(F6.2)", value).front();
+}
+
+// The coordinate field of row (or column) n. A plot moves to the same few hundred nodes
+// thousands of times, so each node's field is formatted once.
+const std::string& NodeField(std::int32_t n) {
+  static std::unordered_map<std::int32_t, std::string> fields;
+  auto entry = fields.find(n);
+  if (entry == fields.end())
+    entry = fields.emplace(n, CoordinateField(NodeX(n))).first;
+  return entry->second;
+}
+
+std::string NodeRecord(std::string_view pen, std::int32_t i, std::int32_t j) {
+  return PenRecord(pen, NodeField(i), NodeField(j));
+}
+
+void WriteRecord(Units& io, const std::string& record) {
+  io.Write(kPlotUnit, "(A)", record);
+}
+
+}  // namespace
+
 void PenUp(Units& io, float x, float y) {
-  io.Write(kPlotUnit, "('\"PU;PA,',F6.2,',',F6.2,';\"')", x, y);
+  WriteRecord(io, PenRecord(kPenUp, CoordinateField(x), CoordinateField(y)));
 }
 
 void PenDown(Units& io, float x, float y) {
-  io.Write(kPlotUnit, "('\"PD;PA,',F6.2,',',F6.2,';\"')", x, y);
+  WriteRecord(io, PenRecord(kPenDown, CoordinateField(x), CoordinateField(y)));
 }
 
 void PenUpAtNode(Units& io, std::int32_t i, std::int32_t j) {
-  PenUp(io, NodeX(i), NodeX(j));
+  WriteRecord(io, NodeRecord(kPenUp, i, j));
 }
 
 void PenDownAtNode(Units& io, std::int32_t i, std::int32_t j) {
-  PenDown(io, NodeX(i), NodeX(j));
+  WriteRecord(io, NodeRecord(kPenDown, i, j));
 }
 
 // A circle around the pen position, drawn with chords of 1 degree.
-void Circle(Units& io, float radius) {
+std::string CircleRecord(float radius) {
   const std::int32_t chordAngle = 1;
-  io.Write(kPlotUnit, "('\"CI',F6.2,I4,';\"')", radius, chordAngle);
+  return FormatRecords("('\"CI',F6.2,I4,';\"')", radius, chordAngle).front();
 }
 
 std::string LabelPrefix(const ZantekRun& run) {

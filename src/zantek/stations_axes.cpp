@@ -4,6 +4,7 @@
 #include <string>
 
 #include "shared/digits.h"
+#include "shared/real32.h"
 #include "zantek/text_columns.h"
 #include "zantek/zantek.h"
 
@@ -15,6 +16,7 @@ constexpr char kEtx = '\x03';
 constexpr std::int32_t kLabelField = 21;  // first column of the label field in the label line
 constexpr std::size_t kLabelFieldLength = 20;
 constexpr std::int32_t kAxisStep = 10;
+constexpr double kPointRadius = 0.5;  // grid steps: the circles of the current field's points
 
 // The label field: the text, ETX, a quote, blanks.
 std::string LabelField(const std::string& text) {
@@ -46,26 +48,27 @@ std::string StationDigit(std::int32_t station) {
   return std::string(1, Digit(station == 0 ? 10 : station));
 }
 
-void MarkWithCircle(Units& io, std::int16_t i, std::int16_t j, float radius) {
+void MarkWithCircle(Units& io, std::int16_t i, std::int16_t j, const std::string& circle) {
   PenUpAtNode(io, i, j);
-  Circle(io, radius);
+  io.Write(kPlotUnit, "(A)", circle);
   PenUpAtNode(io, i, j);
 }
 
-void CurrentPoint(Units& io, std::string& line, const Point& p, float radius) {
-  MarkWithCircle(io, p.i, p.j, radius);
+void CurrentPoint(Units& io, std::string& line, const Point& p, const std::string& circle) {
+  MarkWithCircle(io, p.i, p.j, circle);
   const char* letter = p.code == 1 ? "G" : p.code == 11 ? "F" : "C";
   WriteLabel(io, line, p.i, p.j, letter);
 }
 
-void Station(Units& io, std::string& line, const ZantekRun& run, const Point& p, float radius) {
+void Station(Units& io, std::string& line, const ZantekRun& run, const Point& p,
+             const std::string& circle) {
   const std::int16_t station = Checked16(p.code / 10);
   const std::int16_t kind = Checked16(p.code % 10);
   const std::int16_t i = p.i;
   const std::int16_t j = p.j;
   switch (kind) {
     case 1:
-      MarkWithCircle(io, i, j, radius);
+      MarkWithCircle(io, i, j, circle);
       if (run.showB)
         WriteLabel(io, line, i, j, "B" + StationDigit(station));
       break;
@@ -81,7 +84,7 @@ void Station(Units& io, std::string& line, const ZantekRun& run, const Point& p,
       break;
     }
     case 3:
-      MarkWithCircle(io, i, j, radius);
+      MarkWithCircle(io, i, j, circle);
       if (run.showS)
         WriteLabel(io, line, i, j, "S ");
       break;
@@ -95,14 +98,15 @@ void Station(Units& io, std::string& line, const ZantekRun& run, const Point& p,
 void WriteStations(Units& io, const ZantekRun& run) {
   std::string line = LabelPrefix(run) + std::string(kLabelFieldLength, ' ');
   const float radius = run.kind == PlotKind::Current
-                           ? static_cast<float>(double(0.8f) * double(0.5f))
-                           : static_cast<float>(double(0.8f) * run.markRadiusFactor);
+                           ? StoreReal(double(kNodeSpacing) * kPointRadius)
+                           : StoreReal(double(kNodeSpacing) * run.markRadiusFactor);
+  const std::string circle = CircleRecord(radius);
   for (std::int32_t n = 1; n <= run.pointCount; ++n) {
     const Point& p = run.points(n);
     if (run.kind == PlotKind::Current) {
-      CurrentPoint(io, line, p, radius);
+      CurrentPoint(io, line, p, circle);
     } else {
-      Station(io, line, run, p, radius);
+      Station(io, line, run, p, circle);
     }
   }
 }

@@ -108,7 +108,7 @@ void PenUp(Units& io, float x, float y);
 void PenDown(Units& io, float x, float y);
 void PenUpAtNode(Units& io, std::int32_t i, std::int32_t j);
 void PenDownAtNode(Units& io, std::int32_t i, std::int32_t j);
-void Circle(Units& io, float radius);
+std::string CircleRecord(float radius);  // written under (A)
 std::string LabelPrefix(const ZantekRun& run);
 void WriteHeaderTitleFrame(Units& io, const ZantekRun& run);
 void WriteWetNodes(Units& io, const ZantekRun& run);
