@@ -5,21 +5,11 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "shared/real32.h"
 #include "zantek/text_columns.h"
 #include "zantek/zantek.h"
 
 namespace bravelt::zantek {
-
-namespace {
-
-constexpr char kEtx = '\x03';
-constexpr std::string_view kPenUp = "PU";
-constexpr std::string_view kPenDown = "PD";
-constexpr std::size_t kPenRecordLength = 22;
-constexpr std::int32_t kTitleColumnsForPosition = 40;
-constexpr std::size_t kTitleColumnsWritten = 38;
-
-}  // namespace
 
 // The plot is written beside the file of its name and takes that name only once it is complete:
 // an old plot that the user agreed to replace stays as it was until then, and a run that fails
@@ -36,6 +26,17 @@ float NodeX(std::int32_t i) {
 }
 
 namespace {
+
+constexpr char kEtx = '\x03';
+constexpr std::string_view kPenUp = "PU";
+constexpr std::string_view kPenDown = "PD";
+constexpr std::size_t kPenRecordLength = 22;
+constexpr std::int32_t kTitleColumnsForPosition = 40;
+constexpr std::size_t kTitleColumnsWritten = 38;
+constexpr std::int32_t kTitleSpareCharacters = 2;
+constexpr double kCharacterWidth = 3.0 / 4.0;  // of the character height
+constexpr double kHalf = 0.5;
+constexpr std::int32_t kTitleRowOffset = 2;  // the title stands two node spacings beyond the grid
 
 // A pen record: the pen instruction and an absolute move, each coordinate an F6.2 field.
 std::string PenRecord(std::string_view pen, std::string_view x, std::string_view y) {
@@ -65,6 +66,18 @@ std::string NodeRecord(std::string_view pen, std::int32_t i, std::int32_t j) {
 
 void WriteRecord(Units& io, const std::string& record) {
   io.Write(kPlotUnit, "(A)", record);
+}
+
+// The x of the title, roughly centred over the rows of nodes: the title is taken as its last
+// non-blank column and two more characters, each three quarters of the character height wide.
+float TitleX(const ZantekRun& run) {
+  const std::int32_t lt = LastNonBlank(run.title, kTitleColumnsForPosition);
+  if (lt == 0)
+    return kOrigin;
+  return StoreReal(double(kOrigin) + double(kNodeSpacing) * kHalf *
+                                         (double(Sub32(run.grid.nr, 1)) -
+                                          double(Add32(lt, kTitleSpareCharacters)) *
+                                              double(run.charHeight) * kCharacterWidth));
 }
 
 }  // namespace
@@ -103,16 +116,8 @@ void WriteHeaderTitleFrame(Units& io, const ZantekRun& run) {
   const std::int32_t zero = 0;
   io.Write(kPlotUnit, "(A23,4I4,';\"')", "\"IP603,521,7721,7639;SC", zero, limit, zero, limit);
 
-  // The title roughly centred over the rows of nodes, two node spacings beyond the last column.
-  const std::int32_t lt = LastNonBlank(run.title, kTitleColumnsForPosition);
-  float xt = 1.0f;
-  if (lt != 0) {
-    xt = static_cast<float>(
-        double(1.0f) + double(0.8f) * double(0.5f) *
-                           (double(Sub32(nr, 1)) - double(Add32(lt, 2)) * double(run.charHeight) *
-                                                       double(3.0f) / double(4.0f)));
-  }
-  const float yt = static_cast<float>(double(Add32(nc, 2)) * double(kNodeSpacing));
+  const float xt = TitleX(run);
+  const float yt = StoreReal(double(Add32(nc, kTitleRowOffset)) * double(kNodeSpacing));
   io.Write(kPlotUnit, "(A4,2F6.2,';SP1;\"')", "\"PA,", xt, yt);
 
   std::string label = LabelPrefix(run) + run.title.substr(0, kTitleColumnsWritten);

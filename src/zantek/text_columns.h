@@ -1,4 +1,5 @@
-// Columns of fixed-length texts, counted from 1 and checked against the text's length.
+// Columns of fixed-length texts, counted from 1 and checked against the text's length as
+// substrings are (a column beyond the text stops the run).
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,8 @@ char At(const std::string& text, std::int32_t column);
 void Put(std::string& text, std::int32_t first, std::string_view part);
 // The last non-blank column among columns 1 to last (0 when they are all blank).
 std::int32_t LastNonBlank(const std::string& text, std::int32_t last);
+// The DIGITS character of a digit: entry 1..10 gives "1".."9", "0"; 0 gives "0" as 10 does.
+char DecimalDigit(std::int32_t digit);
 // The nearest integer, halves away from zero (NINT); a value beyond 32 bits stops.
 std::int32_t Nint32(double value);
 

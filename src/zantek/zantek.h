@@ -39,6 +39,9 @@ inline constexpr std::int32_t kTypedNameColumns = 26;
 inline constexpr std::size_t kTitleLength = 60;
 inline constexpr std::size_t kMessageLength = 60;
 
+// The type code of a station: kStationCodeBase times the station number plus the station kind.
+inline constexpr std::int32_t kStationCodeBase = 10;
+
 enum class PlotKind { Concentration, Current };
 
 struct Point {
