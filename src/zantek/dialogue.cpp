@@ -39,11 +39,11 @@ bool AskForField(Units& io, ZantekRun& run, std::string_view fieldLine) {
 }
 
 // "0." and the two digits of a value 0..99.
-std::string SizePart(std::int32_t value) {
-  std::string part = "0.";
-  part += DecimalDigit(value / 10);
-  part += DecimalDigit(value % 10);
-  return part;
+std::string TwoDecimals(std::int32_t value) {
+  std::string text = "0.";
+  text += DecimalDigit(value / 10);
+  text += DecimalDigit(value % 10);
+  return text;
 }
 
 // The character size in centimetres for a character height in grid steps.
@@ -182,7 +182,7 @@ void AskCharacterSize(Units& io, ZantekRun& run) {
     const std::int32_t hh = SizeDigits(hundredths);
     if (hh >= 1) {
       const std::int32_t ww = SizeDigits(double(hundredths) / 2.0);
-      run.sizeString = SizePart(ww) + "," + SizePart(hh);
+      run.sizeString = TwoDecimals(ww) + "," + TwoDecimals(hh);
       run.chu = StoreReal(double(kNodeSpacing) * run.charHeight);
       return;
     }

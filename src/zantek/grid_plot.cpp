@@ -7,7 +7,7 @@ namespace bravelt::zantek {
 
 namespace {
 
-// The plot file, section after section, and the notice naming it once it is complete.
+// The plot file, from the header to the axes, and the notice naming it once it is complete.
 void WritePlot(Units& io, ZantekRun& run) {
   OpenPlotFile(io, run);
   WriteHeaderTitleFrame(io, run);

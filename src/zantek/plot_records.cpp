@@ -13,7 +13,7 @@ namespace bravelt::zantek {
 
 // The plot is written beside the file of its name and takes that name only once it is complete:
 // an old plot that the user agreed to replace stays as it was until then, and a run that fails
-// on the way leaves neither a part of the new plot nor a gap where the old one was. An end for
+// on the way leaves neither a piece of the new plot nor a gap where the old one was. An end for
 // lack of room in the outline is a normal end: the plot cut there takes the name.
 void OpenPlotFile(Units& io, const ZantekRun& run) {
   io.OpenReplacement(kPlotUnit, PlotFileName(run));

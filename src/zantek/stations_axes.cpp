@@ -1,4 +1,4 @@
-// The last sections of the plot: marks and labels of the points or stations, the numbered X and
+// The end of the plot: marks and labels of the points or stations, the numbered X and
 // Y axes; and the boxed notice on the console once the plot file is closed.
 #include <cstdint>
 #include <string>

@@ -10,8 +10,8 @@ namespace bravelt::zantek {
 
 // Text(column:column).
 char At(const std::string& text, std::int32_t column);
-// Text(first:first+size-1) = part.
-void Put(std::string& text, std::int32_t first, std::string_view part);
+// Text(first:first+size-1) = piece.
+void Put(std::string& text, std::int32_t first, std::string_view piece);
 // The last non-blank column among columns 1 to last (0 when they are all blank).
 std::int32_t LastNonBlank(const std::string& text, std::int32_t last);
 // The DIGITS character of a digit: entry 1..10 gives "1".."9", "0"; 0 gives "0" as 10 does.

@@ -143,7 +143,7 @@ std::vector<Case> Cases() {
            Join(CurrentFiles(kRegion, kAdjust),
                 {{"OPIER.AUX", Crlf({"2 2 1", "99 99 1", "-1 3 1"})}}),
            kCurrent, {}, Outcome::Ends, "P.WPG", 0),
-      // A pier record that cannot be read leaves no part of the plot.
+      // A pier record that cannot be read leaves nothing of the plot.
       Case("OPIER.AUX not numbers",
            Join(CurrentFiles(kRegion, kAdjust), {{"OPIER.AUX", Crlf({"2 2 1", "two 3 1"})}}),
            kCurrent, {}, Outcome::Stops, "READ(OPIER.AUX)", 1, kNoPlot),

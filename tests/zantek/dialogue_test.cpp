@@ -174,35 +174,41 @@ TEST(ZantekDialogue, FileNameRules) {
 TEST(ZantekDialogue, OverwriteQuestion) {
   const std::string question =
       Shown("There exist a HPGL-file. Do you wish to overwrite it? (Y/N): ");
-  {
+  struct Case {
+    std::string what;
+    std::string answers;
+    bool regionFile;
+    std::size_t names;      // how often the name is asked
+    bool replaced;          // ABC.WPG holds the new plot
+    std::string otherPlot;  // a plot made under another name instead ("" for none)
+  };
+  const std::vector<Case> cases = {
+      {"declined: another name", "y\nABC\nn\nDEF\ny\nT\n", true, 2, false, "DEF.WPG"},
+      {"agreed", "y\nABC\ny\ny\nT\n", true, 1, true, ""},
+      {"agreed, no region file", "y\nABC\ny\n", false, 1, false, ""},
+  };
+  for (const Case& c : cases) {
     WorkDir dir;
     CurrentFieldFiles(dir, 12, 10, GridRows(12, 10, {}));
+    if (!c.regionFile)
+      dir.Remove("IZVOR.AUX");
     dir.Write("ABC.WPG", "old");
-    RunResult r = RunZantek(dir, "y\nABC\nn\nDEF\ny\nT\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(bravelt::test::CountOf(r.out, question), 1u);
-    EXPECT_EQ(bravelt::test::CountOf(r.out, "illustrated grid (omitting the extension): "), 2u);
-    EXPECT_EQ(dir.Read("ABC.WPG"), "old");
-    EXPECT_EQ(Records(dir.Read("DEF.WPG"))[0], Header(15));
-  }
-  {
-    WorkDir dir;
-    CurrentFieldFiles(dir, 12, 10, GridRows(12, 10, {}));
-    dir.Write("ABC.WPG", "old");
-    RunResult r = RunZantek(dir, "y\nABC\ny\ny\nT\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(bravelt::test::CountOf(r.out, question), 1u);
-    EXPECT_EQ(Records(dir.Read("ABC.WPG"))[0], Header(15));
-  }
-  {
-    WorkDir dir;
-    CurrentFieldFiles(dir, 12, 10, GridRows(12, 10, {}));
-    dir.Remove("IZVOR.AUX");
-    dir.Write("ABC.WPG", "old");
-    RunResult r = RunZantek(dir, "y\nABC\ny\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(dir.Read("ABC.WPG"), "old");
-    EXPECT_EQ(r.out.substr(r.out.size() - question.size()), question);
+    RunResult r = RunZantek(dir, c.answers);
+    ASSERT_EQ(r.status, 0) << c.what << r.err;
+    EXPECT_EQ(bravelt::test::CountOf(r.out, question), 1u) << c.what;
+    EXPECT_EQ(bravelt::test::CountOf(r.out, "illustrated grid (omitting the extension): "), c.names)
+        << c.what;
+    if (c.replaced) {
+      EXPECT_EQ(Records(dir.Read("ABC.WPG"))[0], Header(15)) << c.what;
+    } else {
+      EXPECT_EQ(dir.Read("ABC.WPG"), "old") << c.what;
+    }
+    if (!c.otherPlot.empty()) {
+      EXPECT_EQ(Records(dir.Read(c.otherPlot))[0], Header(15)) << c.what;
+    }
+    if (!c.regionFile) {
+      EXPECT_EQ(r.out.substr(r.out.size() - question.size()), question) << c.what;
+    }
   }
 }
 
