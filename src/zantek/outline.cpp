@@ -15,6 +15,13 @@ struct Node {
   std::int32_t j = 0;
 };
 
+constexpr std::int32_t kCellCorners = 4;
+constexpr std::int32_t kSideCorners = 2;
+
+bool OnGrid(const ZantekRun& run, std::int32_t i, std::int32_t j) {
+  return i >= 1 && i <= run.grid.nr && j >= 1 && j <= run.grid.nc;
+}
+
 std::int16_t WetAt(const ZantekRun& run, std::int32_t i, std::int32_t j) {
   return run.wet(GridIndex(run.grid, i, j));
 }
@@ -43,7 +50,7 @@ void CollectCellSides(Units& io, ZantekRun& run) {
     for (std::int32_t j = 1; j <= run.grid.nc - 1; ++j) {
       const std::int32_t w = Add32(Add32(WetAt(run, i, j), WetAt(run, i + 1, j)),
                                    Add32(WetAt(run, i, j + 1), WetAt(run, i + 1, j + 1)));
-      if (w != 2 && w != 3)
+      if (w < kSideCorners || w >= kCellCorners)
         continue;
       for (std::int32_t r = i; r <= i + 1; ++r) {
         if (BothWet(run, r, j, r, j + 1))
@@ -71,7 +78,7 @@ void CollectPiers(Units& io, ZantekRun& run) {
     std::int32_t i = 0, j = 0, p = 0;
     if (!io.ReadOrEof(kPierUnit, kFree, i, j, p))
       break;
-    if (i < 1 || i > run.grid.nr || j < 1 || j > run.grid.nc)
+    if (!OnGrid(run, i, j))
       continue;
     if (!anchored || p != current) {
       anchor = Node{i, j};
@@ -97,9 +104,7 @@ void MarkSegmentEnds(ZantekRun& run) {
 }
 
 bool Marked(const ZantekRun& run, std::int32_t i, std::int32_t j) {
-  if (i < 1 || i > run.grid.nr || j < 1 || j > run.grid.nc)
-    return false;
-  return WetAt(run, i, j) != 0;
+  return OnGrid(run, i, j) && WetAt(run, i, j) != 0;
 }
 
 // The marked neighbours of a node, looked at above, left, right and below it.

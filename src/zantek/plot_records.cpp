@@ -31,6 +31,7 @@ constexpr char kEtx = '\x03';
 constexpr std::string_view kPenUp = "PU";
 constexpr std::string_view kPenDown = "PD";
 constexpr std::size_t kPenRecordLength = 22;
+constexpr std::size_t kSizeLineLength = 30;
 constexpr std::int32_t kTitleColumnsForPosition = 40;
 constexpr std::size_t kTitleColumnsWritten = 38;
 constexpr std::int32_t kTitleSpareCharacters = 2;
@@ -151,7 +152,7 @@ void WriteSizeLine(Units& io, const ZantekRun& run) {
   std::string line = LabelPrefix(run);
   line += kEtx;
   line += '"';
-  line.resize(30, ' ');
+  line.resize(kSizeLineLength, ' ');
   io.Write(kPlotUnit, "(A30)", line);
 }
 
