@@ -1,44 +1,46 @@
-// The main flow of the grid plot, step by step.
+// The main flow of the grid plot: the dialogue, the grid, then the plot file and the notice.
 #include <memory>
 
 #include "zantek/zantek.h"
 
 namespace bravelt::zantek {
 
+namespace {
+
+// The plot file, from the header to the axes, and the notice naming it once it is complete.
+void WritePlot(Units& io, ZantekRun& run) {
+  OpenPlotFile(io, run);
+  WriteHeaderTitleFrame(io, run);
+  WriteWetNodes(io, run);
+  TraceOutline(io, run);
+  WriteSizeLine(io, run);
+  WriteStations(io, run);
+  WriteAxes(io, run);
+  io.Close(kPlotUnit);
+  WriteClosingNotice(io, run);
+}
+
+}  // namespace
+
 int ZantekMain(Units& io, const CommandLine& /*args*/) {
   auto run = std::make_unique<ZantekRun>();
 
-  // 1. and 2. Which grid is to be plotted, and its options.
+  // Which grid is to be plotted, its options, and the plot file's name.
   if (!AskPlotKind(io, *run))
     return 0;
   if (run->kind == PlotKind::Concentration)
     AskConcentrationOptions(io, *run);
-
-  // 3. The plot file's name.
   AskFileName(io, *run);
 
-  // 4. The grid size from the region file.
+  // Without a region file there is no grid size and no plot.
   if (!ReadRegionHeader(io, *run))
     return 0;
 
-  // 5. to 8. Character size, grid file, beep, title.
   AskCharacterSize(io, *run);
   ReadGridFile(io, *run);
   Beep(io);
   AskTitle(io, *run);
-
-  // 9. The plot file.
-  io.Open(kPlotUnit, PlotFileName(*run), FileStatus::New);
-  WriteHeaderTitleFrame(io, *run);
-  WriteWetNodes(io, *run);
-  TraceOutline(io, *run);
-  WriteSizeLine(io, *run);
-  WriteStations(io, *run);
-  WriteAxes(io, *run);
-  io.Close(kPlotUnit);
-  WriteClosingNotice(io, *run);
-
-  // 10.
+  WritePlot(io, *run);
   return 0;
 }
 

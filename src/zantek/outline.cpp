@@ -1,6 +1,7 @@
 // The outline of the water region and of the piers: segments from the partly wet cells and
 // from "OPIER.AUX" mark their end nodes, and chains through 4-adjacent marked nodes are drawn.
 #include <cstdint>
+#include <optional>
 
 #include "platform/stop.h"
 #include "zantek/zantek.h"
@@ -13,6 +14,13 @@ struct Node {
   std::int32_t i = 0;
   std::int32_t j = 0;
 };
+
+constexpr std::int32_t kCellCorners = 4;
+constexpr std::int32_t kSideCorners = 2;
+
+bool OnGrid(const ZantekRun& run, std::int32_t i, std::int32_t j) {
+  return i >= 1 && i <= run.grid.nr && j >= 1 && j <= run.grid.nc;
+}
 
 std::int16_t WetAt(const ZantekRun& run, std::int32_t i, std::int32_t j) {
   return run.wet(GridIndex(run.grid, i, j));
@@ -35,13 +43,14 @@ void AddSegment(Units& io, ZantekRun& run, std::int32_t i1, std::int32_t j1, std
       Segment{Checked16(i1), Checked16(j1), Checked16(i2), Checked16(j2)};
 }
 
-// 1. The sides of every partly wet cell whose two corners are both wet.
+// The sides of every partly wet cell (two or three wet corners) whose two corners are both wet;
+// a side shared by two such cells is added for each of them.
 void CollectCellSides(Units& io, ZantekRun& run) {
   for (std::int32_t i = 1; i <= run.grid.nr - 1; ++i) {
     for (std::int32_t j = 1; j <= run.grid.nc - 1; ++j) {
       const std::int32_t w = Add32(Add32(WetAt(run, i, j), WetAt(run, i + 1, j)),
                                    Add32(WetAt(run, i, j + 1), WetAt(run, i + 1, j + 1)));
-      if (w != 2 && w != 3)
+      if (w < kSideCorners || w >= kCellCorners)
         continue;
       for (std::int32_t r = i; r <= i + 1; ++r) {
         if (BothWet(run, r, j, r, j + 1))
@@ -55,7 +64,7 @@ void CollectCellSides(Units& io, ZantekRun& run) {
   }
 }
 
-// 2. Piers: the first record of each pier is its anchor, every further record of the same pier
+// Piers: the first record of each pier is its anchor, every further record of the same pier
 // joins its node to the anchor. The first record taken is always an anchor, whatever its pier
 // number; records whose node lies outside the grid are passed over.
 void CollectPiers(Units& io, ZantekRun& run) {
@@ -69,7 +78,7 @@ void CollectPiers(Units& io, ZantekRun& run) {
     std::int32_t i = 0, j = 0, p = 0;
     if (!io.ReadOrEof(kPierUnit, kFree, i, j, p))
       break;
-    if (i < 1 || i > run.grid.nr || j < 1 || j > run.grid.nc)
+    if (!OnGrid(run, i, j))
       continue;
     if (!anchored || p != current) {
       anchor = Node{i, j};
@@ -82,7 +91,7 @@ void CollectPiers(Units& io, ZantekRun& run) {
   io.Close(kPierUnit);
 }
 
-// 4. The wet mask becomes the marks: the end nodes of every segment.
+// The wet mask becomes the marks: the end nodes of every segment.
 void MarkSegmentEnds(ZantekRun& run) {
   for (std::int32_t i = 1; i <= run.grid.nr; ++i) {
     for (std::int32_t j = 1; j <= run.grid.nc; ++j) run.wet(GridIndex(run.grid, i, j)) = 0;
@@ -95,61 +104,64 @@ void MarkSegmentEnds(ZantekRun& run) {
 }
 
 bool Marked(const ZantekRun& run, std::int32_t i, std::int32_t j) {
-  if (i < 1 || i > run.grid.nr || j < 1 || j > run.grid.nc)
-    return false;
-  return WetAt(run, i, j) != 0;
+  return OnGrid(run, i, j) && WetAt(run, i, j) != 0;
 }
 
-// 6. One chain from a marked start node: at each node the marked neighbours are joined to it,
-// and the chain goes on from the last of them.
+// The marked neighbours of a node, looked at above, left, right and below it.
+struct Neighbours {
+  CheckedArray<Node, kMaxNeighbours> nodes;
+  std::int32_t count = 0;
+};
+
+Neighbours MarkedNeighbours(const ZantekRun& run, Node at) {
+  const Node around[4] = {{at.i - 1, at.j}, {at.i, at.j - 1}, {at.i, at.j + 1}, {at.i + 1, at.j}};
+  Neighbours found;
+  for (const Node& n : around) {
+    if (Marked(run, n.i, n.j)) {
+      found.count = Add32(found.count, 1);
+      found.nodes(found.count) = n;
+    }
+  }
+  return found;
+}
+
+// One chain from a marked start node: each node's mark is cleared as the chain passes it, its
+// marked neighbours are joined to it, and the chain goes on from the last of them. Neighbours
+// left behind keep their marks for a later chain.
 void TraceChain(Units& io, ZantekRun& run, Node start) {
-  CheckedArray<Node, kMaxNeighbours> found;
-  std::int32_t steps = 0;
+  PenUpAtNode(io, start.i, start.j);
   Node cur = start;
   for (;;) {
-    steps = Add32(steps, 1);
-    const Node around[4] = {
-        {cur.i - 1, cur.j}, {cur.i, cur.j - 1}, {cur.i, cur.j + 1}, {cur.i + 1, cur.j}};
-    std::int32_t count = 0;
-    for (const Node& n : around) {
-      if (Marked(run, n.i, n.j)) {
-        count = Add32(count, 1);
-        found(count) = n;
-      }
-    }
+    const Neighbours found = MarkedNeighbours(run, cur);
     run.wet(GridIndex(run.grid, cur.i, cur.j)) = 0;
-    if (steps == 1)
-      PenUpAtNode(io, cur.i, cur.j);
-    if (count == 0)
+    if (found.count == 0)
       return;
-    if (count == 1) {
-      PenDownAtNode(io, found(1).i, found(1).j);
+    if (found.count == 1) {
+      PenDownAtNode(io, found.nodes(1).i, found.nodes(1).j);
     } else {
-      for (std::int32_t k = 1; k <= count; ++k) {
+      for (std::int32_t k = 1; k <= found.count; ++k) {
         PenUpAtNode(io, cur.i, cur.j);
-        PenDownAtNode(io, found(k).i, found(k).j);
+        PenDownAtNode(io, found.nodes(k).i, found.nodes(k).j);
       }
     }
-    cur = found(count);
+    cur = found.nodes(found.count);
   }
 }
 
-// 5. Chains from the first marked node until no mark is left.
-void TraceChains(Units& io, ZantekRun& run) {
-  for (;;) {
-    bool found = false;
-    for (std::int32_t i = 1; i <= run.grid.nr && !found; ++i) {
-      for (std::int32_t j = 1; j <= run.grid.nc; ++j) {
-        if (WetAt(run, i, j) != 0) {
-          TraceChain(io, run, Node{i, j});
-          found = true;
-          break;
-        }
-      }
+// The first marked node, row by row; none when no mark is left.
+std::optional<Node> FirstMark(const ZantekRun& run) {
+  for (std::int32_t i = 1; i <= run.grid.nr; ++i) {
+    for (std::int32_t j = 1; j <= run.grid.nc; ++j) {
+      if (WetAt(run, i, j) != 0)
+        return Node{i, j};
     }
-    if (!found)
-      return;
   }
+  return std::nullopt;
+}
+
+// Chains from the first marked node until no mark is left.
+void TraceChains(Units& io, ZantekRun& run) {
+  while (const std::optional<Node> start = FirstMark(run)) TraceChain(io, run, *start);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
-// The last sections of the plot: marks and labels of the points or stations, the numbered X and
+// The end of the plot: marks and labels of the points or stations, the numbered X and
 // Y axes; and the boxed notice on the console once the plot file is closed.
 #include <cstdint>
 #include <string>
 
-#include "shared/digits.h"
+#include "shared/real32.h"
 #include "zantek/text_columns.h"
 #include "zantek/zantek.h"
 
@@ -14,7 +14,35 @@ namespace {
 constexpr char kEtx = '\x03';
 constexpr std::int32_t kLabelField = 21;  // first column of the label field in the label line
 constexpr std::size_t kLabelFieldLength = 20;
+constexpr std::int32_t kLabelRowOffset = 3;     // a label stands 3 rows beyond its mark
+constexpr std::int32_t kLabelColumnOffset = 1;  // and 1 column above it
+constexpr double kPointRadius = 0.5;  // grid steps: the circles of the current field's points
+
+// Point classes of the current field with a letter of their own; the others are "C".
+constexpr std::int16_t kClassG = 1;
+constexpr std::int16_t kClassF = 11;
+// Station kinds of the concentration field.
+constexpr std::int16_t kKindB = 1;
+constexpr std::int16_t kKindQ = 2;
+constexpr std::int16_t kKindS = 3;
+// A station number above this one has no digit of its own in its label.
+constexpr std::int32_t kLastDigitStation = 10;
+
+// Axes: a number every 10 rows or columns, at a tick from the frame to two node spacings beyond
+// it; the number stands beyond the tick by 1.5 (X) or 2.0 (Y) plot character heights.
 constexpr std::int32_t kAxisStep = 10;
+constexpr double kTickLength = 2.0;  // node spacings
+constexpr double kXNumberOffset = 1.5;
+constexpr double kYNumberOffset = 2.0;
+
+// The closing notice: a double-line box in columns 2 to 49 of code page 437 characters.
+constexpr std::int32_t kBoxLeft = 2;
+constexpr std::int32_t kBoxRight = 49;
+constexpr std::int32_t kNameFieldFirst = 12;  // the name is centred on the field 13 .. 44
+constexpr std::int32_t kDotsFirst = 13;
+constexpr std::size_t kDots = 32;
+constexpr std::int32_t kNameColumns = 29;  // the name's columns looked at for its end
+constexpr std::int32_t kNameCentre = 30;
 
 // The label field: the text, ETX, a quote, blanks.
 std::string LabelField(const std::string& text) {
@@ -25,12 +53,18 @@ std::string LabelField(const std::string& text) {
   return field;
 }
 
-// A label line at node (i + 3, j + 1), beyond and above the mark at node (i, j).
-void WriteLabel(Units& io, std::string& line, std::int16_t i, std::int16_t j,
-                const std::string& text) {
-  PenUpAtNode(io, Checked16(std::int32_t{i} + 3), Checked16(std::int32_t{j} + 1));
+// The label line with the text in its label field.
+void WriteLabelLine(Units& io, std::string& line, const std::string& text) {
   Put(line, kLabelField, LabelField(text));
   io.Write(kPlotUnit, "(A40)", line);
+}
+
+// A label beyond and above the mark at node (i, j).
+void WriteLabel(Units& io, std::string& line, std::int16_t i, std::int16_t j,
+                const std::string& text) {
+  PenUpAtNode(io, Checked16(std::int32_t{i} + kLabelRowOffset),
+              Checked16(std::int32_t{j} + kLabelColumnOffset));
+  WriteLabelLine(io, line, text);
 }
 
 // A number without leading blanks.
@@ -41,53 +75,105 @@ std::string NumberText(std::int32_t value) {
 
 // The station number's label digit; a number above 10 is shown whole.
 std::string StationDigit(std::int32_t station) {
-  if (station > 10)
+  if (station > kLastDigitStation)
     return NumberText(station);
-  return std::string(1, Digit(station == 0 ? 10 : station));
+  return std::string(1, DecimalDigit(station));
 }
 
-void MarkWithCircle(Units& io, std::int16_t i, std::int16_t j, float radius) {
+void MarkWithCircle(Units& io, std::int16_t i, std::int16_t j, const std::string& circle) {
   PenUpAtNode(io, i, j);
-  Circle(io, radius);
+  io.Write(kPlotUnit, "(A)", circle);
   PenUpAtNode(io, i, j);
 }
 
-void CurrentPoint(Units& io, std::string& line, const Point& p, float radius) {
-  MarkWithCircle(io, p.i, p.j, radius);
-  const char* letter = p.code == 1 ? "G" : p.code == 11 ? "F" : "C";
+// A triangle around node (i, j), its apex one column above the node.
+void MarkWithTriangle(Units& io, std::int16_t i, std::int16_t j) {
+  const std::int16_t up = Checked16(std::int32_t{j} + 1);
+  const std::int16_t down = Checked16(std::int32_t{j} - 1);
+  PenUpAtNode(io, i, up);
+  PenDownAtNode(io, Checked16(std::int32_t{i} - 1), down);
+  PenDownAtNode(io, Checked16(std::int32_t{i} + 1), down);
+  PenDownAtNode(io, i, up);
+}
+
+void CurrentPoint(Units& io, std::string& line, const Point& p, const std::string& circle) {
+  MarkWithCircle(io, p.i, p.j, circle);
+  const char* letter = p.code == kClassG ? "G" : p.code == kClassF ? "F" : "C";
   WriteLabel(io, line, p.i, p.j, letter);
 }
 
-void Station(Units& io, std::string& line, const ZantekRun& run, const Point& p, float radius) {
-  const std::int16_t station = Checked16(p.code / 10);
-  const std::int16_t kind = Checked16(p.code % 10);
-  const std::int16_t i = p.i;
-  const std::int16_t j = p.j;
+// A station: its code is 10 times the station number plus its kind.
+void Station(Units& io, std::string& line, const ZantekRun& run, const Point& p,
+             const std::string& circle) {
+  const std::int16_t station = Checked16(p.code / kStationCodeBase);
+  const std::int16_t kind = Checked16(p.code % kStationCodeBase);
   switch (kind) {
-    case 1:
-      MarkWithCircle(io, i, j, radius);
+    case kKindB:
+      MarkWithCircle(io, p.i, p.j, circle);
       if (run.showB)
-        WriteLabel(io, line, i, j, "B" + StationDigit(station));
+        WriteLabel(io, line, p.i, p.j, "B" + StationDigit(station));
       break;
-    case 2: {
-      const std::int16_t up = Checked16(std::int32_t{j} + 1);
-      const std::int16_t down = Checked16(std::int32_t{j} - 1);
-      PenUpAtNode(io, i, up);
-      PenDownAtNode(io, Checked16(std::int32_t{i} - 1), down);
-      PenDownAtNode(io, Checked16(std::int32_t{i} + 1), down);
-      PenDownAtNode(io, i, up);
+    case kKindQ:
+      MarkWithTriangle(io, p.i, p.j);
       if (run.showQ)
-        WriteLabel(io, line, i, j, "Q" + StationDigit(station));
+        WriteLabel(io, line, p.i, p.j, "Q" + StationDigit(station));
       break;
-    }
-    case 3:
-      MarkWithCircle(io, i, j, radius);
+    case kKindS:
+      MarkWithCircle(io, p.i, p.j, circle);
       if (run.showS)
-        WriteLabel(io, line, i, j, "S ");
+        WriteLabel(io, line, p.i, p.j, "S ");
       break;
     default:
       break;
   }
+}
+
+enum class Axis { X, Y };
+
+// A pen move to the point at `along` on the axis and `across` from it.
+void MoveOnAxis(Units& io, Axis axis, bool down, float along, float across) {
+  const float x = axis == Axis::X ? along : across;
+  const float y = axis == Axis::X ? across : along;
+  if (down) {
+    PenDown(io, x, y);
+  } else {
+    PenUp(io, x, y);
+  }
+}
+
+// The ticks and numbers of one axis for rows (or columns) 1, 11, 21, ... up to count; the
+// numbers stand `numberAt` from the axis.
+void WriteAxis(Units& io, Axis axis, std::int32_t count, float numberAt, std::string& line) {
+  const float tickEnd = StoreReal(double(kOrigin) - double(kNodeSpacing) * kTickLength);
+  Put(line, kLabelField, std::string(kLabelFieldLength, ' '));
+  for (std::int32_t n = 1; n <= count; n = Add32(n, kAxisStep)) {
+    const float along = NodeX(n);
+    MoveOnAxis(io, axis, false, along, kOrigin);
+    MoveOnAxis(io, axis, true, along, tickEnd);
+    MoveOnAxis(io, axis, false, along, numberAt);
+    WriteLabelLine(io, line, NumberText(n));
+  }
+}
+
+// The position of an axis' numbers: beyond the ticks by a number of plot character heights.
+float NumberPosition(const ZantekRun& run, double heights) {
+  return StoreReal(double(kOrigin) - double(kNodeSpacing) * kTickLength -
+                   heights * double(run.chu));
+}
+
+// A line of the closing notice: blank but for the box's sides (or corners) in its columns.
+std::string NoticeLine(char left, char right) {
+  std::string line(kMessageLength, ' ');
+  Put(line, kBoxLeft, std::string(1, left));
+  Put(line, kBoxRight, std::string(1, right));
+  return line;
+}
+
+// The top or bottom edge of the notice's box.
+std::string NoticeEdge(char left, char right) {
+  std::string line = NoticeLine(left, right);
+  Put(line, kBoxLeft + 1, std::string(static_cast<std::size_t>(kBoxRight - kBoxLeft - 1), '\xCD'));
+  return line;
 }
 
 }  // namespace
@@ -95,76 +181,44 @@ void Station(Units& io, std::string& line, const ZantekRun& run, const Point& p,
 void WriteStations(Units& io, const ZantekRun& run) {
   std::string line = LabelPrefix(run) + std::string(kLabelFieldLength, ' ');
   const float radius = run.kind == PlotKind::Current
-                           ? static_cast<float>(double(0.8f) * double(0.5f))
-                           : static_cast<float>(double(0.8f) * run.markRadiusFactor);
+                           ? StoreReal(double(kNodeSpacing) * kPointRadius)
+                           : StoreReal(double(kNodeSpacing) * run.markRadiusFactor);
+  const std::string circle = CircleRecord(radius);
   for (std::int32_t n = 1; n <= run.pointCount; ++n) {
     const Point& p = run.points(n);
     if (run.kind == PlotKind::Current) {
-      CurrentPoint(io, line, p, radius);
+      CurrentPoint(io, line, p, circle);
     } else {
-      Station(io, line, run, p, radius);
+      Station(io, line, run, p, circle);
     }
   }
 }
 
-// Ticks from the frame to two node spacings below it, with the numbers 1, 11, 21, ...
 void WriteAxes(Units& io, const ZantekRun& run) {
   std::string line = LabelPrefix(run) + std::string(kLabelFieldLength, ' ');
-  const float tickEnd = static_cast<float>(double(1.0f) - double(0.8f) * double(2.0f));
-
-  const float yl = static_cast<float>(double(1.0f) - double(0.8f) * double(2.0f) -
-                                      double(1.5f) * double(run.chu));
-  for (std::int32_t i = 1; i <= run.grid.nr; i = Add32(i, kAxisStep)) {
-    const float x = NodeX(i);
-    PenUp(io, x, kOrigin);
-    PenDown(io, x, tickEnd);
-    PenUp(io, x, yl);
-    Put(line, kLabelField, LabelField(NumberText(i)));
-    io.Write(kPlotUnit, "(A40)", line);
-  }
-
-  Put(line, kLabelField, std::string(kLabelFieldLength, ' '));
-  const float xl = static_cast<float>(double(1.0f) - double(0.8f) * double(2.0f) -
-                                      double(2.0f) * double(run.chu));
-  for (std::int32_t j = 1; j <= run.grid.nc; j = Add32(j, kAxisStep)) {
-    const float y = NodeX(j);
-    PenUp(io, kOrigin, y);
-    PenDown(io, tickEnd, y);
-    PenUp(io, xl, y);
-    Put(line, kLabelField, LabelField(NumberText(j)));
-    io.Write(kPlotUnit, "(A40)", line);
-  }
+  WriteAxis(io, Axis::X, run.grid.nr, NumberPosition(run, kXNumberOffset), line);
+  WriteAxis(io, Axis::Y, run.grid.nc, NumberPosition(run, kYNumberOffset), line);
 }
 
-// A double-line box of code page 437 naming the plot file.
+// A double-line box of code page 437 naming the plot file, the name centred over middle dots.
 void WriteClosingNotice(Units& io, const ZantekRun& run) {
-  const std::string bar(46, '\xCD');
   io.Write(Console, "(/)");
+  io.Write(Console, "(A60)", NoticeEdge('\xC9', '\xBB'));
 
-  std::string top(kMessageLength, ' ');
-  Put(top, 2, "\xC9" + bar + "\xBB");
-  io.Write(Console, "(A60)", top);
-
-  std::string nameLine(kMessageLength, ' ');
-  Put(nameLine, 2, "\xBA");
-  Put(nameLine, 3, " The file ");
-  Put(nameLine, 13, std::string(32, '\xFA'));
-  Put(nameLine, 45, "for ");
-  Put(nameLine, 49, "\xBA");
-  const std::int32_t n2 = LastNonBlank(run.fileName, 29);
-  const std::int32_t h = (30 - n2) / 2;
-  Put(nameLine, 12 + h, run.fileName.substr(0, static_cast<std::size_t>(n2) + 1));
+  std::string nameLine = NoticeLine('\xBA', '\xBA');
+  Put(nameLine, kBoxLeft + 1, " The file ");
+  Put(nameLine, kDotsFirst, std::string(kDots, '\xFA'));
+  Put(nameLine, kBoxRight - 4, "for ");
+  const std::int32_t n2 = LastNonBlank(run.fileName, kNameColumns);
+  const std::int32_t h = (kNameCentre - n2) / 2;
+  Put(nameLine, kNameFieldFirst + h, run.fileName.substr(0, static_cast<std::size_t>(n2) + 1));
   io.Write(Console, "(A60)", nameLine);
 
-  std::string textLine(kMessageLength, ' ');
-  Put(textLine, 2, "\xBA");
-  Put(textLine, 4, "    plotting the grid has been created.");
-  Put(textLine, 49, "\xBA");
+  std::string textLine = NoticeLine('\xBA', '\xBA');
+  Put(textLine, kBoxLeft + 2, "    plotting the grid has been created.");
   io.Write(Console, "(A60)", textLine);
 
-  std::string bottom(kMessageLength, ' ');
-  Put(bottom, 2, "\xC8" + bar + "\xBC");
-  io.Write(Console, "(A60)", bottom);
+  io.Write(Console, "(A60)", NoticeEdge('\xC8', '\xBC'));
 }
 
 }  // namespace bravelt::zantek

@@ -5,31 +5,22 @@
 
 #include "platform/checked.h"
 #include "platform/stop.h"
+#include "shared/digits.h"
 
 namespace bravelt::zantek {
 
-namespace {
-
-void CheckColumns(const std::string& text, std::int64_t first, std::int64_t last) {
-  if (first < 1 || last > static_cast<std::int64_t>(text.size()) || last < first) {
-    CheckStop(kCheckSubstring, "substring range " + std::to_string(first) + ":" +
-                                   std::to_string(last) + " of a text of length " +
-                                   std::to_string(text.size()));
-  }
-}
-
-}  // namespace
-
 char At(const std::string& text, std::int32_t column) {
-  CheckColumns(text, column, column);
-  return text[static_cast<std::size_t>(column - 1)];
+  return Substring(text, column, column).front();
 }
 
-void Put(std::string& text, std::int32_t first, std::string_view part) {
-  if (part.empty())
+void Put(std::string& text, std::int32_t first, std::string_view piece) {
+  if (piece.empty())
     return;
-  CheckColumns(text, first, std::int64_t{first} + static_cast<std::int64_t>(part.size()) - 1);
-  text.replace(static_cast<std::size_t>(first - 1), part.size(), part);
+  // The columns are checked as a substring of the text before they are replaced.
+  const std::int32_t last =
+      Checked32(std::int64_t{first} + static_cast<std::int64_t>(piece.size()) - 1);
+  Substring(text, first, last);
+  text.replace(static_cast<std::size_t>(first - 1), piece.size(), piece);
 }
 
 std::int32_t LastNonBlank(const std::string& text, std::int32_t last) {
@@ -38,6 +29,10 @@ std::int32_t LastNonBlank(const std::string& text, std::int32_t last) {
       return k;
   }
   return 0;
+}
+
+char DecimalDigit(std::int32_t digit) {
+  return Digit(digit == 0 ? 10 : digit);
 }
 
 std::int32_t Nint32(double value) {

@@ -1,4 +1,5 @@
-// Columns of fixed-length texts, counted from 1 and checked against the text's length.
+// Columns of fixed-length texts, counted from 1 and checked against the text's length as
+// substrings are (a column beyond the text stops the run).
 #pragma once
 
 #include <cstdint>
@@ -9,10 +10,12 @@ namespace bravelt::zantek {
 
 // Text(column:column).
 char At(const std::string& text, std::int32_t column);
-// Text(first:first+size-1) = part.
-void Put(std::string& text, std::int32_t first, std::string_view part);
+// Text(first:first+size-1) = piece.
+void Put(std::string& text, std::int32_t first, std::string_view piece);
 // The last non-blank column among columns 1 to last (0 when they are all blank).
 std::int32_t LastNonBlank(const std::string& text, std::int32_t last);
+// The DIGITS character of a digit: entry 1..10 gives "1".."9", "0"; 0 gives "0" as 10 does.
+char DecimalDigit(std::int32_t digit);
 // The nearest integer, halves away from zero (NINT); a value beyond 32 bits stops.
 std::int32_t Nint32(double value);
 

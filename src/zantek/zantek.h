@@ -30,12 +30,17 @@ inline constexpr int kPlotUnit = 20;    // the plot file
 // Plot coordinates: node spacing and the position of node (1, 1).
 inline constexpr float kNodeSpacing = 0.8f;
 inline constexpr float kOrigin = 1.0f;
+// The plot's scale runs from 0 to NR + kScaleMargin on both axes.
+inline constexpr std::int32_t kScaleMargin = 3;
 
 // Text lengths.
 inline constexpr std::size_t kFileNameLength = 30;
 inline constexpr std::int32_t kTypedNameColumns = 26;
 inline constexpr std::size_t kTitleLength = 60;
 inline constexpr std::size_t kMessageLength = 60;
+
+// The type code of a station: kStationCodeBase times the station number plus the station kind.
+inline constexpr std::int32_t kStationCodeBase = 10;
 
 enum class PlotKind { Concentration, Current };
 
@@ -100,12 +105,13 @@ bool ReadRegionHeader(Units& io, ZantekRun& run);  // false: "IZVOR.AUX" cannot 
 void ReadGridFile(Units& io, ZantekRun& run);
 
 // Plot file records.
+void OpenPlotFile(Units& io, const ZantekRun& run);
 float NodeX(std::int32_t i);  // also the y of column i
 void PenUp(Units& io, float x, float y);
 void PenDown(Units& io, float x, float y);
 void PenUpAtNode(Units& io, std::int32_t i, std::int32_t j);
 void PenDownAtNode(Units& io, std::int32_t i, std::int32_t j);
-void Circle(Units& io, float radius);
+std::string CircleRecord(float radius);  // written under (A)
 std::string LabelPrefix(const ZantekRun& run);
 void WriteHeaderTitleFrame(Units& io, const ZantekRun& run);
 void WriteWetNodes(Units& io, const ZantekRun& run);

@@ -1,6 +1,11 @@
 // ZANTEK on bad input: missing, empty, truncated and corrupted IZVOR.AUX, ADJUST.AUX, ZATON.AUX
 // and OPIER.AUX, grids and point lists beyond the capacities, answers that run out or are not
-// numbers. No plot file is left behind by a stop before the plot is written.
+// numbers. No plot file is left behind by a stop before the plot is written, and an old plot
+// that the user agreed to replace is kept as it was when the run then fails.
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -138,10 +143,10 @@ std::vector<Case> Cases() {
            Join(CurrentFiles(kRegion, kAdjust),
                 {{"OPIER.AUX", Crlf({"2 2 1", "99 99 1", "-1 3 1"})}}),
            kCurrent, {}, Outcome::Ends, "P.WPG", 0),
-      // The plot is written up to the outline when a pier record cannot be read.
+      // A pier record that cannot be read leaves nothing of the plot.
       Case("OPIER.AUX not numbers",
            Join(CurrentFiles(kRegion, kAdjust), {{"OPIER.AUX", Crlf({"2 2 1", "two 3 1"})}}),
-           kCurrent, {}, Outcome::Stops, "READ(OPIER.AUX)", 1),
+           kCurrent, {}, Outcome::Stops, "READ(OPIER.AUX)", 1, kNoPlot),
       // Answers.
       Case("no answer to the name", CurrentFiles(kRegion, kAdjust), "y\n", {}, Outcome::Stops,
            "READ(CON)", 1, kNoPlot),
@@ -153,6 +158,120 @@ std::vector<Case> Cases() {
            Join(CurrentFiles(kRegion, kAdjust), {{"P.WPG", "old plot\r\n"}}), "y\nP\nn\n", {},
            Outcome::Stops, "READ(CON)", 1, {}, {"P.WPG"}),
   };
+}
+
+// The file-size limit of the programs started while it lives (a full disk): a write beyond it
+// fails instead of raising a signal.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    if (bytes == 0)
+      return;
+    active_ = true;
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    oldHandler_ = signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    if (!active_)
+      return;
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    signal(SIGXFSZ, oldHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  bool active_ = false;
+  rlimit saved_{};
+  sighandler_t oldHandler_ = SIG_DFL;
+};
+
+// An old plot "P.WPG" and a fault after the user agreed to replace it, or something that is not
+// a plot in its place.
+struct ReplacementCase {
+  std::string name;
+  Case::Files files;  // the work files besides the old plot
+  std::string input;
+  int status;
+  std::string err;               // on standard error ("" for none)
+  std::string out;               // on standard output ("" when not checked)
+  bool replaced = false;         // a normal end: the new plot has taken the old one's place
+  rlim_t fileSizeLimit = 0;      // bytes (0: none)
+  bool plotIsDirectory = false;  // a directory named "P.WPG" instead of an old plot
+};
+
+const std::string kOldPlot = "\"IP603,521,7721,7639;SC   0   9   0   9;\"\r\nold plot\r\n";
+// Current field with the old plot replaced: kind, name P, yes, standard characters, title.
+const std::string kReplace = "y\nP\ny\ny\nT\n";
+
+std::vector<ReplacementCase> ReplacementCases() {
+  std::vector<std::string> stripes;
+  for (int i = 0; i < 50; ++i) stripes = Join(stripes, Rows(1, 100, i % 2 ? "0" : "1"));
+  return {
+      {"disk full while the plot is written", CurrentFiles(kRegion, kAdjust), kReplace, 1,
+       "run-time error F", "", false, 512},
+      {"a directory in the place of the plot file", CurrentFiles(kRegion, kAdjust), kCurrent, 1,
+       "OPEN(P.WPG)", "", false, 0, true},
+      {"OPIER.AUX record not numbers",
+       Join(CurrentFiles(kRegion, kAdjust), {{"OPIER.AUX", Crlf({"2 2 1", "two 3 1"})}}), kReplace,
+       1, "READ(OPIER.AUX)"},
+      {"IZVOR.AUX missing", {{"DRAGA.AUX", kDraga}, {"ADJUST.AUX", kAdjust}}, kReplace, 0, ""},
+      {"grid beyond 5000 nodes", CurrentFiles(Region(80, 70), kAdjust), kReplace, 1, "",
+       "The grid has more than 5000 nodes."},
+      // The end for lack of room in the outline is a normal end: the plot cut there replaces
+      // the old one.
+      {"more than 2500 outline segments", CurrentFiles(Region(50, 100), Adjust(50, 100, stripes)),
+       kReplace, 0, "", "Too small arays", true},
+  };
+}
+
+TEST(BadInputZantekReplacement, UserFilesKept) {
+  for (const ReplacementCase& c : ReplacementCases()) {
+    SCOPED_TRACE(c.name);
+    WorkDir dir;
+    for (const auto& [name, bytes] : c.files) dir.Write(name, bytes);
+    if (c.plotIsDirectory) {
+      std::filesystem::create_directory(dir.File("P.WPG"));
+      dir.Write("P.WPG/PLOT.WPG", kOldPlot);
+    } else {
+      dir.Write("P.WPG", kOldPlot);
+    }
+    RunResult r;
+    {
+      FileSizeLimit limit(c.fileSizeLimit);
+      r = bravelt::test::Run("zantek", dir, c.input, {}, {}, 20);
+    }
+    const std::string report = "\n--- stdout:\n" + r.out + "\n--- stderr:\n" + r.err;
+    EXPECT_EQ(r.status, c.status) << report;
+    if (c.err.empty()) {
+      EXPECT_EQ(r.err, "") << report;
+    } else {
+      EXPECT_NE(r.err.find("run-time error F"), std::string::npos) << report;
+      EXPECT_NE(r.err.find(c.err), std::string::npos) << report;
+    }
+    if (!c.out.empty()) {
+      EXPECT_NE(r.out.find(c.out), std::string::npos) << report;
+    }
+
+    for (const auto& [name, bytes] : c.files) EXPECT_EQ(dir.Read(name), bytes) << name;
+    if (c.plotIsDirectory) {
+      EXPECT_TRUE(std::filesystem::is_directory(dir.File("P.WPG")));
+      EXPECT_EQ(dir.Read("P.WPG/PLOT.WPG"), kOldPlot);
+    } else if (c.replaced) {
+      const std::string plot = dir.Read("P.WPG");
+      EXPECT_NE(plot, kOldPlot);
+      EXPECT_EQ(plot.rfind("\"IP603,521,7721,7639;SC   0  53   0  53;\"\r\n", 0), 0u);
+    } else {
+      EXPECT_EQ(dir.Read("P.WPG"), kOldPlot);
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+      EXPECT_NE(entry.path().filename().string()[0], '.') << "left behind: " << entry.path();
+    }
+    EXPECT_EQ(dir.Files().size(), c.files.size() + (c.plotIsDirectory ? 0 : 1)) << report;
+  }
 }
 
 class BadInputZantek : public testing::TestWithParam<Case> {};

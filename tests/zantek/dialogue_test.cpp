@@ -170,39 +170,45 @@ TEST(ZantekDialogue, FileNameRules) {
 }
 
 // An existing plot file: kept when the user declines (the name is asked again), replaced when
-// the user agrees; deleted even when the plot then cannot be made.
+// the user agrees; kept as it was when the plot then cannot be made.
 TEST(ZantekDialogue, OverwriteQuestion) {
   const std::string question =
       Shown("There exist a HPGL-file. Do you wish to overwrite it? (Y/N): ");
-  {
+  struct Case {
+    std::string what;
+    std::string answers;
+    bool regionFile;
+    std::size_t names;      // how often the name is asked
+    bool replaced;          // ABC.WPG holds the new plot
+    std::string otherPlot;  // a plot made under another name instead ("" for none)
+  };
+  const std::vector<Case> cases = {
+      {"declined: another name", "y\nABC\nn\nDEF\ny\nT\n", true, 2, false, "DEF.WPG"},
+      {"agreed", "y\nABC\ny\ny\nT\n", true, 1, true, ""},
+      {"agreed, no region file", "y\nABC\ny\n", false, 1, false, ""},
+  };
+  for (const Case& c : cases) {
     WorkDir dir;
     CurrentFieldFiles(dir, 12, 10, GridRows(12, 10, {}));
+    if (!c.regionFile)
+      dir.Remove("IZVOR.AUX");
     dir.Write("ABC.WPG", "old");
-    RunResult r = RunZantek(dir, "y\nABC\nn\nDEF\ny\nT\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(bravelt::test::CountOf(r.out, question), 1u);
-    EXPECT_EQ(bravelt::test::CountOf(r.out, "illustrated grid (omitting the extension): "), 2u);
-    EXPECT_EQ(dir.Read("ABC.WPG"), "old");
-    EXPECT_EQ(Records(dir.Read("DEF.WPG"))[0], Header(15));
-  }
-  {
-    WorkDir dir;
-    CurrentFieldFiles(dir, 12, 10, GridRows(12, 10, {}));
-    dir.Write("ABC.WPG", "old");
-    RunResult r = RunZantek(dir, "y\nABC\ny\ny\nT\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(bravelt::test::CountOf(r.out, question), 1u);
-    EXPECT_EQ(Records(dir.Read("ABC.WPG"))[0], Header(15));
-  }
-  {
-    WorkDir dir;
-    CurrentFieldFiles(dir, 12, 10, GridRows(12, 10, {}));
-    dir.Remove("IZVOR.AUX");
-    dir.Write("ABC.WPG", "old");
-    RunResult r = RunZantek(dir, "y\nABC\ny\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_FALSE(dir.Exists("ABC.WPG"));
-    EXPECT_EQ(r.out.substr(r.out.size() - question.size()), question);
+    RunResult r = RunZantek(dir, c.answers);
+    ASSERT_EQ(r.status, 0) << c.what << r.err;
+    EXPECT_EQ(bravelt::test::CountOf(r.out, question), 1u) << c.what;
+    EXPECT_EQ(bravelt::test::CountOf(r.out, "illustrated grid (omitting the extension): "), c.names)
+        << c.what;
+    if (c.replaced) {
+      EXPECT_EQ(Records(dir.Read("ABC.WPG"))[0], Header(15)) << c.what;
+    } else {
+      EXPECT_EQ(dir.Read("ABC.WPG"), "old") << c.what;
+    }
+    if (!c.otherPlot.empty()) {
+      EXPECT_EQ(Records(dir.Read(c.otherPlot))[0], Header(15)) << c.what;
+    }
+    if (!c.regionFile) {
+      EXPECT_EQ(r.out.substr(r.out.size() - question.size()), question) << c.what;
+    }
   }
 }
 
@@ -222,9 +228,15 @@ TEST(ZantekDialogue, CharacterSize) {
       {12, "N\n0.3\n", "0.15,0.30", 0},    //
       {12, "n\n0.006\n", "0.00,0.01", 0},  // HH 1, WW 0
       {12, "n\n.455\n", "0.23,0.46", 0},   // 45.5 and 22.75 rounded up
-      // 0.033 is the single 0.032999999821: 0.49499999732 / 9 = 0.054999999702 cm, HH
-      // NINT(5.4999999702) = 5, WW NINT(2.7499999851) = 3 (in decimals HH would be 6)
-      {6, "n\n0.033\n", "0.03,0.05", 0},
+      // 3.0 * 15 / 100 = 0.45 cm (the single 0.449999988): its hundredths stored as the
+      // single 45.0, HH 45 and WW NINT(22.5) = 23
+      {97, "y\n", "0.23,0.45", 0},
+      // 0.005 cm (the single 0.004999999888): hundredths stored as 0.5, HH 1, WW 0
+      {12, "n\n0.005\n", "0.00,0.01", 0},
+      {12, "n\n0.0049\ny\n", "0.99,0.99", 1},  // 0.49 hundredths: HH 0
+      // 0.033 is the single 0.032999999821: 0.49499999732 / 9 = 0.054999999702 cm, whose
+      // hundredths are stored as the single 5.5: HH 6, WW NINT(2.75) = 3
+      {6, "n\n0.033\n", "0.03,0.06", 0},
       {40,
        "n\n0.01\n"
        "y\n",

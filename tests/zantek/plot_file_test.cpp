@@ -230,31 +230,29 @@ TEST(ZantekPlotFile, DryGridWholeFile) {
 
 // Axis numbers: NR = 45 gives 1 .. 41; a three-digit X number followed by Y number 1.
 TEST(ZantekPlotFile, AxisNumbers) {
-  {
+  struct Case {
+    std::int32_t nr;
+    std::string size;
+    std::vector<std::int32_t> xNumbers;
+  };
+  const std::vector<Case> cases = {
+      // 3.0 * 15 / 48 = 0.9375 cm: HH 94, WW NINT(46.875) = 47
+      {45, "0.47,0.94", {1, 11, 21, 31, 41}},
+      // 45 / 104 = 0.4327 cm: HH 43, WW NINT(21.63) = 22
+      {101, "0.22,0.43", {1, 11, 21, 31, 41, 51, 61, 71, 81, 91, 101}},
+  };
+  for (const Case& c : cases) {
     WorkDir dir;
-    CurrentFieldFiles(dir, 45, 2, GridRows(45, 2, {}));
+    CurrentFieldFiles(dir, c.nr, 2, GridRows(c.nr, 2, {}));
     RunResult r = RunZantek(dir, CurrentAnswers("A", "x"));
-    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.status, 0) << c.nr << r.err;
     auto records = PlotRecords(dir, "A.WPG");
-    // 3.0 * 15 / 48 = 0.9375 cm: HH 94, WW NINT(46.875) = 47
-    const std::string s = "0.47,0.94";
-    std::vector<std::string> tail = XAxis(s, "-4.20", {1, 11, 21, 31, 41});
-    Append(tail, YAxis(s, "-5.40", {1}));
-    ASSERT_GE(records.size(), tail.size());
-    EXPECT_EQ(std::vector<std::string>(records.end() - tail.size(), records.end()), tail);
-  }
-  {
-    WorkDir dir;
-    CurrentFieldFiles(dir, 101, 2, GridRows(101, 2, {}));
-    RunResult r = RunZantek(dir, CurrentAnswers("A", "x"));
-    ASSERT_EQ(r.status, 0) << r.err;
-    auto records = PlotRecords(dir, "A.WPG");
-    ASSERT_GE(records.size(), 5u);
-    // 45 / 104 = 0.4327 cm: HH 43, WW NINT(21.63) = 22
-    const std::string s = "0.22,0.43";
-    EXPECT_EQ(records[records.size() - 5], Label(s, "101"));
-    EXPECT_EQ(records.back(), Label(s, "1"));
-    EXPECT_EQ(records.back().substr(20), std::string("1\x03\"") + std::string(17, ' '));
+    std::vector<std::string> tail = XAxis(c.size, "-4.20", c.xNumbers);
+    Append(tail, YAxis(c.size, "-5.40", {1}));
+    ASSERT_GE(records.size(), tail.size()) << c.nr;
+    EXPECT_EQ(std::vector<std::string>(records.end() - tail.size(), records.end()), tail) << c.nr;
+    // after a three-digit number the label field holds "1", ETX, a quote and blanks only
+    EXPECT_EQ(records.back().substr(20), std::string("1\x03\"") + std::string(17, ' ')) << c.nr;
   }
 }
 
