@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "shared/real32.h"
 #include "trivo/trivo.h"
 
 namespace bravelt::trivo {
@@ -17,12 +18,17 @@ void WriteLine80(Units& io, std::string text) {
   io.Write(Console, "(A80)", text);
 }
 
-// Turns (x, y) about the window's origin.
+// Turns (x, y) about the window's origin. The offsets from the origin are kept in double, so
+// that they are exact and an unrotated frame (cosine 1, sine 0) gives every point back to the
+// last bit; each new coordinate is rounded once, and the point is overwritten only after both
+// are formed.
 void Rotate(const TrivoRun& run, float& x, float& y) {
-  const float dx = static_cast<float>(double(x) - run.x0);
-  const float dy = static_cast<float>(double(y) - run.y0);
-  x = static_cast<float>(double(dx) * run.cs + double(dy) * run.sn + run.x0);
-  y = static_cast<float>(double(dy) * run.cs - double(dx) * run.sn + run.y0);
+  const double dx = double(x) - run.x0;
+  const double dy = double(y) - run.y0;
+  const float rotatedX = StoreReal(dx * run.cs + dy * run.sn + run.x0);
+  const float rotatedY = StoreReal(dy * run.cs - dx * run.sn + run.y0);
+  x = rotatedX;
+  y = rotatedY;
 }
 
 // The next point after `from` with the given code (0 when there is none).

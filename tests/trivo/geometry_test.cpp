@@ -182,6 +182,28 @@ TEST(MapTransform, RotatesAboutTheWindowOrigin) {
   EXPECT_EQ(run->py2(1), -27.0f);
 }
 
+TEST(MapTransform, AnUnrotatedFrameGivesEveryCoordinateBackToTheLastBit) {
+  Units io;
+  // X - X0 = 3.487395 - 0.37 is not exact in 32 bits: rounded there, X would come back changed.
+  auto run = TransformRun(1.0f, 1.0f, 0.0f);
+  run->x0 = 0.37f;
+  run->y0 = 0.37f;
+  run->x(1) = 3.487395f;
+  run->y(1) = 3.487395f;
+  run->xc = 3.487395f;
+  run->px2(1) = 3.487395f;
+  run->py1(1) = 3.487395f;
+  MapTransform(*run, io);
+  EXPECT_EQ(run->x(1), 3.487395f);
+  EXPECT_EQ(run->y(1), 3.487395f);
+  EXPECT_EQ(run->xc, 3.487395f);
+  EXPECT_EQ(run->yc, 6.0f);
+  EXPECT_EQ(run->px1(1), 10.0f);
+  EXPECT_EQ(run->py1(1), 3.487395f);
+  EXPECT_EQ(run->px2(1), 3.487395f);
+  EXPECT_EQ(run->py2(1), 40.0f);
+}
+
 // A window of S = 10 grid units over map units of 1 (X0 = Y0 = 0, X1 = 10, NR = 11).
 std::unique_ptr<TrivoRun> SegmentRun(const std::vector<std::array<float, 3>>& points) {
   auto run = std::make_unique<TrivoRun>();
