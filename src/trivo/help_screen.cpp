@@ -52,7 +52,7 @@ std::string Padded(std::string_view text, std::int32_t width) {
 }  // namespace
 
 void HelpScreen(TrivoRun& run, Units& io) {
-  if (!run.wrotePomoc || !run.bauExists)
+  if (!run.wrotePomoc || !run.globalFieldExists)
     return;
 
   TextScreen::ClearScreen();

@@ -20,16 +20,16 @@ using test::RunWithLayer;
 std::unique_ptr<TrivoRun> IslandRun(const Picture& mask,
                                     const std::vector<std::array<float, 3>>& points) {
   auto run = RunWithLayer(mask);
-  run->d = 1.0f;
-  run->code.Fill(kUnusedPoint);
-  run->nmi = 1;
-  run->code(1) = 1;  // a coastline point comes first
+  run->cellSize = 1.0f;
+  run->pointCode.Fill(kUnusedPoint);
+  run->pointCount = 1;
+  run->pointCode(1) = 1;  // a coastline point comes first
   for (const auto& p : points) {
-    run->nmi += 1;
-    run->code(run->nmi) = static_cast<std::int32_t>(p[0]) + kIslandCodeOffset;
-    run->x(run->nmi) = p[1];
-    run->y(run->nmi) = p[2];
-    run->kmax = std::max(run->kmax, static_cast<std::int32_t>(p[0]));
+    run->pointCount += 1;
+    run->pointCode(run->pointCount) = static_cast<std::int32_t>(p[0]) + kIslandCodeOffset;
+    run->x(run->pointCount) = p[1];
+    run->y(run->pointCount) = p[2];
+    run->islandCount = std::max(run->islandCount, static_cast<std::int32_t>(p[0]));
   }
   return run;
 }
@@ -64,7 +64,7 @@ TEST(IslandList, NothingOutsideTheGridCountsAsRegion) {
   auto run = IslandRun(Block(6, 6, 1, 6, 1, 6),
                        {{1, 2.5f, 5.5f}, {2, 5.5f, 2.5f}, {3, 0.5f, 2.5f}, {4, 2.5f, 2.5f}});
   for (std::int32_t i = 1; i <= 6; ++i) {
-    for (std::int32_t j = 1; j <= 6; ++j) run->B(i, j) = 1;
+    for (std::int32_t j = 1; j <= 6; ++j) run->Scratch(i, j) = 1;
   }
   EXPECT_EQ(IslandList(*run), (std::vector<std::int32_t>{1, 3, 3}));
 }

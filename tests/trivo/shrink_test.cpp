@@ -16,10 +16,10 @@ using test::RunWithLayer;
 std::unique_ptr<TrivoRun> WindowRun(const Picture& mask) {
   auto run = RunWithLayer(mask);
   run->x0 = 0.0f;
-  run->x1 = static_cast<float>(run->g.nr - 1);
+  run->x1 = static_cast<float>(run->grid.nr - 1);
   run->y0 = 0.0f;
-  run->s = run->x1;
-  run->d = 1.0f;
+  run->gridSide = run->x1;
+  run->cellSize = 1.0f;
   return run;
 }
 
@@ -33,22 +33,22 @@ TEST(ShrinkWindow, WidensTheBoxByOneCellAndSquaresIt) {
   EXPECT_EQ(box.jmax, 36);
   ASSERT_TRUE(NewWindow(*run, box));
   EXPECT_EQ(box.imax, 41);  // DJ = 32 > DI = 12
-  EXPECT_EQ(run->g.nr, 33);
-  EXPECT_EQ(run->g.nc, 33);
-  EXPECT_EQ(run->g.nrnc, 33 * 33);
+  EXPECT_EQ(run->grid.nr, 33);
+  EXPECT_EQ(run->grid.nc, 33);
+  EXPECT_EQ(run->grid.nrnc, 33 * 33);
   EXPECT_EQ(run->x0, 8.0f);   // X0 + 8 D
   EXPECT_EQ(run->x1, 40.0f);  // X1 - 9 D
   EXPECT_EQ(run->y0, 3.0f);   // Y0 + 3 D
-  EXPECT_EQ(run->s, 32.0f);
-  EXPECT_EQ(run->nbau, 1);
+  EXPECT_EQ(run->gridSide, 32.0f);
+  EXPECT_TRUE(run->finalWindow);
 }
 
 TEST(ShrinkWindow, ALongRegionIsNotSquared) {
   auto run = WindowRun(Block(50, 40, 10, 40, 5, 15));
   ShrinkBox box = BoundingBox(*run);
   ASSERT_TRUE(NewWindow(*run, box));
-  EXPECT_EQ(run->g.nr, 33);
-  EXPECT_EQ(run->g.nc, 13);
+  EXPECT_EQ(run->grid.nr, 33);
+  EXPECT_EQ(run->grid.nc, 13);
   EXPECT_EQ(run->x1, 40.0f);
 }
 
@@ -60,8 +60,8 @@ TEST(ShrinkWindow, ABoxPastTheLastRowMovesX1Outwards) {
   ASSERT_TRUE(NewWindow(*run, box));
   EXPECT_EQ(box.imin, 7);
   EXPECT_EQ(box.imax, 18);
-  EXPECT_EQ(run->g.nr, 12);
-  EXPECT_EQ(run->g.nc, 12);
+  EXPECT_EQ(run->grid.nr, 12);
+  EXPECT_EQ(run->grid.nc, 12);
   EXPECT_EQ(run->x0, 6.0f);
   EXPECT_EQ(run->x1, 17.0f);  // 9 - (10 - 18)
 }
@@ -115,10 +115,10 @@ TEST(ShrinkWindow, ASquaredWindowBeyondTheCapacityIsRefused) {
   auto run = WindowRun(Block(40, 120, 2, 10, 2, 119));
   ShrinkBox box = BoundingBox(*run);
   EXPECT_FALSE(NewWindow(*run, box));
-  EXPECT_EQ(run->g.nr, 40);
-  EXPECT_EQ(run->g.nc, 120);
+  EXPECT_EQ(run->grid.nr, 40);
+  EXPECT_EQ(run->grid.nc, 120);
   EXPECT_EQ(run->x0, 0.0f);
-  EXPECT_EQ(run->nbau, 0);
+  EXPECT_FALSE(run->finalWindow);
 }
 
 TEST(ShrinkWindow, Record4IsTheNewOriginTurnedBackIntoMapCoordinates) {
@@ -130,8 +130,8 @@ TEST(ShrinkWindow, Record4IsTheNewOriginTurnedBackIntoMapCoordinates) {
       {"DOC\\BAY.BAY                   ", "50 40 0.6 0.8 1.0", "10.0 59.0 20.0 30.0 30.0"});
   dir.Write("DOMAIN.AUX", records);
   auto run = WindowRun(Block(50, 40, 10, 20, 5, 35));
-  run->cs = 0.6f;
-  run->sn = 0.8f;
+  run->cosine = 0.6f;
+  run->sine = 0.8f;
   {
     bravelt::test::CurrentDir in(dir);
     Units io;
@@ -139,8 +139,8 @@ TEST(ShrinkWindow, Record4IsTheNewOriginTurnedBackIntoMapCoordinates) {
   }
   EXPECT_EQ(dir.Read("DOMAIN.AUX"),
             records + bravelt::test::Crlf({"     .12400E+02     .28200E+02"}));
-  EXPECT_EQ(run->g.nr, 33);
-  EXPECT_EQ(run->nbau, 1);
+  EXPECT_EQ(run->grid.nr, 33);
+  EXPECT_TRUE(run->finalWindow);
 }
 
 TEST(ShrinkWindow, Record4StartsARecordOfItsOwnBehindAnUnendedRecord3) {
@@ -150,8 +150,8 @@ TEST(ShrinkWindow, Record4StartsARecordOfItsOwnBehindAnUnendedRecord3) {
   const std::string records = bravelt::test::Crlf({"DOC\\BAY.BAY", "50 40 1.0 0.0 1.0"});
   dir.Write("DOMAIN.AUX", records + "0.0 49.0 0.0 30.0 30.0");
   auto run = WindowRun(Block(50, 40, 10, 20, 5, 35));
-  run->cs = 1.0f;
-  run->sn = 0.0f;
+  run->cosine = 1.0f;
+  run->sine = 0.0f;
   {
     bravelt::test::CurrentDir in(dir);
     Units io;
