@@ -78,7 +78,7 @@ std::int32_t BlockSum(TrivoRun& run, std::int32_t i, std::int32_t j) {
 
 // An inner cell stays only in a full 2 x 2 block of region cells that keeps off the
 // window's edge.
-void RemoveThinParts(TrivoRun& run) {
+void RemoveThinStrips(TrivoRun& run) {
   const std::int32_t nr = run.grid.nr, nc = run.grid.nc;
   for (std::int32_t i = 2; i <= nr - 1; ++i) {
     for (std::int32_t j = 2; j <= nc - 1; ++j) {
@@ -103,7 +103,7 @@ void CleanUp(TrivoRun& run) {
   SettleEdges(run);
   if (!run.beyondFrame)
     ClearFrameRing(run);
-  RemoveThinParts(run);
+  RemoveThinStrips(run);
 }
 
 }  // namespace bravelt::trivo

@@ -99,15 +99,10 @@ std::int32_t WriteBoundarySegments(TrivoRun& run, Units& io, float width) {
   std::int32_t lastCode = 0;
   for (std::int32_t code = 1; code <= kMaxBoundaryCode; ++code) {
     const auto hasCode = [&](std::int32_t p) { return run.pointCode(p) == code; };
-    for (std::int32_t p = 1; p <= run.pointCount; ++p) {
-      if (!hasCode(p))
-        continue;
-      const std::int32_t next = NextPointWhere(run, p, hasCode);
-      if (next == 0)
-        break;
-      if (WriteSegment(run, io, width, p, next, code))
+    ForEachLink(run, hasCode, false, [&](std::int32_t p, std::int32_t next) {
+      if (next != 0 && WriteSegment(run, io, width, p, next, code))
         lastCode = code;
-    }
+    });
   }
   return lastCode;
 }
@@ -123,19 +118,9 @@ void WriteIslandSegments(TrivoRun& run, Units& io, float width, std::int32_t las
     const auto onRing = [&](std::int32_t p) {
       return run.pointCode(p) == island + kIslandCodeOffset;
     };
-    bool first = true;
-    for (std::int32_t p = 1; p <= run.pointCount; ++p) {
-      if (!onRing(p))
-        continue;
-      if (first) {
-        CopyToClosingSlot(run, p);
-        first = false;
-      }
-      std::int32_t next = NextPointWhere(run, p, onRing);
-      if (next == 0)
-        next = ClosingSlot(run);
+    ForEachLink(run, onRing, true, [&](std::int32_t p, std::int32_t next) {
       WriteSegment(run, io, width, p, next, segmentCode);
-    }
+    });
   }
 }
 

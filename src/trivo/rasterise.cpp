@@ -36,28 +36,16 @@ void DrawStage(TrivoRun& run, std::int32_t stage) {
   const auto cellOf = [&](std::int32_t p) {
     return CellOfPoint(run.x0, run.y0, run.cellSize, run.x(p), run.y(p));
   };
-  bool first = true;
-  for (std::int32_t p = 1; p <= run.pointCount; ++p) {
-    if (!inStage(p))
-      continue;
-    if (first) {
-      CopyToClosingSlot(run, p);
-      first = false;
-    }
+  ForEachLink(run, inStage, stage != kCoastline, [&](std::int32_t p, std::int32_t next) {
     const GridCell from = cellOf(p);
     if (!CheckCell(run.grid.nr, run.grid.nc, from))
       MarkCell(run, from);
-
-    std::int32_t next = NextPointWhere(run, p, inStage);
-    if (next == 0) {
-      if (stage == kCoastline)
-        return;
-      next = ClosingSlot(run);
-    }
+    if (next == 0)
+      return;
     const GridCell to = cellOf(next);
     if (!CheckSegment(run.grid.nr, run.grid.nc, from, to))
       DrawSegment(run, from, to);
-  }
+  });
 }
 
 void ClearScratchLayer(TrivoRun& run) {

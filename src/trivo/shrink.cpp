@@ -78,8 +78,7 @@ bool NewWindow(TrivoRun& run, ShrinkBox& box) {
   run.x0 = StoreReal(double(run.x0) + LengthOfCells(Sub32(box.imin, 1), run.cellSize));
   run.x1 = StoreReal(double(run.x1) - LengthOfCells(Sub32(oldNr, box.imax), run.cellSize));
   run.y0 = StoreReal(double(run.y0) + LengthOfCells(Sub32(box.jmin, 1), run.cellSize));
-  run.grid.Set(nr, nc);
-  run.gridSide = static_cast<float>(Sub32(run.grid.nr, 1));
+  SetWindowGrid(run, nr, nc);
   run.finalWindow = true;
   return true;
 }

@@ -86,6 +86,12 @@ struct TrivoRun {
   std::int32_t& Scratch(std::int32_t i, std::int32_t j) { return cells(GridIndex2(grid, i, j)); }
 };
 
+// Sets the window's grid of nr rows and nc columns, and its side in grid units.
+inline void SetWindowGrid(TrivoRun& run, std::int32_t nr, std::int32_t nc) {
+  run.grid.Set(nr, nc);
+  run.gridSide = static_cast<float>(Sub32(run.grid.nr, 1));
+}
+
 // The slot behind the last point, which takes a copy of a ring's first point to close it.
 inline std::int32_t ClosingSlot(const TrivoRun& run) {
   return Add32(run.pointCount, 1);
@@ -103,6 +109,26 @@ std::int32_t NextPointWhere(const TrivoRun& run, std::int32_t from, Test holds) 
       return p;
   }
   return 0;
+}
+
+// Visits the points of a chain (those for which `inChain` holds) in file order, each with the
+// next point of the chain. A ring joins its last point to its first, through a copy in the
+// closing slot; the last point of an open line is visited with 0.
+template <class InChain, class Visit>
+void ForEachLink(TrivoRun& run, InChain inChain, bool ring, Visit visit) {
+  bool first = true;
+  for (std::int32_t p = 1; p <= run.pointCount; ++p) {
+    if (!inChain(p))
+      continue;
+    if (ring && first) {
+      CopyToClosingSlot(run, p);
+      first = false;
+    }
+    std::int32_t next = NextPointWhere(run, p, inChain);
+    if (next == 0 && ring)
+      next = ClosingSlot(run);
+    visit(p, next);
+  }
 }
 
 // A cell of the grid by row and column; it may lie outside the window.

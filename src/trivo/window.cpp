@@ -96,12 +96,11 @@ int TrivoMain(Units& io, const CommandLine&) {
   if (double(run.x1) - run.x0 > kSizeWarningWidth)
     SizeWarning(io);
   run.pointCode.Fill(kUnusedPoint);
-  run.grid.Set(size->nr, size->nc);
+  SetWindowGrid(run, size->nr, size->nc);
   if (run.grid.nrnc > kMaxCells) {
     io.Write(Console, "(' The proposed window is too large.',/)");
     return 0;
   }
-  run.gridSide = static_cast<float>(Sub32(run.grid.nr, 1));
 
   ReadBasinFile(run, io);
   MapTransform(run, io);

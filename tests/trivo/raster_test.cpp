@@ -19,7 +19,7 @@ using test::LayerPicture;
 using test::Picture;
 using test::RunWithLayer;
 
-TEST(DrawSegment, SetsTheIntegerPartsOfTheInterpolationFromEitherEnd) {
+TEST(DrawSegment, TruncatesTheInterpolationTheSameFromEitherEnd) {
   const Picture expected = {
       "100000", "100000", "010000", "001000", "000000",
   };
