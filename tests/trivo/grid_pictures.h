@@ -45,8 +45,8 @@ inline Picture Block(int nr, int nc, int i1, int i2, int j1, int j2, char digit 
   return rows;
 }
 
-// Fills the point list with {code, x, y} triples, as the basin file's reading leaves it (KMAX
-// the largest island digit).
+// Fills the point list with {code, x, y} triples, as the basin file's reading leaves it (the island
+// count being the largest island digit).
 inline void AddPoints(TrivoRun& run, const std::vector<std::array<float, 3>>& points) {
   run.pointCode.Fill(kUnusedPoint);
   for (const auto& p : points) {

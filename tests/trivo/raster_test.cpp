@@ -83,7 +83,7 @@ TEST(Rasterise, TheCoastlineJoinsItsPointsInFileOrderAndStaysOpen) {
                                        "000000",
                                        "000000",
                                    }));
-  // KMAX > 0: "OTOK.AUX" is created, and stays empty and open after the first pass.
+  // With an island: "OTOK.AUX" is created, and stays empty and open after the first pass.
   EXPECT_TRUE(dir.Exists("OTOK.AUX"));
 }
 
