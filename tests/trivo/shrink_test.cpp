@@ -38,38 +38,49 @@ TEST(ShrinkWindow, WidensTheBoxByOneCellAndSquaresIt) {
   EXPECT_EQ(box.jmax, 36);
   ASSERT_TRUE(NewWindow(*run, box));
   EXPECT_EQ(box.imax, 41);  // the box is 32 columns wide and 12 rows high
-  EXPECT_EQ(run->grid.nr, 33);
-  EXPECT_EQ(run->grid.nc, 33);
   EXPECT_EQ(run->grid.nrnc, 33 * 33);
-  EXPECT_EQ(run->x0, 8.0f);   // X0 + 8 D
-  EXPECT_EQ(run->x1, 40.0f);  // X1 - 9 D
-  EXPECT_EQ(run->y0, 3.0f);   // Y0 + 3 D
   EXPECT_EQ(run->gridSide, 32.0f);
   EXPECT_TRUE(run->finalWindow);
 }
 
-TEST(ShrinkWindow, ALongRegionIsNotSquared) {
-  auto run = WindowRun(Block(50, 40, 10, 40, 5, 15));
+struct WindowCase {
+  const char* what;
+  Picture mask;  // on a window of cell size 1 from the origin (0, 0)
+  bool made;     // false: beyond the capacity, the window stays as it was
+  std::int32_t nr, nc;
+  float x0, x1, y0;
+};
+
+class NewWindowTest : public ::testing::TestWithParam<WindowCase> {};
+
+TEST_P(NewWindowTest, MovesTheWindowOntoTheBox) {
+  const WindowCase& c = GetParam();
+  auto run = WindowRun(c.mask);
   ShrinkBox box = BoundingBox(*run);
-  ASSERT_TRUE(NewWindow(*run, box));
-  EXPECT_EQ(run->grid.nr, 33);
-  EXPECT_EQ(run->grid.nc, 13);
-  EXPECT_EQ(run->x1, 40.0f);
+  EXPECT_EQ(NewWindow(*run, box), c.made) << c.what;
+  EXPECT_EQ(run->grid.nr, c.nr) << c.what;
+  EXPECT_EQ(run->grid.nc, c.nc) << c.what;
+  EXPECT_EQ(run->x0, c.x0) << c.what;
+  EXPECT_EQ(run->x1, c.x1) << c.what;
+  EXPECT_EQ(run->y0, c.y0) << c.what;
+  EXPECT_EQ(run->finalWindow, c.made) << c.what;
 }
 
-TEST(ShrinkWindow, ABoxPastTheLastRowMovesX1Outwards) {
-  // A region along the whole width in rows 8 and 9 of 10: jmin = 1, jmax = 12, so
-  // imax = 7 + 11 = 18 > NR.
-  auto run = WindowRun(Block(10, 12, 8, 9, 2, 11));
-  ShrinkBox box = BoundingBox(*run);
-  ASSERT_TRUE(NewWindow(*run, box));
-  EXPECT_EQ(box.imin, 7);
-  EXPECT_EQ(box.imax, 18);
-  EXPECT_EQ(run->grid.nr, 12);
-  EXPECT_EQ(run->grid.nc, 12);
-  EXPECT_EQ(run->x0, 6.0f);
-  EXPECT_EQ(run->x1, 17.0f);  // 9 - (10 - 18)
-}
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, NewWindowTest,
+    ::testing::Values(
+        // Rows 9..41 after squaring, columns 4..36: x0 + 8, x1 - 9, y0 + 3.
+        WindowCase{"squared", Block(50, 40, 10, 20, 5, 35), true, 33, 33, 8.0f, 40.0f, 3.0f},
+        WindowCase{"a long region is not squared", Block(50, 40, 10, 40, 5, 15), true, 33, 13, 8.0f,
+                   40.0f, 3.0f},
+        // A region along the whole width in rows 8 and 9 of 10: jmin = 1, jmax = 12, so
+        // imax = 7 + 11 = 18 > NR, and x1 = 9 - (10 - 18) moves outwards.
+        WindowCase{"a box past the last row", Block(10, 12, 8, 9, 2, 11), true, 12, 12, 6.0f, 17.0f,
+                   0.0f},
+        // 40 x 120 with a region along the whole width: 120 x 120 cells.
+        WindowCase{"beyond the capacity", Block(40, 120, 2, 10, 2, 119), false, 40, 120, 0.0f,
+                   39.0f, 0.0f}),
+    test::CaseName());
 
 struct RingCase {
   const char* what;
@@ -112,17 +123,6 @@ TEST(ShrinkWindow, OnlyRingCellsLeaveNoBox) {
   EXPECT_EQ(box.imax, 6);
   EXPECT_EQ(box.jmin, 6);
   EXPECT_EQ(box.jmax, 6);
-}
-
-TEST(ShrinkWindow, ASquaredWindowBeyondTheCapacityIsRefused) {
-  // 40 x 120 with a region along the whole width: 120 x 120 cells.
-  auto run = WindowRun(Block(40, 120, 2, 10, 2, 119));
-  ShrinkBox box = BoundingBox(*run);
-  EXPECT_FALSE(NewWindow(*run, box));
-  EXPECT_EQ(run->grid.nr, 40);
-  EXPECT_EQ(run->grid.nc, 120);
-  EXPECT_EQ(run->x0, 0.0f);
-  EXPECT_FALSE(run->finalWindow);
 }
 
 struct OriginCase {
