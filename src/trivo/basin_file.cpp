@@ -150,6 +150,17 @@ bool ReadRecord(TrivoRun& run, Units& io, std::string& line) {
   }
 }
 
+// The records after the first, up to the end of the file or the last one read; a bad record
+// ends the run with its number in the file.
+void ReadRecords(TrivoRun& run, Units& io, std::string& line) {
+  for (std::int32_t r = 2; r <= kMaxBasinRecords + 1; ++r) {
+    if (!io.ReadOrEof(kBasinUnit, "(A80)", line))
+      return;
+    if (!ReadRecord(run, io, line))
+      WriteBadRecord(io, r);
+  }
+}
+
 }  // namespace
 
 void WriteBadRecord(Units& io, std::int32_t row) {
@@ -175,15 +186,7 @@ void ReadBasinFile(TrivoRun& run, Units& io) {
   run.pierCount = 0;
   io.Write(Console, "(/)");
   ReadingMessage(run, io);
-
-  // Records are counted from the file's first, which is not read for data.
-  for (std::int32_t r = 2; r <= kMaxBasinRecords + 1; ++r) {
-    if (!io.ReadOrEof(kBasinUnit, "(A80)", line))
-      break;
-    if (!ReadRecord(run, io, line))
-      WriteBadRecord(io, r);
-  }
-
+  ReadRecords(run, io, line);
   if (run.pointCount == 0) {
     io.Write(Console, "(' No boundary point is identified.',/)");
     EndProgram(0);

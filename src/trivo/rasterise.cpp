@@ -95,8 +95,11 @@ StepRange StepsInside(Wide n, Wide c1, Wide dc, Wide m) {
 
 }  // namespace
 
-// Grows the outline of one island by two cells on every side, then turns the mask into 0/1.
-bool GrowIslandMask(TrivoRun& run) {
+namespace {
+
+// Every outline cell off the two outer rings of the window spreads its mark to the cells up to
+// two rows and columns away.
+void GrowOutline(TrivoRun& run) {
   const std::int32_t nr = run.grid.nr, nc = run.grid.nc;
   for (std::int32_t i = 1 + kGrowthReach; i <= nr - kGrowthReach; ++i) {
     for (std::int32_t j = 1 + kGrowthReach; j <= nc - kGrowthReach; ++j) {
@@ -111,9 +114,13 @@ bool GrowIslandMask(TrivoRun& run) {
       }
     }
   }
+}
+
+// Turns every marked cell of the scratch layer into 1; false when none is marked.
+bool MarksToMask(TrivoRun& run) {
   bool any = false;
-  for (std::int32_t i = 1; i <= nr; ++i) {
-    for (std::int32_t j = 1; j <= nc; ++j) {
+  for (std::int32_t i = 1; i <= run.grid.nr; ++i) {
+    for (std::int32_t j = 1; j <= run.grid.nc; ++j) {
       std::int32_t& cell = run.Scratch(i, j);
       if (cell != 0) {
         cell = 1;
@@ -122,6 +129,13 @@ bool GrowIslandMask(TrivoRun& run) {
     }
   }
   return any;
+}
+
+}  // namespace
+
+bool GrowIslandMask(TrivoRun& run) {
+  GrowOutline(run);
+  return MarksToMask(run);
 }
 
 // The cells of the segment from cell a to cell b that lie in the window: the integer parts of

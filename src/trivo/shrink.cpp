@@ -1,5 +1,6 @@
 // Window shrinking: the window cut down to the region with one cell to spare, made at least as
 // long in rows as in columns, and its origin recorded as record 4 of "DOMAIN.AUX".
+#include <algorithm>
 #include <string>
 
 #include "platform/stop.h"
@@ -33,33 +34,42 @@ void WriteShrunkOrigin(const TrivoRun& run, Units& io, const ShrinkBox& box) {
 
 }  // namespace
 
-ShrinkBox BoundingBox(TrivoRun& run) {
-  const std::int32_t nr = run.grid.nr, nc = run.grid.nc;
-  ShrinkBox box{nr, 0, nc, 0, false};
-  for (std::int32_t i = 2; i <= nr - 1; ++i) {
-    for (std::int32_t j = 2; j <= nc - 1; ++j) {
+namespace {
+
+// The lower corner: one row and one column before the first region cell off the window's edge.
+void FindLowerCorner(TrivoRun& run, ShrinkBox& box) {
+  for (std::int32_t i = 2; i <= run.grid.nr - 1; ++i) {
+    for (std::int32_t j = 2; j <= run.grid.nc - 1; ++j) {
       if (run.Cell(i, j) == 0)
         continue;
       box.any = true;
-      if (i - 1 < box.imin)
-        box.imin = i - 1;
-      if (j - 1 < box.jmin)
-        box.jmin = j - 1;
+      box.imin = std::min(box.imin, i - 1);
+      box.jmin = std::min(box.jmin, j - 1);
     }
   }
+}
+
+// The upper corner: one row and one column beyond the last region cell, scanned down to the
+// lower corner itself, so that with either of its indices at 1 the frame ring counts too.
+void FindUpperCorner(TrivoRun& run, ShrinkBox& box) {
   box.imax = box.imin;
   box.jmax = box.jmin;
-  // Scanned down to imin and jmin themselves, so with either at 1 the frame ring counts too.
-  for (std::int32_t i = nr - 1; i >= box.imin; --i) {
-    for (std::int32_t j = nc - 1; j >= box.jmin; --j) {
+  for (std::int32_t i = run.grid.nr - 1; i >= box.imin; --i) {
+    for (std::int32_t j = run.grid.nc - 1; j >= box.jmin; --j) {
       if (run.Cell(i, j) == 0)
         continue;
-      if (i + 1 > box.imax)
-        box.imax = i + 1;
-      if (j + 1 > box.jmax)
-        box.jmax = j + 1;
+      box.imax = std::max(box.imax, i + 1);
+      box.jmax = std::max(box.jmax, j + 1);
     }
   }
+}
+
+}  // namespace
+
+ShrinkBox BoundingBox(TrivoRun& run) {
+  ShrinkBox box{run.grid.nr, 0, run.grid.nc, 0, false};
+  FindLowerCorner(run, box);
+  FindUpperCorner(run, box);
   return box;
 }
 
