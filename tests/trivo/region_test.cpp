@@ -91,5 +91,35 @@ TEST(RegionFile, RowsOfMoreThanEightyCellsContinueOnFurtherRecords) {
                            ones, ones, std::string(40, '1'), zeros, zeros, std::string(40, '0')}));
 }
 
+// The rows are written as the one-digit integer fields would write them, a code that does not
+// fit included; both layers, rows of exactly 80 cells and of more.
+TEST(CellRows, AreWrittenAsTheOneDigitFieldsWouldWriteThem) {
+  for (std::int32_t columns : {7, 80, 81, 165}) {
+    auto run = std::make_unique<TrivoRun>();
+    run->grid.Set(3, columns);
+    for (std::int32_t k = 1; k <= 2 * run->grid.nrnc; ++k) run->cells(k) = (k * 7) % 13 - 2;
+    bravelt::test::WorkDir dir;
+    {
+      bravelt::test::CurrentDir in(dir);
+      Units io;
+      for (const bool scratch : {false, true}) {
+        io.Open(30, "ROWS.AUX", FileStatus::New);
+        WriteCellRows(*run, io, 30, scratch);
+        io.Close(30);
+        io.Open(31, "FIELDS.AUX", FileStatus::New);
+        for (std::int32_t i = 1; i <= run->grid.nr; ++i) {
+          const std::int32_t first =
+              scratch ? GridIndex2(run->grid, i, 1) : GridIndex(run->grid, i, 1);
+          io.Write(31, "(80I1)", run->cells.span(first, columns));
+        }
+        io.Close(31);
+        EXPECT_EQ(dir.Read("ROWS.AUX"), dir.Read("FIELDS.AUX")) << columns << " " << scratch;
+        dir.Remove("ROWS.AUX");
+        dir.Remove("FIELDS.AUX");
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace bravelt::trivo
