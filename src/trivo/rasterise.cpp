@@ -48,10 +48,10 @@ void DrawStage(TrivoRun& run, std::int32_t stage) {
   });
 }
 
+// The second layer follows the first in the grid array: its cells are the NR x NC after them.
 void ClearScratchLayer(TrivoRun& run) {
-  for (std::int32_t i = 1; i <= run.grid.nr; ++i) {
-    for (std::int32_t j = 1; j <= run.grid.nc; ++j) run.Scratch(i, j) = 0;
-  }
+  if (run.grid.nr > 0 && run.grid.nc > 0)
+    std::ranges::fill(run.cells.span(Add32(run.grid.nrnc, 1), run.grid.nrnc), 0);
 }
 
 void WriteIslandMask(TrivoRun& run, Units& io, std::int32_t island) {
@@ -163,7 +163,8 @@ void DrawSegment(TrivoRun& run, GridCell a, GridCell b) {
 // The coastline, then (on the final window only) each island ring with its mask.
 void Rasterise(TrivoRun& run, Units& io) {
   const std::int32_t cells = Mul32(2, run.grid.nrnc);
-  for (std::int32_t k = 1; k <= cells; ++k) run.cells(k) = 0;
+  if (cells > 0)
+    std::ranges::fill(run.cells.span(1, cells), 0);
   if (run.islandCount > 0)
     io.Open(kOtokUnit, "OTOK.AUX", FileStatus::New);
 

@@ -1,5 +1,6 @@
 // The region file: "IZVOR.AUX" for a region within the window's frame, "POMOC.AUX" for one that
 // reaches beyond it; the rows of cell codes it shares with "OTOK.AUX".
+#include <algorithm>
 #include <span>
 #include <string>
 #include <utility>
@@ -73,9 +74,9 @@ void WriteCellRows(TrivoRun& run, Units& io, int unit, bool scratchLayer) {
     const std::span<const std::int32_t> row = std::as_const(run.cells).span(first, run.grid.nc);
     std::size_t start = 0;
     do {
-      record.clear();
-      for (std::size_t k = start; k < row.size() && k < start + kCodesPerRecord; ++k)
-        record += CodeDigit(row[k]);
+      const std::size_t length = std::min(kCodesPerRecord, row.size() - start);
+      record.resize(length);
+      for (std::size_t k = 0; k < length; ++k) record[k] = CodeDigit(row[start + k]);
       io.Write(unit, "(A)", record);
       start += kCodesPerRecord;
     } while (start < row.size());
