@@ -88,7 +88,7 @@ void PrepareDirectory(const std::string& dir, const Window& w, bool marker,
 void ReadBasinOnly(Units& io) {
   auto run = std::make_unique<trivo::TrivoRun>();
   run->basinPath = std::string(kBasinPath);
-  run->basinPath.resize(30, ' ');
+  run->basinPath.resize(trivo::kBasinPathLength, ' ');
   run->pointCode.Fill(trivo::kUnusedPoint);
   run->grid.Set(20, 20);
   run->gridSide = 19.0f;

@@ -10,8 +10,6 @@ namespace bravelt::trivo {
 
 namespace {
 
-constexpr std::int32_t kWall = 1;
-
 // The four edge neighbours of a cell: up, left, right, down.
 constexpr std::int32_t kRowSteps[] = {-1, 0, 0, 1};
 constexpr std::int32_t kColumnSteps[] = {0, -1, 1, 0};

@@ -18,7 +18,7 @@ constexpr std::int32_t kGrowthReach = 2;  // how far an island's mask reaches be
 constexpr std::int32_t kCoastline = 0;    // the stage of the coastline; island k is stage k
 
 void MarkCell(TrivoRun& run, GridCell cell) {
-  run.Cell(cell.i, cell.j) = 1;
+  run.Cell(cell.i, cell.j) = kWall;
   run.Scratch(cell.i, cell.j) = kOutlineMark;
 }
 

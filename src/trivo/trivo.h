@@ -23,6 +23,7 @@ inline constexpr std::int32_t kGridCapacity = 2 * kMaxCells;  // the two layers
 inline constexpr std::int32_t kMaxBasinRecords = 1000;        // records read after record 1
 inline constexpr std::int32_t kMaxListingRecords = 1000;      // listing lines searched
 inline constexpr std::size_t kLineLength = 80;                // a record of a text work file
+inline constexpr std::size_t kBasinPathLength = 30;           // the basin path of the window
 
 // Units.
 inline constexpr int kBasinUnit = 8;
@@ -41,7 +42,9 @@ inline constexpr std::int32_t kUnusedPoint = -2;
 inline constexpr std::int32_t kIslandCodeOffset = 9;
 inline constexpr std::int32_t kMaxBoundaryCode = 9;
 
-// A first-layer cell that the flood reached (walls are 1, other cells 0).
+// First-layer cells: a wall of the coastline or an island, and a cell that the flood reached
+// (other cells are 0).
+inline constexpr std::int32_t kWall = 1;
 inline constexpr std::int32_t kFlooded = 2;
 
 // A pier: its two ends.
@@ -56,7 +59,7 @@ struct TrivoRun {
   bool globalFieldExists = false;  // "DOMAIN.BAU" is there: one pass on the window as given
 
   // The window.
-  std::string basinPath = std::string(30, ' ');  // the basin file, blank-padded
+  std::string basinPath = std::string(kBasinPathLength, ' ');  // blank-padded
   GridDims grid;
   float cosine = 0, sine = 0, scale = 0;  // the map's rotation into the window; its scale
   float x0 = 0, x1 = 0, y0 = 0;           // the window's origin and the x of its last row
