@@ -71,11 +71,6 @@ void ClearFrameRing(TrivoRun& run) {
   }
 }
 
-std::int32_t BlockSum(TrivoRun& run, std::int32_t i, std::int32_t j) {
-  return Add32(Add32(run.Cell(i, j), run.Cell(i, j + 1)),
-               Add32(run.Cell(i + 1, j), run.Cell(i + 1, j + 1)));
-}
-
 // An inner cell stays only in a full 2 x 2 block of region cells that keeps off the
 // window's edge.
 void RemoveThinStrips(TrivoRun& run) {

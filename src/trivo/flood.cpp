@@ -14,10 +14,6 @@ namespace {
 constexpr std::int32_t kRowSteps[] = {-1, 0, 0, 1};
 constexpr std::int32_t kColumnSteps[] = {0, -1, 1, 0};
 
-std::int32_t BlockSum(std::int32_t a11, std::int32_t a12, std::int32_t a21, std::int32_t a22) {
-  return Add32(Add32(a11, a12), Add32(a21, a22));
-}
-
 }  // namespace
 
 // Two walls meeting only at a corner of a 2 x 2 block leave a gap the flood would slip through
@@ -26,10 +22,10 @@ void CloseDiagonalGaps(TrivoRun& run) {
   std::int32_t blocks = 0;  // the blocks of two walls met so far
   for (std::int32_t i = 1; i <= run.grid.nr - 1; ++i) {
     for (std::int32_t j = 1; j <= run.grid.nc - 1; ++j) {
+      if (BlockSum(run, i, j) != 2)
+        continue;
       const std::int32_t a11 = run.Cell(i, j), a12 = run.Cell(i, j + 1);
       const std::int32_t a21 = run.Cell(i + 1, j), a22 = run.Cell(i + 1, j + 1);
-      if (BlockSum(a11, a12, a21, a22) != 2)
-        continue;
       blocks = Add32(blocks, 1);
       const std::int32_t rising = Mul32(a21, a12);   // walls at lower left and upper right
       const std::int32_t falling = Mul32(a11, a22);  // walls at upper left and lower right

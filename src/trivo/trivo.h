@@ -95,6 +95,12 @@ inline void SetWindowGrid(TrivoRun& run, std::int32_t nr, std::int32_t nc) {
   run.gridSide = static_cast<float>(Sub32(run.grid.nr, 1));
 }
 
+// The sum of the first-layer cells of the 2 x 2 block from cell (i, j) on.
+inline std::int32_t BlockSum(TrivoRun& run, std::int32_t i, std::int32_t j) {
+  return Add32(Add32(run.Cell(i, j), run.Cell(i, j + 1)),
+               Add32(run.Cell(i + 1, j), run.Cell(i + 1, j + 1)));
+}
+
 // The slot behind the last point, which takes a copy of a ring's first point to close it.
 inline std::int32_t ClosingSlot(const TrivoRun& run) {
   return Add32(run.pointCount, 1);
