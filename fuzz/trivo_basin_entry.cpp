@@ -87,11 +87,11 @@ void PrepareDirectory(const std::string& dir, const Window& w, bool marker,
 // The state that TRIVO's start-up leaves for the basin reading.
 void ReadBasinOnly(Units& io) {
   auto run = std::make_unique<trivo::TrivoRun>();
-  run->basin = std::string(kBasinPath);
-  run->basin.resize(30, ' ');
-  run->code.Fill(trivo::kUnusedPoint);
-  run->g.Set(20, 20);
-  run->s = 19.0f;
+  run->basinPath = std::string(kBasinPath);
+  run->basinPath.resize(trivo::kBasinPathLength, ' ');
+  run->pointCode.Fill(trivo::kUnusedPoint);
+  run->grid.Set(20, 20);
+  run->gridSide = 19.0f;
   trivo::ReadBasinFile(*run, io);
 }
 

@@ -2,6 +2,7 @@
 // the point list and the piers.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "platform/stop.h"
@@ -14,11 +15,28 @@ namespace bravelt::trivo {
 namespace {
 
 constexpr std::int32_t kListingHeadingLines = 4;
+// The 8.3 file name stands in characters 5 to 16 of the basin's path.
+constexpr std::int32_t kNameFirst = 5;
+constexpr std::int32_t kNameLast = 16;
+// The reading message shows the path up to this character, with the extension's full stop.
+constexpr std::int32_t kShownPathLength = 17;
+constexpr std::int32_t kExtensionLength = 3;
 
 // The basin file's path as a file name: the 30-character text without its trailing blanks.
-std::string PathOf(const std::string& basin) {
-  const auto end = basin.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : basin.substr(0, end + 1);
+std::string PathOf(const std::string& basinPath) {
+  const auto end = basinPath.find_last_not_of(' ');
+  return end == std::string::npos ? std::string() : basinPath.substr(0, end + 1);
+}
+
+// The position (from 1) of the last full stop among the first `length` characters; 0 when there
+// is none.
+std::int32_t LastFullStop(const std::string& text, std::int32_t length) {
+  std::int32_t position = 0;
+  for (std::int32_t k = 1; k <= length; ++k) {
+    if (text[k - 1] == '.')
+      position = k;
+  }
+  return position;
 }
 
 // The line moved left by `by` characters; its last `by` characters stay as they were.
@@ -36,18 +54,14 @@ void ShiftLeft(std::string& line, std::size_t by) {
 // and copies it to "GEOMET.AUX". A name without an extension, or a listing that ends first, ends
 // the run silently.
 void FindDirectoryLine(TrivoRun& run, Units& io) {
-  const std::string name = Substring(run.basin, 5, 16);
-  std::int32_t k = 0;
-  for (std::int32_t i = 1; i <= 12; ++i) {
-    if (name[i - 1] == '.')
-      k = i;
-  }
-  if (k <= 1)
+  const std::string name = Substring(run.basinPath, kNameFirst, kNameLast);
+  const std::int32_t fullStop = LastFullStop(name, kNameLast - kNameFirst + 1);
+  if (fullStop <= 1)
     EndProgram(0);
-  const std::string base = name.substr(0, static_cast<std::size_t>(k - 1));
+  const std::string base = name.substr(0, static_cast<std::size_t>(fullStop - 1));
 
-  std::string line(80, ' ');
-  for (std::int32_t i = 1; i <= kListingHeadingLines; ++i) io.Read(kListingUnit, "(A80)", line);
+  std::string line(kLineLength, ' ');
+  for (std::int32_t k = 1; k <= kListingHeadingLines; ++k) io.Read(kListingUnit, "(A80)", line);
   for (std::int32_t r = 1; r <= kMaxListingRecords; ++r) {
     if (!io.ReadOrEof(kListingUnit, "(A80)", line))
       EndProgram(0);
@@ -63,60 +77,88 @@ void FindDirectoryLine(TrivoRun& run, Units& io) {
 
 // " Reading data from " and the path with a full stop behind its extension.
 void ReadingMessage(TrivoRun& run, Units& io) {
-  std::int32_t q = 0;
-  for (std::int32_t i = 1; i <= 17; ++i) {
-    if (run.basin[i - 1] == '.')
-      q = i;
-  }
-  std::string name = run.basin;
-  name.resize(80, ' ');
-  name[Add32(q, 4) - 1] = '.';
-  std::string message = " Reading data from " + Substring(name, 1, 17);
-  message.resize(80, ' ');
+  const std::int32_t fullStop = LastFullStop(run.basinPath, kShownPathLength);
+  std::string name = run.basinPath;
+  name.resize(kLineLength, ' ');
+  name[Add32(fullStop, kExtensionLength + 1) - 1] = '.';
+  std::string message = " Reading data from " + Substring(name, 1, kShownPathLength);
+  message.resize(kLineLength, ' ');
   io.Write(Console, "(A80)", message);
   io.Write(Console, "(/)");
 }
 
+// The N numbers behind the comma that a record must have at `commaAt` (from 0); the record is
+// copied to "USERM.AUX" once its comma is there. Nothing for a bad record.
+template <std::size_t N>
+std::optional<std::array<float, N>> RecordNumbers(Units& io, std::string& line,
+                                                  std::size_t commaAt) {
+  if (line[commaAt] != ',')
+    return std::nullopt;
+  io.Write(kUsermUnit, "(A80)", line);
+  ShiftLeft(line, commaAt + 1);
+  std::array<float, N> values{};
+  if (!ParseNumbers(io, line, kLineLength, N, values))
+    return std::nullopt;
+  return values;
+}
+
 // An M or I record: its digit, its comma and its two numbers. Returns false for a bad record.
 bool ReadPoint(TrivoRun& run, Units& io, std::string& line, bool island) {
-  std::int32_t digit = 0;
-  if (io.ReadTextStatus(line.substr(1, 1), "(I1)", digit) != 0)
+  const std::optional<std::int32_t> digit = ReadDigit(io, line.substr(1, 1));
+  if (!digit)
     return false;
-  run.nmi = Add32(run.nmi, 1);
-  if (run.nmi > kMaxPoints)
+  run.pointCount = Add32(run.pointCount, 1);
+  if (run.pointCount > kMaxPoints)
     PointLimit(io);
-  run.code(run.nmi) = island ? Add32(digit, kIslandCodeOffset) : digit;
-  if (!island && digit < 1)
+  run.pointCode(run.pointCount) = island ? Add32(*digit, kIslandCodeOffset) : *digit;
+  if (!island && *digit < 1)
     return false;
   if (island)
-    run.kmax = std::max(run.kmax, digit);
-  if (line[2] != ',')
+    run.islandCount = std::max(run.islandCount, *digit);
+  const auto values = RecordNumbers<2>(io, line, 2);
+  if (!values)
     return false;
-  io.Write(kUsermUnit, "(A80)", line);
-  ShiftLeft(line, 3);
-  std::array<float, 2> vals{};
-  if (!ParseNumbers(io, line, 80, 2, vals))
-    return false;
-  run.x(run.nmi) = vals[0];
-  run.y(run.nmi) = vals[1];
+  run.x(run.pointCount) = (*values)[0];
+  run.y(run.pointCount) = (*values)[1];
   return true;
 }
 
 // A P record. Returns false for a bad record.
 bool ReadPier(TrivoRun& run, Units& io, std::string& line) {
-  run.np = Add32(run.np, 1);
-  if (line[1] != ',')
+  run.pierCount = Add32(run.pierCount, 1);
+  const auto values = RecordNumbers<4>(io, line, 1);
+  if (!values)
     return false;
-  io.Write(kUsermUnit, "(A80)", line);
-  ShiftLeft(line, 2);
-  std::array<float, 4> vals{};
-  if (!ParseNumbers(io, line, 80, 4, vals))
-    return false;
-  run.px1(run.np) = vals[0];
-  run.py1(run.np) = vals[1];
-  run.px2(run.np) = vals[2];
-  run.py2(run.np) = vals[3];
+  run.piers(run.pierCount) = {(*values)[0], (*values)[1], (*values)[2], (*values)[3]};
   return true;
+}
+
+// One record of the basin file by its first letter. Returns false for a bad record.
+bool ReadRecord(TrivoRun& run, Units& io, std::string& line) {
+  switch (line[0]) {
+    case 'P':
+      return run.pierCount >= kMaxPiers || ReadPier(run, io, line);
+    case 'H':
+      io.Write(kUsermUnit, "(A80)", line);
+      return true;
+    case 'M':
+      return ReadPoint(run, io, line, false);
+    case 'I':
+      return ReadPoint(run, io, line, true);
+    default:
+      return true;
+  }
+}
+
+// The records after the first, up to the end of the file or the last one read; a bad record
+// ends the run with its number in the file.
+void ReadRecords(TrivoRun& run, Units& io, std::string& line) {
+  for (std::int32_t r = 2; r <= kMaxBasinRecords + 1; ++r) {
+    if (!io.ReadOrEof(kBasinUnit, "(A80)", line))
+      return;
+    if (!ReadRecord(run, io, line))
+      WriteBadRecord(io, r);
+  }
 }
 
 }  // namespace
@@ -130,47 +172,22 @@ void WriteBadRecord(Units& io, std::int32_t row) {
 }
 
 void ReadBasinFile(TrivoRun& run, Units& io) {
-  if (io.OpenStatus(kBasinUnit, PathOf(run.basin), FileStatus::Old) != 0)
+  if (io.OpenStatus(kBasinUnit, PathOf(run.basinPath), FileStatus::Old) != 0)
     EndProgram(0);
   if (io.OpenStatus(kListingUnit, "SADA.AUX", FileStatus::Old) != 0)
     EndProgram(0);
   FindDirectoryLine(run, io);
 
   io.Open(kUsermUnit, "USERM.AUX", FileStatus::Unknown);
-  std::string line(80, ' ');
+  std::string line(kLineLength, ' ');
   io.Read(kBasinUnit, "(A80)", line);
-  run.kmax = 0;
-  run.nmi = 0;
-  run.np = 0;
+  run.islandCount = 0;
+  run.pointCount = 0;
+  run.pierCount = 0;
   io.Write(Console, "(/)");
   ReadingMessage(run, io);
-
-  for (std::int32_t r = 2; r <= kMaxBasinRecords + 1; ++r) {
-    if (!io.ReadOrEof(kBasinUnit, "(A80)", line))
-      break;
-    bool good = true;
-    switch (line[0]) {
-      case 'P':
-        if (run.np < kMaxPiers)
-          good = ReadPier(run, io, line);
-        break;
-      case 'H':
-        io.Write(kUsermUnit, "(A80)", line);
-        break;
-      case 'M':
-        good = ReadPoint(run, io, line, false);
-        break;
-      case 'I':
-        good = ReadPoint(run, io, line, true);
-        break;
-      default:
-        break;
-    }
-    if (!good)
-      WriteBadRecord(io, r);
-  }
-
-  if (run.nmi == 0) {
+  ReadRecords(run, io, line);
+  if (run.pointCount == 0) {
     io.Write(Console, "(' No boundary point is identified.',/)");
     EndProgram(0);
   }

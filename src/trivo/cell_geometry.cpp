@@ -1,63 +1,61 @@
 // The cell size, the bounding box of the points, the frame test and the cell routines.
 #include "shared/pause.h"
+#include "shared/real32.h"
 #include "trivo/trivo.h"
 
 namespace bravelt::trivo {
 
 namespace {
-constexpr float kHuge = 1.0E20f;
+constexpr float kHuge = 1.0E20f;  // the start of a running minimum or maximum
 }
 
-void CellOfPoint(float x0, float y0, float d, float x, float y, std::int32_t& i, std::int32_t& j) {
-  i = Add32(Trunc32((double(x) - x0) / d), 1);
-  j = Add32(Trunc32((double(y) - y0) / d), 1);
+GridCell CellOfPoint(float x0, float y0, float cellSize, float x, float y) {
+  return {Add32(Trunc32((double(x) - x0) / cellSize), 1),
+          Add32(Trunc32((double(y) - y0) / cellSize), 1)};
 }
 
-void CheckCell(std::int32_t nr, std::int32_t nc, std::int32_t i, std::int32_t j,
-               std::int32_t& iflag) {
-  iflag = 0;
-  if (i < 1 || i > nr || j < 1 || j > nc)
-    iflag = 1;
+bool CheckCell(std::int32_t nr, std::int32_t nc, GridCell cell) {
+  return cell.i < 1 || cell.i > nr || cell.j < 1 || cell.j > nc;
 }
 
-void CheckSegment(std::int32_t nr, std::int32_t nc, std::int32_t i1, std::int32_t i2,
-                  std::int32_t j1, std::int32_t j2, std::int32_t& iflag) {
-  iflag = 0;
-  if ((i1 < 1 && i2 < 1) || (i1 > nr && i2 > nr) || (j1 < 1 && j2 < 1) || (j1 > nc && j2 > nc)) {
-    iflag = 1;
-  }
+bool CheckSegment(std::int32_t nr, std::int32_t nc, GridCell a, GridCell b) {
+  return (a.i < 1 && b.i < 1) || (a.i > nr && b.i > nr) || (a.j < 1 && b.j < 1) ||
+         (a.j > nc && b.j > nc);
 }
 
 void CellSize(TrivoRun& run) {
-  run.d = static_cast<float>((double(run.x1) - run.x0) / run.s);
+  run.cellSize = StoreReal((double(run.x1) - run.x0) / run.gridSide);
   run.xmax = -kHuge;
   run.xmin = kHuge;
   run.ymax = -kHuge;
   run.ymin = kHuge;
-  for (std::int32_t i = 1; i <= run.nmi; ++i) {
-    if (run.code(i) < 0)
+  for (std::int32_t p = 1; p <= run.pointCount; ++p) {
+    if (run.pointCode(p) < 0)
       continue;
-    if (run.x(i) >= run.xmax)
-      run.xmax = run.x(i);
-    if (run.x(i) <= run.xmin)
-      run.xmin = run.x(i);
-    if (run.y(i) >= run.ymax)
-      run.ymax = run.y(i);
-    if (run.y(i) <= run.ymin)
-      run.ymin = run.y(i);
+    if (run.x(p) >= run.xmax)
+      run.xmax = run.x(p);
+    if (run.x(p) <= run.xmin)
+      run.xmin = run.x(p);
+    if (run.y(p) >= run.ymax)
+      run.ymax = run.y(p);
+    if (run.y(p) <= run.ymin)
+      run.ymin = run.y(p);
   }
 }
 
+// A point more than one cell beyond an edge of the window puts the region beyond its frame;
+// the upper edge in y is where a square cell grid of nc columns ends.
 void FrameTest(TrivoRun& run, Units& io) {
-  run.iout = 0;
-  const float r = static_cast<float>(double(run.g.nc) / run.g.nr);
-  const float ytop = static_cast<float>((double(run.x1) - run.x0) * r + run.y0);
-  const bool outside = double(run.x0) - run.xmin > run.d || double(run.xmax) - run.x1 > run.d ||
-                       double(run.y0) - run.ymin > run.d || double(run.ymax) - ytop > run.d;
-  if (!outside)
+  run.beyondFrame = false;
+  const float aspect = StoreReal(double(run.grid.nc) / run.grid.nr);
+  const float ytop = StoreReal((double(run.x1) - run.x0) * aspect + run.y0);
+  const double cell = run.cellSize;
+  const bool beyond = double(run.x0) - run.xmin > cell || double(run.xmax) - run.x1 > cell ||
+                      double(run.y0) - run.ymin > cell || double(run.ymax) - ytop > cell;
+  if (!beyond)
     return;
   io.Write(Console, "(/,' A part of your region is outside the chosen frame.',/)");
-  run.iout = 1;
+  run.beyondFrame = true;
   PauseForEnter(io);
 }
 

@@ -1,5 +1,7 @@
 // Closing the diagonal gaps of the drawn lines and flooding the water region from the
 // flooding cursor.
+#include <vector>
+
 #include "platform/stop.h"
 #include "shared/pause.h"
 #include "trivo/trivo.h"
@@ -8,69 +10,32 @@ namespace bravelt::trivo {
 
 namespace {
 
-constexpr std::int32_t kFlooded = 2;
-
-// Fills row i0 from the seed to the right and to the left, up to the first boundary or flooded
-// cell.
-void RowFill(TrivoRun& run, std::int32_t i0, std::int32_t j0) {
-  for (std::int32_t j = j0 + 1; j <= run.g.nc; ++j) {
-    if (run.A(i0, j) > 0)
-      break;
-    run.A(i0, j) = kFlooded;
-  }
-  for (std::int32_t j = j0 - 1; j >= 1; --j) {
-    if (run.A(i0, j) > 0)
-      break;
-    run.A(i0, j) = kFlooded;
-  }
-}
-
-// A flooded cell's first edge neighbour, in the order up, left, right, down, that lies in the
-// window and is not yet flooded nor a boundary cell.
-bool NewSeedAt(TrivoRun& run, std::int32_t i, std::int32_t j, std::int32_t& i0, std::int32_t& j0) {
-  const std::int32_t di[] = {-1, 0, 0, 1};
-  const std::int32_t dj[] = {0, -1, 1, 0};
-  for (int k = 0; k < 4; ++k) {
-    const std::int32_t ni = Add32(i, di[k]), nj = Add32(j, dj[k]);
-    std::int32_t iflag = 0;
-    CheckCell(run.g.nr, run.g.nc, ni, nj, iflag);
-    if (iflag == 0 && run.A(ni, nj) <= 0) {
-      i0 = ni;
-      j0 = nj;
-      return true;
-    }
-  }
-  return false;
-}
-
-bool SweepRow(TrivoRun& run, std::int32_t i, std::int32_t& i0, std::int32_t& j0) {
-  for (std::int32_t j = 1; j <= run.g.nc; ++j) {
-    if (run.A(i, j) == kFlooded && NewSeedAt(run, i, j, i0, j0))
-      return true;
-  }
-  return false;
-}
+// The four edge neighbours of a cell: up, left, right, down.
+constexpr std::int32_t kRowSteps[] = {-1, 0, 0, 1};
+constexpr std::int32_t kColumnSteps[] = {0, -1, 1, 0};
 
 }  // namespace
 
+// Two walls meeting only at a corner of a 2 x 2 block leave a gap the flood would slip through
+// diagonally; every such block gets a third wall, in alternate corners from block to block.
 void CloseDiagonalGaps(TrivoRun& run) {
-  std::int32_t n = 0;
-  for (std::int32_t i = 1; i <= run.g.nr - 1; ++i) {
-    for (std::int32_t j = 1; j <= run.g.nc - 1; ++j) {
-      const std::int32_t a11 = run.A(i, j), a12 = run.A(i, j + 1);
-      const std::int32_t a21 = run.A(i + 1, j), a22 = run.A(i + 1, j + 1);
-      if (Add32(Add32(a11, a12), Add32(a21, a22)) != 2)
+  std::int32_t blocks = 0;  // the blocks of two walls met so far
+  for (std::int32_t i = 1; i <= run.grid.nr - 1; ++i) {
+    for (std::int32_t j = 1; j <= run.grid.nc - 1; ++j) {
+      if (BlockSum(run, i, j) != 2)
         continue;
-      n = Add32(n, 1);
-      const std::int32_t p = Mul32(a21, a12);
-      const std::int32_t q = Mul32(a11, a22);
-      if (p == 0 && q == 0)
+      const std::int32_t a11 = run.Cell(i, j), a12 = run.Cell(i, j + 1);
+      const std::int32_t a21 = run.Cell(i + 1, j), a22 = run.Cell(i + 1, j + 1);
+      blocks = Add32(blocks, 1);
+      const std::int32_t rising = Mul32(a21, a12);   // walls at lower left and upper right
+      const std::int32_t falling = Mul32(a11, a22);  // walls at upper left and lower right
+      if (rising == 0 && falling == 0)
         continue;
-      const std::int32_t k = n % 2;
-      if (p > 0) {
-        run.A(i + k, j + k) = 1;
+      const std::int32_t k = blocks % 2;
+      if (rising > 0) {
+        run.Cell(i + k, j + k) = kWall;
       } else {
-        run.A(i + k, j + 1 - k) = 1;
+        run.Cell(i + k, j + 1 - k) = kWall;
       }
     }
   }
@@ -84,25 +49,27 @@ void CursorMessage(Units& io) {
   EndProgram(0);
 }
 
+// Floods the open cells that the cursor's cell reaches through edge neighbours, walls and the
+// window's edge stopping it. The cursor's cell is the one above and right of the cell that
+// holds the cursor; a cursor outside the window is treated like one on a wall.
 void Flood(TrivoRun& run, Units& io) {
-  std::int32_t ic = 0, jc = 0;
-  CellOfPoint(run.x0, run.y0, run.d, run.xc, run.yc, ic, jc);
-  std::int32_t i0 = Add32(ic, 1), j0 = Add32(jc, 1);
-
-  // A seed outside the window is treated like a seed on a boundary cell.
-  std::int32_t iflag = 0;
-  CheckCell(run.g.nr, run.g.nc, i0, j0, iflag);
-  if (iflag == 1 || run.A(i0, j0) > 0)
+  const GridCell cursor = CellOfPoint(run.x0, run.y0, run.cellSize, run.cursorX, run.cursorY);
+  const GridCell seed{Add32(cursor.i, 1), Add32(cursor.j, 1)};
+  if (CheckCell(run.grid.nr, run.grid.nc, seed) || run.Cell(seed.i, seed.j) > 0)
     CursorMessage(io);
 
-  for (;;) {
-    run.A(i0, j0) = kFlooded;
-    RowFill(run, i0, j0);
-    bool found = false;
-    for (std::int32_t i = i0; i <= run.g.nr && !found; ++i) found = SweepRow(run, i, i0, j0);
-    for (std::int32_t i = i0 - 1; i >= 1 && !found; --i) found = SweepRow(run, i, i0, j0);
-    if (!found)
-      return;
+  std::vector<GridCell> pending{seed};
+  run.Cell(seed.i, seed.j) = kFlooded;
+  while (!pending.empty()) {
+    const GridCell cell = pending.back();
+    pending.pop_back();
+    for (int k = 0; k < 4; ++k) {
+      const GridCell next{cell.i + kRowSteps[k], cell.j + kColumnSteps[k]};
+      if (CheckCell(run.grid.nr, run.grid.nc, next) || run.Cell(next.i, next.j) > 0)
+        continue;
+      run.Cell(next.i, next.j) = kFlooded;
+      pending.push_back(next);
+    }
   }
 }
 

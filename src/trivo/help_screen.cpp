@@ -10,9 +10,11 @@ namespace bravelt::trivo {
 
 namespace {
 
+constexpr std::int32_t kTopRow = 3;
 constexpr std::int32_t kFrameColumn = 7;
 constexpr std::int32_t kTextColumn = 13;
 constexpr std::int32_t kFrameWidth = 69;
+constexpr std::size_t kFrameInnerWidth = 62;
 constexpr std::int32_t kTextWidth = 57;
 constexpr std::int32_t kSideLines = 20;
 constexpr std::int32_t kBackground = 14;
@@ -40,7 +42,8 @@ constexpr std::string_view kHelpTexts[] = {
 };
 
 std::string FrameLine(char left, char middle, char right) {
-  return "  " + std::string(1, left) + std::string(62, middle) + std::string(1, right) + "   ";
+  return "  " + std::string(1, left) + std::string(kFrameInnerWidth, middle) +
+         std::string(1, right) + "   ";
 }
 
 std::string Padded(std::string_view text, std::int32_t width) {
@@ -49,38 +52,39 @@ std::string Padded(std::string_view text, std::int32_t width) {
   return line;
 }
 
+void WriteAt(std::int32_t row, std::int32_t column, const std::string& text) {
+  TextScreen::SetTextPosition(row, column);
+  TextScreen::OutText(text);
+}
+
+// The top line and the sides; the bottom line and the prompt come after the texts, over the
+// last two side lines.
+void DrawFrame() {
+  WriteAt(kTopRow, kFrameColumn, FrameLine('\xC9', '\xCD', '\xBB'));
+  for (std::int32_t k = 1; k <= kSideLines; ++k)
+    WriteAt(kTopRow + k, kFrameColumn, FrameLine('\xBA', ' ', '\xBA'));
+}
+
+// The help texts from the second row inside the frame, the bottom line right under them and the
+// prompt under it.
+void WriteTexts() {
+  std::int32_t row = kTopRow + 1;
+  for (std::string_view text : kHelpTexts) WriteAt(++row, kTextColumn, Padded(text, kTextWidth));
+  WriteAt(++row, kFrameColumn, FrameLine('\xC8', '\xCD', '\xBC'));
+  WriteAt(++row, kFrameColumn, Padded("Press Enter to continue:", kFrameWidth));
+}
+
 }  // namespace
 
 void HelpScreen(TrivoRun& run, Units& io) {
-  if (!run.wrotePomoc || !run.bauExists)
+  if (!run.wrotePomoc || !run.globalFieldExists)
     return;
-
   TextScreen::ClearScreen();
-  std::int32_t row = 3;
   const std::int16_t textColour = io.Exists("MONO.GPH") ? kMonoText : kColourText;
   TextScreen::SetBackColor(kBackground);
   TextScreen::SetTextColor(textColour);
-
-  TextScreen::SetTextPosition(row, kFrameColumn);
-  TextScreen::OutText(FrameLine('\xC9', '\xCD', '\xBB'));
-  for (std::int32_t k = 1; k <= kSideLines; ++k) {
-    ++row;
-    TextScreen::SetTextPosition(row, kFrameColumn);
-    TextScreen::OutText(FrameLine('\xBA', ' ', '\xBA'));
-  }
-  row -= kSideLines - 1;
-  for (std::string_view text : kHelpTexts) {
-    ++row;
-    TextScreen::SetTextPosition(row, kTextColumn);
-    TextScreen::OutText(Padded(text, kTextWidth));
-  }
-  ++row;
-  TextScreen::SetTextPosition(row, kFrameColumn);
-  TextScreen::OutText(FrameLine('\xC8', '\xCD', '\xBC'));
-  ++row;
-  TextScreen::SetTextPosition(row, kFrameColumn);
-  TextScreen::OutText(Padded("Press Enter to continue:", kFrameWidth));
-
+  DrawFrame();
+  WriteTexts();
   TextScreen::SetCursorShape(kCursorHidden);
   io.Read(Console, kFree);
   TextScreen::RestoreVideoMode();

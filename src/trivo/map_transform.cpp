@@ -3,111 +3,157 @@
 #include <cmath>
 #include <string>
 
+#include "shared/real32.h"
 #include "trivo/trivo.h"
 
 namespace bravelt::trivo {
 
 namespace {
 
+// A scale within these bounds leaves the map as it is.
 constexpr float kScaleLow = 0.99f;
 constexpr float kScaleHigh = 1.01f;
 
+// Island rings take the segment codes after the boundary codes, starting at this one, or at the
+// next when code 1 was the last boundary code written.
+constexpr std::int32_t kFirstIslandSegmentCode = 1;
+
 void WriteLine80(Units& io, std::string text) {
-  text.resize(80, ' ');
+  text.resize(kLineLength, ' ');
   io.Write(Console, "(A80)", text);
 }
 
-// Turns (x, y) about the window's origin.
+void ScaleBy(float scale, float& value) {
+  value = StoreReal(double(value) * scale);
+}
+
+// Turns (x, y) about the window's origin. The offsets from the origin are kept in double, so
+// that they are exact and an unrotated frame (cosine 1, sine 0) gives every point back to the
+// last bit; each new coordinate is rounded once, and the point is overwritten only after both
+// are formed.
 void Rotate(const TrivoRun& run, float& x, float& y) {
-  const float dx = static_cast<float>(double(x) - run.x0);
-  const float dy = static_cast<float>(double(y) - run.y0);
-  x = static_cast<float>(double(dx) * run.cs + double(dy) * run.sn + run.x0);
-  y = static_cast<float>(double(dy) * run.cs - double(dx) * run.sn + run.y0);
+  const double dx = double(x) - run.x0;
+  const double dy = double(y) - run.y0;
+  const float rotatedX = StoreReal(dx * run.cosine + dy * run.sine + run.x0);
+  const float rotatedY = StoreReal(dy * run.cosine - dx * run.sine + run.y0);
+  x = rotatedX;
+  y = rotatedY;
 }
 
-// The next point after `from` with the given code (0 when there is none).
-std::int32_t NextWithCode(const TrivoRun& run, std::int32_t from, std::int32_t code) {
-  for (std::int32_t j = from + 1; j <= run.nmi; ++j) {
-    if (run.code(j) == code)
-      return j;
-  }
-  return 0;
-}
-
-// Points i and j in grid units, clipped to the square [0, S]; writes the segment unless it lies
-// wholly beyond one side. Returns whether it was written.
-bool WriteSegment(TrivoRun& run, Units& io, float w, std::int32_t i, std::int32_t j,
+// Points `from` and `to` in grid units, clipped to the window's square; writes the segment
+// unless it lies wholly beyond one side. Returns whether it was written.
+bool WriteSegment(TrivoRun& run, Units& io, float width, std::int32_t from, std::int32_t to,
                   std::int32_t code) {
-  float u1 = static_cast<float>((double(run.x(i)) - run.x0) * run.s / w);
-  float v1 = static_cast<float>((double(run.y(i)) - run.y0) * run.s / w);
-  float u2 = static_cast<float>((double(run.x(j)) - run.x0) * run.s / w);
-  float v2 = static_cast<float>((double(run.y(j)) - run.y0) * run.s / w);
-  std::int32_t iflag = 0;
-  ClipSegment(run.s, u1, v1, u2, v2, iflag);
-  if (iflag == 1)
+  auto gridUnits = [&](float value, float origin) {
+    return StoreReal((double(value) - origin) * run.gridSide / width);
+  };
+  const std::optional<Segment> clipped =
+      ClipSegment(run.gridSide, {gridUnits(run.x(from), run.x0), gridUnits(run.y(from), run.y0),
+                                 gridUnits(run.x(to), run.x0), gridUnits(run.y(to), run.y0)});
+  if (!clipped)
     return false;
-  io.Write(kGranicaUnit, "(4F7.2,I2)", u1, v1, u2, v2, code);
+  io.Write(kGranicaUnit, "(4F7.2,I2)", clipped->xa, clipped->ya, clipped->xb, clipped->yb, code);
   return true;
 }
 
-// One move of an end onto a side of the square: p is the moving end's coordinate on the axis,
-// q the other end's; c and c2 the coordinates on the other axis. Returns false when the other
-// end is nearer than the side (the clipping stops there).
-bool MoveEnd(float s, float& p, float q, float& c, float c2) {
-  float e;
-  if (p < 0.0f) {
-    e = 0.0f;
-  } else if (p > s) {
-    e = s;
+// Moves an end onto the side of the square that it lies beyond on one axis: `moving` is the
+// moving end's coordinate on that axis, `other` the other end's; `across` and `otherAcross` the
+// two ends' coordinates on the other axis. Returns false when the other end is nearer than the
+// side, where the clipping stops.
+bool MoveEnd(float side, float& moving, float other, float& across, float otherAcross) {
+  float edge;
+  if (moving < 0.0f) {
+    edge = 0.0f;
+  } else if (moving > side) {
+    edge = side;
   } else {
     return true;
   }
-  const float da = static_cast<float>(std::fabs(double(e) - p));
-  const float db = static_cast<float>(std::fabs(double(q) - p));
-  if (db < da)
+  const float toEdge = StoreReal(std::fabs(double(edge) - moving));
+  const float toOther = StoreReal(std::fabs(double(other) - moving));
+  if (toOther < toEdge)
     return false;
-  const float t = static_cast<float>((double(e) - p) / (double(q) - p));
-  p = e;
-  c = static_cast<float>(double(c) + (double(c2) - c) * t);
+  const float fraction = StoreReal((double(edge) - moving) / (double(other) - moving));
+  moving = edge;
+  across = StoreReal(double(across) + (double(otherAcross) - across) * fraction);
   return true;
+}
+
+bool WhollyBeyondOneSide(float side, const Segment& s) {
+  return (s.xa <= 0.0f && s.xb <= 0.0f) || (s.ya <= 0.0f && s.yb <= 0.0f) ||
+         (s.xa >= side && s.xb >= side) || (s.ya >= side && s.yb >= side);
+}
+
+void WritePierFile(const TrivoRun& run, Units& io) {
+  io.Open(kPierUnit, "PIER.AUX", FileStatus::New);
+  for (std::int32_t k = 1; k <= run.pierCount; ++k) {
+    const Pier& pier = run.piers(k);
+    io.Write(kPierUnit, "(4E15.5)", pier.x1, pier.y1, pier.x2, pier.y2);
+  }
+  io.Close(kPierUnit);
+}
+
+// The boundary polylines, one per code, each in file order of its points. Returns the last
+// code of which a segment was written (0 when none was).
+std::int32_t WriteBoundarySegments(TrivoRun& run, Units& io, float width) {
+  std::int32_t lastCode = 0;
+  for (std::int32_t code = 1; code <= kMaxBoundaryCode; ++code) {
+    const auto hasCode = [&](std::int32_t p) { return run.pointCode(p) == code; };
+    ForEachLink(run, hasCode, false, [&](std::int32_t p, std::int32_t next) {
+      if (next != 0 && WriteSegment(run, io, width, p, next, code))
+        lastCode = code;
+    });
+  }
+  return lastCode;
+}
+
+// The island rings, each closed from its last point back to its first.
+void WriteIslandSegments(TrivoRun& run, Units& io, float width, std::int32_t lastBoundaryCode) {
+  const std::int32_t firstCode =
+      lastBoundaryCode == 1 ? kFirstIslandSegmentCode + 1 : kFirstIslandSegmentCode;
+  for (std::int32_t island = 1; island <= run.islandCount; ++island) {
+    std::int32_t segmentCode = island - 1 + firstCode;
+    if (segmentCode > kMaxBoundaryCode)
+      segmentCode -= kMaxBoundaryCode;
+    const auto onRing = [&](std::int32_t p) {
+      return run.pointCode(p) == island + kIslandCodeOffset;
+    };
+    ForEachLink(run, onRing, true, [&](std::int32_t p, std::int32_t next) {
+      WriteSegment(run, io, width, p, next, segmentCode);
+    });
+  }
 }
 
 }  // namespace
 
-void ClipSegment(float s, float& xa, float& ya, float& xb, float& yb, std::int32_t& iflag) {
-  iflag = 0;
-  if ((xa <= 0.0f && xb <= 0.0f) || (ya <= 0.0f && yb <= 0.0f) || (xa >= s && xb >= s) ||
-      (ya >= s && yb >= s)) {
-    iflag = 1;
-    return;
+std::optional<Segment> ClipSegment(float side, Segment s) {
+  if (WhollyBeyondOneSide(side, s))
+    return std::nullopt;
+  // End A, then end B on the x axis, then the same on the y axis, each on the ends as the moves
+  // before it left them.
+  if (MoveEnd(side, s.xa, s.xb, s.ya, s.yb) && MoveEnd(side, s.xb, s.xa, s.yb, s.ya) &&
+      MoveEnd(side, s.ya, s.yb, s.xa, s.xb)) {
+    MoveEnd(side, s.yb, s.ya, s.xb, s.xa);
   }
-  if (!MoveEnd(s, xa, xb, ya, yb))
-    return;
-  if (!MoveEnd(s, xb, xa, yb, ya))
-    return;
-  if (!MoveEnd(s, ya, yb, xa, xb))
-    return;
-  MoveEnd(s, yb, ya, xb, xa);
+  return s;
 }
 
 void MapTransform(TrivoRun& run, Units& io) {
   if (run.scale < kScaleLow || run.scale > kScaleHigh) {
-    for (std::int32_t i = 1; i <= run.nmi; ++i) {
-      run.x(i) = static_cast<float>(double(run.x(i)) * run.scale);
-      run.y(i) = static_cast<float>(double(run.y(i)) * run.scale);
+    for (std::int32_t p = 1; p <= run.pointCount; ++p) {
+      ScaleBy(run.scale, run.x(p));
+      ScaleBy(run.scale, run.y(p));
     }
-    for (std::int32_t k = 1; k <= run.np; ++k) {
-      run.px1(k) = static_cast<float>(double(run.px1(k)) * run.scale);
-      run.py1(k) = static_cast<float>(double(run.py1(k)) * run.scale);
-      run.px2(k) = static_cast<float>(double(run.px2(k)) * run.scale);
-      run.py2(k) = static_cast<float>(double(run.py2(k)) * run.scale);
+    for (std::int32_t k = 1; k <= run.pierCount; ++k) {
+      Pier& pier = run.piers(k);
+      for (float* value : {&pier.x1, &pier.y1, &pier.x2, &pier.y2}) ScaleBy(run.scale, *value);
     }
   }
-  for (std::int32_t i = 1; i <= run.nmi; ++i) Rotate(run, run.x(i), run.y(i));
-  Rotate(run, run.xc, run.yc);
-  for (std::int32_t k = 1; k <= run.np; ++k) {
-    Rotate(run, run.px1(k), run.py1(k));
-    Rotate(run, run.px2(k), run.py2(k));
+  for (std::int32_t p = 1; p <= run.pointCount; ++p) Rotate(run, run.x(p), run.y(p));
+  Rotate(run, run.cursorX, run.cursorY);
+  for (std::int32_t k = 1; k <= run.pierCount; ++k) {
+    Rotate(run, run.piers(k).x1, run.piers(k).y1);
+    Rotate(run, run.piers(k).x2, run.piers(k).y2);
   }
   io.Write(Console, "(/)");
   WriteLine80(io, " Defining the region.");
@@ -115,56 +161,16 @@ void MapTransform(TrivoRun& run, Units& io) {
 }
 
 void WriteSegmentFiles(TrivoRun& run, Units& io) {
-  if (run.np > 0) {
-    io.Open(kPierUnit, "PIER.AUX", FileStatus::New);
-    for (std::int32_t k = 1; k <= run.np; ++k) {
-      io.Write(kPierUnit, "(4E15.5)", run.px1(k), run.py1(k), run.px2(k), run.py2(k));
-    }
-    io.Close(kPierUnit);
-  }
+  if (run.pierCount > 0)
+    WritePierFile(run, io);
   io.Write(Console, "(/)");
   WriteLine80(io, " Optimizing the region.");
   io.Write(Console, "(/)");
 
-  const float w = static_cast<float>(double(run.x1) - run.x0);
+  const float width = StoreReal(double(run.x1) - run.x0);
   io.Open(kGranicaUnit, "GRANICA.AUX", FileStatus::New);
-
-  // The boundary polylines, one per code.
-  std::int32_t lastk = 0;
-  for (std::int32_t k = 1; k <= 9; ++k) {
-    for (std::int32_t i = 1; i <= run.nmi; ++i) {
-      if (run.code(i) != k)
-        continue;
-      const std::int32_t j = NextWithCode(run, i, k);
-      if (j == 0)
-        break;
-      if (WriteSegment(run, io, w, i, j, k))
-        lastk = k;
-    }
-  }
-
-  // The island rings, each closed through the extra slot behind the last point.
-  const std::int32_t t = lastk == 1 ? 2 : 1;
-  const std::int32_t closing = Add32(run.nmi, 1);
-  for (std::int32_t k = 1 + kIslandCodeOffset; k <= run.kmax + kIslandCodeOffset; ++k) {
-    std::int32_t kk = k - 10 + t;
-    if (kk > 9)
-      kk -= 9;
-    bool first = true;
-    for (std::int32_t i = 1; i <= run.nmi; ++i) {
-      if (run.code(i) != k)
-        continue;
-      if (first) {
-        run.x(closing) = run.x(i);
-        run.y(closing) = run.y(i);
-        first = false;
-      }
-      std::int32_t j = NextWithCode(run, i, k);
-      if (j == 0)
-        j = closing;
-      WriteSegment(run, io, w, i, j, kk);
-    }
-  }
+  const std::int32_t lastBoundaryCode = WriteBoundarySegments(run, io, width);
+  WriteIslandSegments(run, io, width, lastBoundaryCode);
   io.Close(kGranicaUnit);
 }
 

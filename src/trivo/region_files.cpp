@@ -1,64 +1,98 @@
 // The region file: "IZVOR.AUX" for a region within the window's frame, "POMOC.AUX" for one that
-// reaches beyond it.
+// reaches beyond it; the rows of cell codes it shares with "OTOK.AUX".
+#include <algorithm>
+#include <span>
+#include <string>
+#include <utility>
+
 #include "trivo/trivo.h"
 
 namespace bravelt::trivo {
 
 namespace {
 
+constexpr std::size_t kCodesPerRecord = 80;
+
+// A cell code as the one-digit integer field shows it: a code that does not fit is a star.
+char CodeDigit(std::int32_t code) {
+  return code >= 0 && code <= 9 ? char('0' + code) : '*';
+}
+
 // Whether the cell and its eight neighbours are all region cells; cells beyond the window's
 // edge count as non-region cells.
-bool InsideRegion(TrivoRun& run, std::int32_t i, std::int32_t j) {
+bool InsideRegion(TrivoRun& run, GridCell cell) {
   for (std::int32_t a = -1; a <= 1; ++a) {
     for (std::int32_t b = -1; b <= 1; ++b) {
-      const std::int32_t ni = Add32(i, a), nj = Add32(j, b);
-      std::int32_t iflag = 0;
-      CheckCell(run.g.nr, run.g.nc, ni, nj, iflag);
-      if (iflag == 1 || run.A(ni, nj) == 0)
+      const GridCell next{Add32(cell.i, a), Add32(cell.j, b)};
+      if (CheckCell(run.grid.nr, run.grid.nc, next) || run.Cell(next.i, next.j) == 0)
         return false;
     }
   }
   return true;
 }
 
+// The cell of the island's last point when every point of the island lies in the window on a
+// cell inside the region; nothing otherwise, and for an island without points.
+std::optional<GridCell> IslandCell(TrivoRun& run, std::int32_t island) {
+  std::optional<GridCell> last;
+  for (std::int32_t p = 1; p <= run.pointCount; ++p) {
+    if (run.pointCode(p) != island + kIslandCodeOffset)
+      continue;
+    const GridCell cell = CellOfPoint(run.x0, run.y0, run.cellSize, run.x(p), run.y(p));
+    if (CheckCell(run.grid.nr, run.grid.nc, cell) || !InsideRegion(run, cell))
+      return std::nullopt;
+    last = cell;
+  }
+  return last;
+}
+
 }  // namespace
 
 // The islands lying wholly inside the water region, each with the cell of its last point; an
 // island number without points is not listed. Returns the count.
-std::int32_t BuildIslandList(TrivoRun& run, CheckedArray<std::int32_t, 2 * kMaxIslands>& pairs) {
-  std::int32_t n = 0;
-  for (std::int32_t k = 1; k <= run.kmax; ++k) {
-    bool listed = false;
-    std::int32_t i = 0, j = 0;
-    for (std::int32_t p = 1; p <= run.nmi; ++p) {
-      if (run.code(p) != k + kIslandCodeOffset)
-        continue;
-      CellOfPoint(run.x0, run.y0, run.d, run.x(p), run.y(p), i, j);
-      std::int32_t iflag = 0;
-      CheckCell(run.g.nr, run.g.nc, i, j, iflag);
-      listed = iflag == 0 && InsideRegion(run, i, j);
-      if (!listed)
-        break;
-    }
-    if (!listed)
+std::int32_t BuildIslandList(TrivoRun& run, IslandCells& pairs) {
+  std::int32_t count = 0;
+  for (std::int32_t island = 1; island <= run.islandCount; ++island) {
+    const std::optional<GridCell> cell = IslandCell(run, island);
+    if (!cell)
       continue;
-    n = Add32(n, 1);
-    pairs(2 * n - 1) = i;
-    pairs(2 * n) = j;
+    count = Add32(count, 1);
+    pairs(2 * count - 1) = cell->i;
+    pairs(2 * count) = cell->j;
   }
-  return n;
+  return count;
+}
+
+// Each row is written as the one-digit integer fields of its codes would write it, 80 to a
+// record; the digits are formed here, since a field each would cost more than the rest of the
+// run.
+void WriteCellRows(TrivoRun& run, Units& io, int unit, bool scratchLayer) {
+  std::string record;
+  for (std::int32_t i = 1; i <= run.grid.nr; ++i) {
+    const std::int32_t first =
+        scratchLayer ? GridIndex2(run.grid, i, 1) : GridIndex(run.grid, i, 1);
+    const std::span<const std::int32_t> row = std::as_const(run.cells).span(first, run.grid.nc);
+    std::size_t start = 0;
+    do {
+      const std::size_t length = std::min(kCodesPerRecord, row.size() - start);
+      record.resize(length);
+      for (std::size_t k = 0; k < length; ++k) record[k] = CodeDigit(row[start + k]);
+      io.Write(unit, "(A)", record);
+      start += kCodesPerRecord;
+    } while (start < row.size());
+  }
 }
 
 void WriteRegionFile(TrivoRun& run, Units& io) {
-  run.wrotePomoc = run.iout > 0;
+  run.wrotePomoc = run.beyondFrame;
   io.Open(kRegionUnit, run.wrotePomoc ? "POMOC.AUX" : "IZVOR.AUX", FileStatus::New);
-  io.Write(kRegionUnit, "(3I4,3E15.6)", run.g.nr, run.g.nc, run.iout, run.x0, run.x1, run.y0);
-  CheckedArray<std::int32_t, 2 * kMaxIslands> pairs;
-  const std::int32_t n = BuildIslandList(run, pairs);
-  io.Write(kRegionUnit, "(20I4)", n, pairs.span(1, Mul32(2, n)));
-  for (std::int32_t i = 1; i <= run.g.nr; ++i) {
-    io.Write(kRegionUnit, "(80I1)", run.ia.span(GridIndex(run.g, i, 1), run.g.nc));
-  }
+  const std::int32_t beyondFrame = run.beyondFrame ? 1 : 0;
+  io.Write(kRegionUnit, "(3I4,3E15.6)", run.grid.nr, run.grid.nc, beyondFrame, run.x0, run.x1,
+           run.y0);
+  IslandCells pairs;
+  const std::int32_t count = BuildIslandList(run, pairs);
+  io.Write(kRegionUnit, "(20I4)", count, pairs.span(1, Mul32(2, count)));
+  WriteCellRows(run, io, kRegionUnit, false);
   io.Close(kRegionUnit);
 }
 

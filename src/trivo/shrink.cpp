@@ -1,39 +1,75 @@
 // Window shrinking: the window cut down to the region with one cell to spare, made at least as
 // long in rows as in columns, and its origin recorded as record 4 of "DOMAIN.AUX".
+#include <algorithm>
 #include <string>
 
 #include "platform/stop.h"
+#include "shared/real32.h"
 #include "trivo/trivo.h"
 
 namespace bravelt::trivo {
 
-ShrinkBox BoundingBox(TrivoRun& run) {
-  const std::int32_t nr = run.g.nr, nc = run.g.nc;
-  ShrinkBox box{nr, 0, nc, 0, false};
-  for (std::int32_t i = 2; i <= nr - 1; ++i) {
-    for (std::int32_t j = 2; j <= nc - 1; ++j) {
-      if (run.A(i, j) == 0)
+namespace {
+
+// The length of `count` cells, stored as a real.
+float LengthOfCells(std::int32_t count, float cellSize) {
+  return StoreReal(double(static_cast<float>(count)) * cellSize);
+}
+
+// The origin of the shrunk window, turned back into the unrotated map coordinates of the
+// window's third record, is written as its fourth.
+void WriteShrunkOrigin(const TrivoRun& run, Units& io, const ShrinkBox& box) {
+  io.Open(kDomainUnit, "DOMAIN.AUX");
+  std::string record(kLineLength, ' ');
+  io.Read(kDomainUnit, "(A80)", record);
+  io.Read(kDomainUnit, "(A80)", record);
+  float mapX0 = 0, mapX1 = 0, mapY0 = 0, mapCursorX = 0, mapCursorY = 0;
+  io.Read(kDomainUnit, kFree, mapX0, mapX1, mapY0, mapCursorX, mapCursorY);
+  const double rows = Sub32(box.imin, 1), columns = Sub32(box.jmin, 1);
+  const float x = StoreReal((rows * run.cosine - columns * run.sine) * run.cellSize + mapX0);
+  const float y = StoreReal((columns * run.cosine + rows * run.sine) * run.cellSize + mapY0);
+  io.Write(kDomainUnit, "(4E15.5)", x, y);
+  io.Close(kDomainUnit);
+}
+
+}  // namespace
+
+namespace {
+
+// The lower corner: one row and one column before the first region cell off the window's edge.
+void FindLowerCorner(TrivoRun& run, ShrinkBox& box) {
+  for (std::int32_t i = 2; i <= run.grid.nr - 1; ++i) {
+    for (std::int32_t j = 2; j <= run.grid.nc - 1; ++j) {
+      if (run.Cell(i, j) == 0)
         continue;
       box.any = true;
-      if (i - 1 < box.imin)
-        box.imin = i - 1;
-      if (j - 1 < box.jmin)
-        box.jmin = j - 1;
+      box.imin = std::min(box.imin, i - 1);
+      box.jmin = std::min(box.jmin, j - 1);
     }
   }
+}
+
+// The upper corner: one row and one column beyond the last region cell, scanned down to the
+// lower corner itself, so that with either of its indices at 1 the frame ring counts too.
+void FindUpperCorner(TrivoRun& run, ShrinkBox& box) {
   box.imax = box.imin;
   box.jmax = box.jmin;
-  // Scanned down to IMIN and JMIN themselves, so with either at 1 the frame ring counts too.
-  for (std::int32_t i = nr - 1; i >= box.imin; --i) {
-    for (std::int32_t j = nc - 1; j >= box.jmin; --j) {
-      if (run.A(i, j) == 0)
+  for (std::int32_t i = run.grid.nr - 1; i >= box.imin; --i) {
+    for (std::int32_t j = run.grid.nc - 1; j >= box.jmin; --j) {
+      if (run.Cell(i, j) == 0)
         continue;
-      if (i + 1 > box.imax)
-        box.imax = i + 1;
-      if (j + 1 > box.jmax)
-        box.jmax = j + 1;
+      box.imax = std::max(box.imax, i + 1);
+      box.jmax = std::max(box.jmax, j + 1);
     }
   }
+}
+
+}  // namespace
+
+ShrinkBox BoundingBox(TrivoRun& run) {
+  ShrinkBox box{run.grid.nr, 0, run.grid.nc, 0, false};
+  FindLowerCorner(run, box);
+  FindUpperCorner(run, box);
   return box;
 }
 
@@ -48,15 +84,12 @@ bool NewWindow(TrivoRun& run, ShrinkBox& box) {
   if (Mul32(nr, nc) > kMaxCells)
     return false;
 
-  const float d = run.d;
-  const std::int32_t oldNr = run.g.nr;
-  run.x0 = static_cast<float>(double(run.x0) + static_cast<float>(float(Sub32(box.imin, 1)) * d));
-  run.x1 =
-      static_cast<float>(double(run.x1) - static_cast<float>(float(Sub32(oldNr, box.imax)) * d));
-  run.y0 = static_cast<float>(double(run.y0) + static_cast<float>(float(Sub32(box.jmin, 1)) * d));
-  run.g.Set(nr, nc);
-  run.s = static_cast<float>(Sub32(run.g.nr, 1));
-  run.nbau = 1;
+  const std::int32_t oldNr = run.grid.nr;
+  run.x0 = StoreReal(double(run.x0) + LengthOfCells(Sub32(box.imin, 1), run.cellSize));
+  run.x1 = StoreReal(double(run.x1) - LengthOfCells(Sub32(oldNr, box.imax), run.cellSize));
+  run.y0 = StoreReal(double(run.y0) + LengthOfCells(Sub32(box.jmin, 1), run.cellSize));
+  SetWindowGrid(run, nr, nc);
+  run.finalWindow = true;
   return true;
 }
 
@@ -69,20 +102,7 @@ void ShrinkWindow(TrivoRun& run, Units& io) {
     io.Write(Console, "(' The proposed window is too large.',/)");
     EndProgram(0);
   }
-  const float d = run.d;
-
-  // Record 4: the new origin turned back into the unrotated map coordinates of record 3.
-  io.Open(kDomainUnit, "DOMAIN.AUX");
-  std::string record(80, ' ');
-  io.Read(kDomainUnit, "(A80)", record);
-  io.Read(kDomainUnit, "(A80)", record);
-  float x0f = 0, x1f = 0, y0f = 0, xcf = 0, ycf = 0;
-  io.Read(kDomainUnit, kFree, x0f, x1f, y0f, xcf, ycf);
-  const double im = Sub32(box.imin, 1), jm = Sub32(box.jmin, 1);
-  const float xn = static_cast<float>((im * run.cs - jm * run.sn) * d + x0f);
-  const float yn = static_cast<float>((jm * run.cs + im * run.sn) * d + y0f);
-  io.Write(kDomainUnit, "(4E15.5)", xn, yn);
-  io.Close(kDomainUnit);
+  WriteShrunkOrigin(run, io, box);
 }
 
 }  // namespace bravelt::trivo

@@ -1,5 +1,6 @@
 // Main flow: the window definition, the size checks and the phases of one or two passes.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/stop.h"
@@ -9,6 +10,8 @@
 namespace bravelt::trivo {
 
 namespace {
+
+constexpr double kSizeWarningWidth = 300.0;  // km: wider windows get the size warning
 
 // A line of the size-warning box: 8 blanks (the first is carriage control) and 48 characters,
 // padded to 80.
@@ -42,53 +45,69 @@ void SizeWarning(Units& io) {
   PauseForEnter(io);
 }
 
+namespace {
+
+struct WindowSize {
+  std::int32_t nr = 0, nc = 0;
+};
+
+// Reads the window of "DOMAIN.AUX"; nothing when there is no such file.
+std::optional<WindowSize> ReadWindow(TrivoRun& run, Units& io) {
+  if (io.OpenStatus(kDomainUnit, "DOMAIN.AUX", FileStatus::Old) != 0)
+    return std::nullopt;
+  WindowSize size;
+  io.Read(kDomainUnit, "(A30)", run.basinPath);
+  io.Read(kDomainUnit, kFree, size.nr, size.nc, run.cosine, run.sine, run.scale);
+  io.Read(kDomainUnit, kFree, run.x0, run.x1, run.y0, run.cursorX, run.cursorY);
+  io.Close(kDomainUnit);
+  return size;
+}
+
+// One pass over the window: the segment files on the final window, the cell geometry, the frame
+// test (not repeated on the shrunk window, which keeps the first pass's finding), the walls,
+// the flood and the region mask.
+void DefineRegion(TrivoRun& run, Units& io) {
+  if (run.finalWindow)
+    WriteSegmentFiles(run, io);
+  CellSize(run);
+  if (!run.finalWindow || run.globalFieldExists)
+    FrameTest(run, io);
+  Rasterise(run, io);
+  CloseDiagonalGaps(run);
+  Flood(run, io);
+  CleanUp(run);
+}
+
+}  // namespace
+
+// With a global field the region is defined once, on the window as given. Without one it is
+// defined on the window as given, the window is shrunk to the region, and the region is defined
+// again on the shrunk window; the basin is read and transformed only once.
 int TrivoMain(Units& io, const CommandLine&) {
   auto owned = std::make_unique<TrivoRun>();
   TrivoRun& run = *owned;
 
-  // Start-up.
-  run.nbau = 0;
-  run.bauExists = io.Exists("DOMAIN.BAU");
-  if (run.bauExists)
-    run.nbau = 1;
+  run.globalFieldExists = io.Exists("DOMAIN.BAU");
+  run.finalWindow = run.globalFieldExists;
   io.Write(Console, "(/)");
-  if (io.OpenStatus(kDomainUnit, "DOMAIN.AUX", FileStatus::Old) != 0)
+  const std::optional<WindowSize> size = ReadWindow(run, io);
+  if (!size)
     return 0;
-  std::int32_t nr = 0, nc = 0;
-  io.Read(kDomainUnit, "(A30)", run.basin);
-  io.Read(kDomainUnit, kFree, nr, nc, run.cs, run.sn, run.scale);
-  io.Read(kDomainUnit, kFree, run.x0, run.x1, run.y0, run.xc, run.yc);
-  io.Close(kDomainUnit);
-
-  if (double(run.x1) - run.x0 > 300.0)
+  if (double(run.x1) - run.x0 > kSizeWarningWidth)
     SizeWarning(io);
-
-  run.code.Fill(kUnusedPoint);
-
-  run.g.Set(nr, nc);
-  if (run.g.nrnc > kMaxCells) {
+  run.pointCode.Fill(kUnusedPoint);
+  SetWindowGrid(run, size->nr, size->nc);
+  if (run.grid.nrnc > kMaxCells) {
     io.Write(Console, "(' The proposed window is too large.',/)");
     return 0;
   }
-  run.s = static_cast<float>(Sub32(run.g.nr, 1));
 
-  // Phases: a and b in the first pass only; c .. h in every pass that needs them; i ends the
-  // first pass without "DOMAIN.BAU" and starts the second at c.
   ReadBasinFile(run, io);
   MapTransform(run, io);
-  for (;;) {
-    if (run.nbau != 0)
-      WriteSegmentFiles(run, io);
-    CellSize(run);
-    if (run.nbau == 0 || run.bauExists)
-      FrameTest(run, io);
-    Rasterise(run, io);
-    CloseDiagonalGaps(run);
-    Flood(run, io);
-    CleanUp(run);
-    if (run.nbau != 0)
-      break;
+  DefineRegion(run, io);
+  if (!run.finalWindow) {
     ShrinkWindow(run, io);
+    DefineRegion(run, io);
   }
   WriteRegionFile(run, io);
   HelpScreen(run, io);

@@ -112,7 +112,7 @@ TEST(Trivo, SubRegionModeIsOnePassOnTheWindowAsItIs) {
   EXPECT_FALSE(dir.Exists("PIER.AUX"));
   EXPECT_FALSE(dir.Exists("IZVOR.AUX"));
   // The walls run from row 3 up to beyond the window: the region reaches the last row and is
-  // kept there (IOUT = 1).
+  // kept there (beyond the frame).
   EXPECT_EQ(dir.Read("POMOC.AUX"),
             Crlf(Join({"  10  10   1    .000000E+00    .900000E+01    .000000E+00", "   1   7   6"},
                       Rows(10, 10, 3, 10, 3, 8))));
@@ -254,7 +254,7 @@ TEST(Trivo, ACursorOutsideTheWindowEndsLikeACursorOnLand) {
 
 TEST(Trivo, ARegionOnlyInTheFrameRingLeavesNoWindowToShrinkTo) {
   WorkDir dir;
-  // A coastline along row 2 reaching far beyond both sides (IOUT = 1), the seed in row 1:
+  // A coastline along row 2 reaching far beyond both sides (beyond the frame), the seed in row 1:
   // the region is rows 1 and 2, and the clean-up leaves no cell off the window's edge.
   WriteInputs(dir, "8,8,1.0,0.0,1.0", "0.0,7.0,0.0,-1.5,3.5", {"M1,1.5,-5.0", "M1,1.5,20.0"});
   const auto result = RunTrivo(dir, "\n\n");

@@ -46,9 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
 // A run over the window X0 = Y0 = 0, D = 1 with the cursor at (xc, yc).
 std::unique_ptr<TrivoRun> FloodRun(const Picture& layer, float xc, float yc) {
   auto run = RunWithLayer(layer);
-  run->d = 1.0f;
-  run->xc = xc;
-  run->yc = yc;
+  run->cellSize = 1.0f;
+  run->cursorX = xc;
+  run->cursorY = yc;
   return run;
 }
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "case_name.h"
 #include "grid_pictures.h"
@@ -19,109 +20,103 @@ using test::AddPoints;
 
 struct ClipCase {
   const char* what;
-  std::array<float, 4> in;
-  std::int32_t flag;
-  std::array<float, 4> out;
+  Segment in;
+  std::optional<Segment> out;  // nothing: wholly beyond one side, not written
 };
 
 class ClipTest : public ::testing::TestWithParam<ClipCase> {};
 
-TEST_P(ClipTest, MovesTheEndsAsTheRuleSays) {
+TEST_P(ClipTest, MovesTheEndsOntoTheSidesOfTheSquare) {
   const ClipCase& c = GetParam();
-  float xa = c.in[0], ya = c.in[1], xb = c.in[2], yb = c.in[3];
-  std::int32_t iflag = -1;
-  ClipSegment(10.0f, xa, ya, xb, yb, iflag);
-  EXPECT_EQ(iflag, c.flag) << c.what;
-  EXPECT_EQ((std::array<float, 4>{xa, ya, xb, yb}), c.out) << c.what;
+  EXPECT_EQ(ClipSegment(10.0f, c.in), c.out) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Segments, ClipTest,
     ::testing::Values(
-        ClipCase{"inside", {1, 2, 3, 4}, 0, {1, 2, 3, 4}},
-        ClipCase{"end B beyond S in x", {5, 0, 15, 10}, 0, {5, 0, 10, 5}},
-        ClipCase{"both ends at U <= 0", {-1, 2, -3, 4}, 1, {-1, 2, -3, 4}},
-        ClipCase{"on the line U = 0", {0, 2, 0, 8}, 1, {0, 2, 0, 8}},
-        ClipCase{"both ends at V >= S", {2, 10, 5, 12}, 1, {2, 10, 5, 12}},
-        ClipCase{"end A beyond 0 in x, end B beyond 0 in y", {-1, 5, 5, -1}, 0, {0, 4, 4, 0}},
+        ClipCase{"inside", {1, 2, 3, 4}, Segment{1, 2, 3, 4}},
+        ClipCase{"end B beyond S in x", {5, 0, 15, 10}, Segment{5, 0, 10, 5}},
+        ClipCase{"both ends at U <= 0", {-1, 2, -3, 4}, std::nullopt},
+        ClipCase{"on the line U = 0", {0, 2, 0, 8}, std::nullopt},
+        ClipCase{"both ends at V >= S", {2, 10, 5, 12}, std::nullopt},
+        ClipCase{"end A beyond 0 in x, end B beyond 0 in y", {-1, 5, 5, -1}, Segment{0, 4, 4, 0}},
         // Misses the square near the corner: each move goes on from the last, the ends end up
         // outside the square.
-        ClipCase{"near a corner, all four moves", {-4, 1, 4, -7}, 0, {-3, 0, -3, 0}},
+        ClipCase{"near a corner, all four moves", {-4, 1, 4, -7}, Segment{-3, 0, -3, 0}},
         // After the x moves end B is nearer to end A than the side: the clipping stops there.
-        ClipCase{"near a corner, stopped early", {-3, 1, 1, -4}, 0, {0, -2.75f, 1, -4}}),
+        ClipCase{"near a corner, stopped early", {-3, 1, 1, -4}, Segment{0, -2.75f, 1, -4}}),
     test::CaseName());
 
 TEST(CellOfPoint, TruncatesTowardZero) {
-  std::int32_t i = 0, j = 0;
-  CellOfPoint(0.0f, 0.0f, 1.0f, 0.0f, 0.0f, i, j);
-  EXPECT_EQ(i, 1);
-  EXPECT_EQ(j, 1);
-  CellOfPoint(0.0f, 0.0f, 1.0f, -0.5f, 1.0f, i, j);
-  EXPECT_EQ(i, 1);  // half a cell left of X0 still has the index 1
-  EXPECT_EQ(j, 2);
-  CellOfPoint(0.0f, 0.0f, 1.0f, -1.01f, 2.5f, i, j);
-  EXPECT_EQ(i, 0);
-  EXPECT_EQ(j, 3);
-  CellOfPoint(10.0f, 20.0f, 0.5f, 12.6f, 20.4f, i, j);
-  EXPECT_EQ(i, 6);
-  EXPECT_EQ(j, 1);
+  struct Case {
+    float x0, y0, cellSize, x, y;
+    std::int32_t i, j;
+  };
+  const Case cases[] = {
+      {0, 0, 1, 0, 0, 1, 1},
+      {0, 0, 1, -0.5f, 1, 1, 2},  // half a cell left of X0 still has the index 1
+      {0, 0, 1, -1.01f, 2.5f, 0, 3},
+      {10, 20, 0.5f, 12.6f, 20.4f, 6, 1},
+  };
+  for (const Case& c : cases) {
+    const GridCell cell = CellOfPoint(c.x0, c.y0, c.cellSize, c.x, c.y);
+    EXPECT_EQ(cell.i, c.i) << c.x << "," << c.y;
+    EXPECT_EQ(cell.j, c.j) << c.x << "," << c.y;
+  }
 }
 
 TEST(CheckCell, FlagsCellsOutsideTheWindow) {
-  const std::array<std::array<std::int32_t, 3>, 7> cases = {{
-      {1, 1, 0},
-      {5, 4, 0},
-      {0, 1, 1},
-      {6, 1, 1},
-      {1, 0, 1},
-      {1, 5, 1},
-      {3, 2, 0},
-  }};
-  for (const auto& c : cases) {
-    std::int32_t iflag = -1;
-    CheckCell(5, 4, c[0], c[1], iflag);
-    EXPECT_EQ(iflag, c[2]) << c[0] << "," << c[1];
+  struct Case {
+    GridCell cell;
+    bool outside;
+  };
+  const Case cases[] = {
+      {{1, 1}, false}, {{5, 4}, false}, {{0, 1}, true},  {{6, 1}, true},
+      {{1, 0}, true},  {{1, 5}, true},  {{3, 2}, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CheckCell(5, 4, c.cell), c.outside) << c.cell.i << "," << c.cell.j;
   }
 }
 
 TEST(CheckSegment, FlagsOnlySegmentsWhollyBeyondOneEdge) {
   struct Case {
-    std::int32_t i1, i2, j1, j2, flag;
+    GridCell a, b;
+    bool beyond;
   };
   const Case cases[] = {
-      {0, 5, 1, 1, 0},   // rows 0 and 5: crosses into the window
-      {0, 0, 1, 3, 1},   // both rows below 1
-      {6, 7, 1, 3, 1},   // both rows beyond NR = 5
-      {2, 3, 0, -4, 1},  // both columns below 1
-      {2, 3, 5, 9, 1},   // both columns beyond NC = 4
-      {0, 6, 5, 0, 0},   // beyond different edges: not flagged
-      {0, 2, 5, 9, 1},   // in the corner region, but both columns beyond NC
+      {{0, 1}, {5, 1}, false},  // rows 0 and 5: crosses into the window
+      {{0, 1}, {0, 3}, true},   // both rows below 1
+      {{6, 1}, {7, 3}, true},   // both rows beyond NR = 5
+      {{2, 0}, {3, -4}, true},  // both columns below 1
+      {{2, 5}, {3, 9}, true},   // both columns beyond NC = 4
+      {{0, 5}, {6, 0}, false},  // beyond different edges: not flagged
+      {{0, 5}, {2, 9}, true},   // in the corner region, but both columns beyond NC
   };
   for (const Case& c : cases) {
-    std::int32_t iflag = -1;
-    CheckSegment(5, 4, c.i1, c.i2, c.j1, c.j2, iflag);
-    EXPECT_EQ(iflag, c.flag) << c.i1 << " " << c.i2 << " " << c.j1 << " " << c.j2;
+    EXPECT_EQ(CheckSegment(5, 4, c.a, c.b), c.beyond)
+        << c.a.i << " " << c.b.i << " " << c.a.j << " " << c.b.j;
   }
 }
 
 TEST(CellSize, GivesTheCellAndTheBoundingBoxOfThePoints) {
   auto run = std::make_unique<TrivoRun>();
-  run->g.Set(11, 11);
-  run->s = 10.0f;
+  run->grid.Set(11, 11);
+  run->gridSide = 10.0f;
   run->x0 = 0.0f;
   run->x1 = 10.0f;
-  run->code.Fill(kUnusedPoint);
-  run->nmi = 3;
+  run->pointCode.Fill(kUnusedPoint);
+  run->pointCount = 3;
   const float xs[] = {3, -1, 7}, ys[] = {4, 9, -2};
   for (int k = 1; k <= 3; ++k) {
-    run->code(k) = k;
+    run->pointCode(k) = k;
     run->x(k) = xs[k - 1];
     run->y(k) = ys[k - 1];
   }
   run->x(4) = 100.0f;  // the closing slot is not a point
   run->y(4) = 100.0f;
   CellSize(*run);
-  EXPECT_EQ(run->d, 1.0f);
+  EXPECT_EQ(run->cellSize, 1.0f);
   EXPECT_EQ(run->xmin, -1.0f);
   EXPECT_EQ(run->xmax, 7.0f);
   EXPECT_EQ(run->ymin, -2.0f);
@@ -131,21 +126,18 @@ TEST(CellSize, GivesTheCellAndTheBoundingBoxOfThePoints) {
 std::unique_ptr<TrivoRun> TransformRun(float scale, float cs, float sn) {
   auto run = std::make_unique<TrivoRun>();
   run->scale = scale;
-  run->cs = cs;
-  run->sn = sn;
+  run->cosine = cs;
+  run->sine = sn;
   run->x0 = 1.0f;
   run->y0 = 2.0f;
-  run->xc = 5.0f;
-  run->yc = 6.0f;
-  run->nmi = 1;
-  run->code(1) = 1;
+  run->cursorX = 5.0f;
+  run->cursorY = 6.0f;
+  run->pointCount = 1;
+  run->pointCode(1) = 1;
   run->x(1) = 3.0f;
   run->y(1) = 4.0f;
-  run->np = 1;
-  run->px1(1) = 10.0f;
-  run->py1(1) = 20.0f;
-  run->px2(1) = 30.0f;
-  run->py2(1) = 40.0f;
+  run->pierCount = 1;
+  run->piers(1) = {10.0f, 20.0f, 30.0f, 40.0f};
   return run;
 }
 
@@ -155,16 +147,16 @@ TEST(MapTransform, ScalesPointsAndPiersOutsideTheToleranceOnly) {
     auto run = TransformRun(scale, 1.0f, 0.0f);
     MapTransform(*run, io);
     EXPECT_EQ(run->x(1), 3.0f) << scale;
-    EXPECT_EQ(run->px2(1), 30.0f) << scale;
+    EXPECT_EQ(run->piers(1).x2, 30.0f) << scale;
   }
   auto run = TransformRun(0.5f, 1.0f, 0.0f);
   MapTransform(*run, io);
   EXPECT_EQ(run->x(1), 1.5f);
   EXPECT_EQ(run->y(1), 2.0f);
-  EXPECT_EQ(run->px1(1), 5.0f);
-  EXPECT_EQ(run->py2(1), 20.0f);
-  EXPECT_EQ(run->xc, 5.0f);  // the cursor is not scaled
-  EXPECT_EQ(run->yc, 6.0f);
+  EXPECT_EQ(run->piers(1).x1, 5.0f);
+  EXPECT_EQ(run->piers(1).y2, 20.0f);
+  EXPECT_EQ(run->cursorX, 5.0f);  // the cursor is not scaled
+  EXPECT_EQ(run->cursorY, 6.0f);
 }
 
 TEST(MapTransform, RotatesAboutTheWindowOrigin) {
@@ -174,21 +166,43 @@ TEST(MapTransform, RotatesAboutTheWindowOrigin) {
   MapTransform(*run, io);
   EXPECT_EQ(run->x(1), 3.0f);  // DX = 2, DY = 2
   EXPECT_EQ(run->y(1), 0.0f);
-  EXPECT_EQ(run->xc, 5.0f);  // DX = 4, DY = 4
-  EXPECT_EQ(run->yc, -2.0f);
-  EXPECT_EQ(run->px1(1), 19.0f);  // DX = 9, DY = 18
-  EXPECT_EQ(run->py1(1), -7.0f);
-  EXPECT_EQ(run->px2(1), 39.0f);  // DX = 29, DY = 38
-  EXPECT_EQ(run->py2(1), -27.0f);
+  EXPECT_EQ(run->cursorX, 5.0f);  // DX = 4, DY = 4
+  EXPECT_EQ(run->cursorY, -2.0f);
+  EXPECT_EQ(run->piers(1).x1, 19.0f);  // DX = 9, DY = 18
+  EXPECT_EQ(run->piers(1).y1, -7.0f);
+  EXPECT_EQ(run->piers(1).x2, 39.0f);  // DX = 29, DY = 38
+  EXPECT_EQ(run->piers(1).y2, -27.0f);
+}
+
+TEST(MapTransform, AnUnrotatedFrameGivesEveryCoordinateBackToTheLastBit) {
+  Units io;
+  // X - X0 = 3.487395 - 0.37 is not exact in 32 bits: rounded there, X would come back changed.
+  auto run = TransformRun(1.0f, 1.0f, 0.0f);
+  run->x0 = 0.37f;
+  run->y0 = 0.37f;
+  run->x(1) = 3.487395f;
+  run->y(1) = 3.487395f;
+  run->cursorX = 3.487395f;
+  run->piers(1).x2 = 3.487395f;
+  run->piers(1).y1 = 3.487395f;
+  MapTransform(*run, io);
+  EXPECT_EQ(run->x(1), 3.487395f);
+  EXPECT_EQ(run->y(1), 3.487395f);
+  EXPECT_EQ(run->cursorX, 3.487395f);
+  EXPECT_EQ(run->cursorY, 6.0f);
+  EXPECT_EQ(run->piers(1).x1, 10.0f);
+  EXPECT_EQ(run->piers(1).y1, 3.487395f);
+  EXPECT_EQ(run->piers(1).x2, 3.487395f);
+  EXPECT_EQ(run->piers(1).y2, 40.0f);
 }
 
 // A window of S = 10 grid units over map units of 1 (X0 = Y0 = 0, X1 = 10, NR = 11).
 std::unique_ptr<TrivoRun> SegmentRun(const std::vector<std::array<float, 3>>& points) {
   auto run = std::make_unique<TrivoRun>();
-  run->g.Set(11, 11);
-  run->s = 10.0f;
+  run->grid.Set(11, 11);
+  run->gridSide = 10.0f;
   run->x1 = 10.0f;
-  run->nbau = 1;
+  run->finalWindow = true;
   AddPoints(*run, points);
   return run;
 }

@@ -16,19 +16,19 @@ using Picture = std::vector<std::string>;
 // A run with an NR x NC grid whose first layer holds the picture's digits.
 inline std::unique_ptr<TrivoRun> RunWithLayer(const Picture& rows) {
   auto run = std::make_unique<TrivoRun>();
-  run->g.Set(static_cast<std::int32_t>(rows.size()), static_cast<std::int32_t>(rows[0].size()));
-  for (std::int32_t i = 1; i <= run->g.nr; ++i) {
-    for (std::int32_t j = 1; j <= run->g.nc; ++j) run->A(i, j) = rows[i - 1][j - 1] - '0';
+  run->grid.Set(static_cast<std::int32_t>(rows.size()), static_cast<std::int32_t>(rows[0].size()));
+  for (std::int32_t i = 1; i <= run->grid.nr; ++i) {
+    for (std::int32_t j = 1; j <= run->grid.nc; ++j) run->Cell(i, j) = rows[i - 1][j - 1] - '0';
   }
   return run;
 }
 
 inline Picture LayerPicture(TrivoRun& run, int layer) {
   Picture rows;
-  for (std::int32_t i = 1; i <= run.g.nr; ++i) {
+  for (std::int32_t i = 1; i <= run.grid.nr; ++i) {
     std::string row;
-    for (std::int32_t j = 1; j <= run.g.nc; ++j) {
-      row += static_cast<char>('0' + (layer == 1 ? run.A(i, j) : run.B(i, j)));
+    for (std::int32_t j = 1; j <= run.grid.nc; ++j) {
+      row += static_cast<char>('0' + (layer == 1 ? run.Cell(i, j) : run.Scratch(i, j)));
     }
     rows.push_back(row);
   }
@@ -45,17 +45,18 @@ inline Picture Block(int nr, int nc, int i1, int i2, int j1, int j2, char digit 
   return rows;
 }
 
-// Fills the point list with {code, x, y} triples, as the basin file's reading leaves it (KMAX
-// the largest island digit).
+// Fills the point list with {code, x, y} triples, as the basin file's reading leaves it (the island
+// count being the largest island digit).
 inline void AddPoints(TrivoRun& run, const std::vector<std::array<float, 3>>& points) {
-  run.code.Fill(kUnusedPoint);
+  run.pointCode.Fill(kUnusedPoint);
   for (const auto& p : points) {
-    run.nmi += 1;
-    run.code(run.nmi) = static_cast<std::int32_t>(p[0]);
-    run.x(run.nmi) = p[1];
-    run.y(run.nmi) = p[2];
+    run.pointCount += 1;
+    run.pointCode(run.pointCount) = static_cast<std::int32_t>(p[0]);
+    run.x(run.pointCount) = p[1];
+    run.y(run.pointCount) = p[2];
     if (p[0] > kIslandCodeOffset) {
-      run.kmax = std::max(run.kmax, static_cast<std::int32_t>(p[0]) - kIslandCodeOffset);
+      run.islandCount =
+          std::max(run.islandCount, static_cast<std::int32_t>(p[0]) - kIslandCodeOffset);
     }
   }
 }

@@ -20,16 +20,16 @@ using test::RunWithLayer;
 std::unique_ptr<TrivoRun> IslandRun(const Picture& mask,
                                     const std::vector<std::array<float, 3>>& points) {
   auto run = RunWithLayer(mask);
-  run->d = 1.0f;
-  run->code.Fill(kUnusedPoint);
-  run->nmi = 1;
-  run->code(1) = 1;  // a coastline point comes first
+  run->cellSize = 1.0f;
+  run->pointCode.Fill(kUnusedPoint);
+  run->pointCount = 1;
+  run->pointCode(1) = 1;  // a coastline point comes first
   for (const auto& p : points) {
-    run->nmi += 1;
-    run->code(run->nmi) = static_cast<std::int32_t>(p[0]) + kIslandCodeOffset;
-    run->x(run->nmi) = p[1];
-    run->y(run->nmi) = p[2];
-    run->kmax = std::max(run->kmax, static_cast<std::int32_t>(p[0]));
+    run->pointCount += 1;
+    run->pointCode(run->pointCount) = static_cast<std::int32_t>(p[0]) + kIslandCodeOffset;
+    run->x(run->pointCount) = p[1];
+    run->y(run->pointCount) = p[2];
+    run->islandCount = std::max(run->islandCount, static_cast<std::int32_t>(p[0]));
   }
   return run;
 }
@@ -64,7 +64,7 @@ TEST(IslandList, NothingOutsideTheGridCountsAsRegion) {
   auto run = IslandRun(Block(6, 6, 1, 6, 1, 6),
                        {{1, 2.5f, 5.5f}, {2, 5.5f, 2.5f}, {3, 0.5f, 2.5f}, {4, 2.5f, 2.5f}});
   for (std::int32_t i = 1; i <= 6; ++i) {
-    for (std::int32_t j = 1; j <= 6; ++j) run->B(i, j) = 1;
+    for (std::int32_t j = 1; j <= 6; ++j) run->Scratch(i, j) = 1;
   }
   EXPECT_EQ(IslandList(*run), (std::vector<std::int32_t>{1, 3, 3}));
 }
@@ -89,6 +89,36 @@ TEST(RegionFile, RowsOfMoreThanEightyCellsContinueOnFurtherRecords) {
       dir.Read("IZVOR.AUX"),
       bravelt::test::Crlf({"   2 200   0    .000000E+00    .100000E+01    .000000E+00", "   0",
                            ones, ones, std::string(40, '1'), zeros, zeros, std::string(40, '0')}));
+}
+
+// The rows are written as the one-digit integer fields would write them, a code that does not
+// fit included; both layers, rows of exactly 80 cells and of more.
+TEST(CellRows, AreWrittenAsTheOneDigitFieldsWouldWriteThem) {
+  for (std::int32_t columns : {7, 80, 81, 165}) {
+    auto run = std::make_unique<TrivoRun>();
+    run->grid.Set(3, columns);
+    for (std::int32_t k = 1; k <= 2 * run->grid.nrnc; ++k) run->cells(k) = (k * 7) % 13 - 2;
+    bravelt::test::WorkDir dir;
+    {
+      bravelt::test::CurrentDir in(dir);
+      Units io;
+      for (const bool scratch : {false, true}) {
+        io.Open(30, "ROWS.AUX", FileStatus::New);
+        WriteCellRows(*run, io, 30, scratch);
+        io.Close(30);
+        io.Open(31, "FIELDS.AUX", FileStatus::New);
+        for (std::int32_t i = 1; i <= run->grid.nr; ++i) {
+          const std::int32_t first =
+              scratch ? GridIndex2(run->grid, i, 1) : GridIndex(run->grid, i, 1);
+          io.Write(31, "(80I1)", run->cells.span(first, columns));
+        }
+        io.Close(31);
+        EXPECT_EQ(dir.Read("ROWS.AUX"), dir.Read("FIELDS.AUX")) << columns << " " << scratch;
+        dir.Remove("ROWS.AUX");
+        dir.Remove("FIELDS.AUX");
+      }
+    }
+  }
 }
 
 }  // namespace
