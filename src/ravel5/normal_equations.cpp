@@ -82,15 +82,12 @@ void AssembleNormalEquations(Ravel5Run& run) {
     run.rightHandSide(k) = 0.0;
     for (std::int32_t l = 1; l <= run.unknownCount; ++l) run.normalMatrix(k, l) = 0.0;
   }
+  // The fit points are numbered row by row, so taking them by number sums them in the order of
+  // the cells.
   for (std::int32_t k = 1; k <= run.patternCount; ++k)
     for (std::int32_t l = 1; l <= k; ++l)
-      for (std::int32_t i = 1; i <= run.grid.nr; ++i)
-        for (std::int32_t j = 1; j <= run.grid.nc; ++j) {
-          std::int32_t w = FitPointNumber(run, i, j);
-          if (w == 0)
-            continue;
-          run.normalMatrix(k, l) += static_cast<double>(Product(run, k, w)) * Product(run, l, w);
-        }
+      for (std::int32_t w = 1; w <= run.fitPointCount; ++w)
+        run.normalMatrix(k, l) += static_cast<double>(Product(run, k, w)) * Product(run, l, w);
   for (std::int32_t k = 1; k <= run.patternCount - 1; ++k)
     for (std::int32_t l = k + 1; l <= run.patternCount; ++l)
       run.normalMatrix(k, l) = run.normalMatrix(l, k);
