@@ -58,7 +58,8 @@ Decision DecideSegment(Ravel5Run& run, OpenBoundarySegment& s) {
     if (!InGrid(run, i, j))
       return Decision::OutsideGrid;
     // Along the first index the flow across is V, along the second U.
-    const float value = s.columnStep == 0 ? Field(run, 2, i, j) : Field(run, 1, i, j);
+    const float value =
+        s.columnStep == 0 ? Field(run, kFittedVLayer, i, j) : Field(run, kFittedULayer, i, j);
     flow = StoreReal(static_cast<double>(value) + flow);
   }
 

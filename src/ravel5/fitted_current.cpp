@@ -90,11 +90,11 @@ void WriteFittedCurrent(Units& io, Ravel5Run& run) {
         v = Accumulated(v, k == 0, rowsV[k][cell], amplitudes[k]);
       }
       if (run.baseFlag == 1) {
-        u = Accumulated(u, false, Field(run, 2, i, j), kBaseAmplitude);
-        v = Accumulated(v, false, Field(run, 3, i, j), kBaseAmplitude);
+        u = Accumulated(u, false, Field(run, kBaseULayer, i, j), kBaseAmplitude);
+        v = Accumulated(v, false, Field(run, kBaseVLayer, i, j), kBaseAmplitude);
       }
-      Field(run, 1, i, j) = u;
-      Field(run, 2, i, j) = v;
+      Field(run, kFittedULayer, i, j) = u;
+      Field(run, kFittedVLayer, i, j) = v;
     }
   }
 

@@ -64,9 +64,9 @@ void ReadAdjustFile(Units& io, Ravel5Run& run) {
 void ClearFields(Ravel5Run& run) {
   for (std::int32_t i = 1; i <= run.grid.nr; ++i)
     for (std::int32_t j = 1; j <= run.grid.nc; ++j) {
-      Field(run, 1, i, j) = 0.0f;
-      Field(run, 2, i, j) = 0.0f;
-      Field(run, 3, i, j) = 0.0f;
+      Field(run, kTracerLayer, i, j) = 0.0f;
+      Field(run, kGradientILayer, i, j) = 0.0f;
+      Field(run, kGradientJLayer, i, j) = 0.0f;
       FitPointNumber(run, i, j) = 0;
     }
 }
@@ -119,7 +119,7 @@ void ReadDepths(Units& io, Ravel5Run& run) {
                    "' the depths cannot be scaled.')");
   for (std::int32_t i = 1; i <= run.grid.nr; ++i)
     for (std::int32_t j = 1; j <= run.grid.nc; ++j) {
-      float& depth = Field(run, 4, i, j);
+      float& depth = Field(run, kDepthLayer, i, j);
       depth = StoreReal(static_cast<double>(depth) / run.referenceDepth);
     }
   run.depthFlag = 1;
@@ -128,8 +128,8 @@ void ReadDepths(Units& io, Ravel5Run& run) {
 void ClearGradients(Ravel5Run& run) {
   for (std::int32_t i = 1; i <= run.grid.nr; ++i)
     for (std::int32_t j = 1; j <= run.grid.nc; ++j) {
-      Field(run, 2, i, j) = 0.0f;
-      Field(run, 3, i, j) = 0.0f;
+      Field(run, kGradientILayer, i, j) = 0.0f;
+      Field(run, kGradientJLayer, i, j) = 0.0f;
     }
 }
 
@@ -139,10 +139,12 @@ void FormGradients(Ravel5Run& run) {
     for (std::int32_t j = 2; j <= run.grid.nc - 1; ++j) {
       if (CellCode(run, i, j) != 1)
         continue;
-      double dx = static_cast<double>(Field(run, 1, i + 1, j)) - Field(run, 1, i - 1, j);
-      double dy = static_cast<double>(Field(run, 1, i, j + 1)) - Field(run, 1, i, j - 1);
-      Field(run, 2, i, j) = StoreReal(dx * w1);
-      Field(run, 3, i, j) = StoreReal(dy * w1);
+      const double dx = static_cast<double>(Field(run, kTracerLayer, i + 1, j)) -
+                        Field(run, kTracerLayer, i - 1, j);
+      const double dy = static_cast<double>(Field(run, kTracerLayer, i, j + 1)) -
+                        Field(run, kTracerLayer, i, j - 1);
+      Field(run, kGradientILayer, i, j) = StoreReal(dx * w1);
+      Field(run, kGradientJLayer, i, j) = StoreReal(dy * w1);
     }
 }
 

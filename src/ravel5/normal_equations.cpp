@@ -43,14 +43,14 @@ void ReadPatternProducts(Units& io, Ravel5Run& run, std::int32_t fileNumber) {
       float u = rowU[static_cast<std::size_t>(j - 1)];
       float v = rowV[static_cast<std::size_t>(j - 1)];
       if (run.depthFlag == 1) {
-        const float ratio = Field(run, 4, i, j);
+        const float ratio = Field(run, kDepthLayer, i, j);
         u = StoreReal(static_cast<double>(u) * ratio);
         v = StoreReal(static_cast<double>(v) * ratio);
       }
       const std::int32_t w = FitPointNumber(run, i, j);
       if (w != 0)
-        Product(run, k, w) = StoreReal(static_cast<double>(Field(run, 2, i, j)) * u +
-                                       static_cast<double>(Field(run, 3, i, j)) * v);
+        Product(run, k, w) = StoreReal(static_cast<double>(Field(run, kGradientILayer, i, j)) * u +
+                                       static_cast<double>(Field(run, kGradientJLayer, i, j)) * v);
     }
   }
   io.Close(kPatternUnit);
@@ -125,16 +125,18 @@ void FormRightHandSide(Ravel5Run& run) {
       std::int32_t w = FitPointNumber(run, i, j);
       if (w == 0)
         continue;
-      const double c = Field(run, 1, i, j);
-      const float cip = Field(run, 1, i + 1, j), cim = Field(run, 1, i - 1, j);
-      const float cjp = Field(run, 1, i, j + 1), cjm = Field(run, 1, i, j - 1);
+      const double c = Field(run, kTracerLayer, i, j);
+      const float cip = Field(run, kTracerLayer, i + 1, j);
+      const float cim = Field(run, kTracerLayer, i - 1, j);
+      const float cjp = Field(run, kTracerLayer, i, j + 1);
+      const float cjm = Field(run, kTracerLayer, i, j - 1);
 
       // Diffusion term, then the advection of the tracer by the base pattern.
       float t = StoreReal(kLaplacianCentre * c - cip - cim - cjp - cjm);
       t = StoreReal(static_cast<double>(w2) * t);
       if (run.baseFlag == 1) {
-        float t1 = StoreReal((static_cast<double>(cip) - cim) * Field(run, 2, i, j));
-        t1 = StoreReal((static_cast<double>(cjp) - cjm) * Field(run, 3, i, j) + t1);
+        float t1 = StoreReal((static_cast<double>(cip) - cim) * Field(run, kBaseULayer, i, j));
+        t1 = StoreReal((static_cast<double>(cjp) - cjm) * Field(run, kBaseVLayer, i, j) + t1);
         t = StoreReal(static_cast<double>(t1) * kHalf / dx + t);
       }
 

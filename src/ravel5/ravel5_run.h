@@ -96,6 +96,17 @@ std::int32_t GridIndex3(const GridDims& g, std::int32_t i, std::int32_t j);
 std::int32_t GridIndex4(const GridDims& g, std::int32_t i, std::int32_t j);
 std::int32_t ColumnIndex(std::int32_t n, std::int32_t i, std::int32_t j);
 
+// The field layers by what they hold: the tracer and the gradients while the fit is formed,
+// the base pattern from its reading on, the fitted current at the end.
+inline constexpr std::int32_t kTracerLayer = 1;
+inline constexpr std::int32_t kGradientILayer = 2;  // dC/dx, along I
+inline constexpr std::int32_t kGradientJLayer = 3;  // dC/dy, along J
+inline constexpr std::int32_t kDepthLayer = 4;      // depth ratio
+inline constexpr std::int32_t kBaseULayer = 2;
+inline constexpr std::int32_t kBaseVLayer = 3;
+inline constexpr std::int32_t kFittedULayer = 1;
+inline constexpr std::int32_t kFittedVLayer = 2;
+
 // Cell (I, J) of a field layer (1 to 4), its cell code and its fit-point number.
 float& Field(Ravel5Run& run, std::int32_t layer, std::int32_t i, std::int32_t j);
 std::int32_t& CellCode(Ravel5Run& run, std::int32_t i, std::int32_t j);
