@@ -163,15 +163,15 @@ void PackNormalMatrix(Ravel5Run& run) {
 }
 
 std::int32_t SolveNormalEquations(Units& io, Ravel5Run& run) {
-  std::int32_t ier = 0;
+  std::int32_t errorCode = 0;
   SolveLinearSystem(run.rightHandSide.span(1, kEquationCapacity),
                     run.packedMatrix.span(1, kPackedCapacity), run.unknownCount, 1, run.tolerance,
-                    ier);
-  if (ier < 0) {
+                    errorCode);
+  if (errorCode < 0) {
     io.Write(Console, "(' Resolution error because of too many water paths.',/)");
     PauseForEnter(io);
   }
-  return ier;
+  return errorCode;
 }
 
 }  // namespace bravelt::ravel5

@@ -68,7 +68,7 @@ void ReduceRightHandSides(Elimination& e, std::int32_t k, double pivi) {
   }
 }
 
-// Brings the pivot's column to the step's column, over the rows lst to lend.
+// Brings the pivot's column to the step's column, from the step's row down.
 void InterchangeColumns(Elimination& e, std::int32_t lend) {
   if (e.j <= 0)
     return;
@@ -149,23 +149,23 @@ void BackSubstitute(Elimination& e) {
 }  // namespace
 
 void SolveLinearSystem(std::span<double> rhs, std::span<double> matrix, std::int32_t m,
-                       std::int32_t n, double eps, std::int32_t& ier) {
+                       std::int32_t n, double eps, std::int32_t& errorCode) {
   if (m <= 0) {
-    ier = -1;
+    errorCode = -1;
     return;
   }
-  ier = 0;
+  errorCode = 0;
   Elimination e{Elements(matrix), Elements(rhs), m, Mul32(m, m), Mul32(n, m)};
   FindLargestElement(e);
   const double tol = eps * e.piv;
 
   for (std::int32_t k = 1; k <= m; k = Add32(k, 1)) {
     if (e.piv <= 0.0) {
-      ier = -1;  // the remaining submatrix is zero: singular
+      errorCode = -1;  // the remaining submatrix is zero: singular
       return;
     }
-    if (ier == 0 && e.piv - tol <= 0.0)
-      ier = Sub32(k, 1);  // the first step at which significance was lost
+    if (errorCode == 0 && e.piv - tol <= 0.0)
+      errorCode = Sub32(k, 1);  // the first step at which significance was lost
     const double pivi = LocatePivot(e, k);
     ReduceRightHandSides(e, k, pivi);
     if (k >= m)
