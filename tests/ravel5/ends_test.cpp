@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -203,9 +204,32 @@ TEST(Ravel5Ends, EverySegmentIsRewritten) {
                              "INDCOL.DAT", "OPBOUN.AUX", "REST.AUX", "TEMEL1.AUX", "TRAINT.AUX"}));
 }
 
-// Runs RAVEL5 as a child whose files may not grow beyond `limit` bytes, as on a full disk: a
-// write beyond it fails (SIGXFSZ is ignored) instead of ending the process.
-RunResult RunWithFileLimit(const WorkDir& dir, rlim_t limit) {
+// How a child run of RAVEL5 is held back, as a full disk or a user's rights would.
+struct ChildLimits {
+  rlim_t fileSize = RLIM_INFINITY;  // a write beyond it fails (SIGXFSZ is ignored)
+  bool otherUser = false;           // runs as "nobody", who owns none of the files
+};
+
+// The user "nobody", under which a child may run.
+constexpr uid_t kOtherUser = 65534;
+constexpr gid_t kOtherGroup = 65534;
+
+// Whether a user without rights of its own can run the program: every directory on its path
+// searchable by others, the program readable and executable by them.
+bool OthersCanRun(const std::string& program) {
+  std::filesystem::path at = std::filesystem::path(program);
+  for (;;) {
+    struct stat st {};
+    if (::stat(at.c_str(), &st) != 0 || (st.st_mode & S_IXOTH) == 0)
+      return false;
+    if (at == at.root_path())
+      return true;
+    at = at.parent_path();
+  }
+}
+
+// Runs RAVEL5 as a child process under the limits, with no standard input.
+RunResult RunLimited(const WorkDir& dir, const ChildLimits& limits) {
   WorkDir capture;
   const std::string program = bravelt::test::BinPath("ravel5");
   const pid_t pid = ::fork();
@@ -218,10 +242,12 @@ RunResult RunWithFileLimit(const WorkDir& dir, rlim_t limit) {
       ::_exit(126);
     rlimit fileSize{};
     ::getrlimit(RLIMIT_FSIZE, &fileSize);
-    fileSize.rlim_cur = limit;
+    fileSize.rlim_cur = limits.fileSize;
     if (::setrlimit(RLIMIT_FSIZE, &fileSize) != 0)
       ::_exit(126);
     ::signal(SIGXFSZ, SIG_IGN);
+    if (limits.otherUser && (::setgid(kOtherGroup) != 0 || ::setuid(kOtherUser) != 0))
+      ::_exit(126);
     ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
   }
@@ -245,18 +271,27 @@ std::vector<std::string> HiddenNames(const WorkDir& dir) {
 
 // A failure while the boundary files are rewritten: 40 segments give an "OPBOUN.AUX" of 2040
 // bytes and a "REST.AUX" of 1880, larger than "DRAGA.AUX" (1640), so that a limit on the file
-// size lets the fitted current through and stops the rewrite.
+// size lets the fitted current through and stops the rewrite. In a directory that anyone may
+// write to but only a file's owner may replace a file in (the sticky bit), "OPBOUN.AUX" is
+// read-only to another user: the new one is complete and cannot take its place.
 struct RewriteFault {
   std::string name;
-  rlim_t fileLimit;  // 0: no limit
+  ChildLimits limits;
   bool restIsDirectory;
+  bool stickyDirectory;
   std::string stop;  // the failed statement in the stop message
 };
+
+void PrintTo(const RewriteFault& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Ravel5RewriteFault : public ::testing::TestWithParam<RewriteFault> {};
 
 TEST_P(Ravel5RewriteFault, LeavesTheUsersFilesAsTheyWere) {
   const RewriteFault& c = GetParam();
+  if (c.limits.otherUser && (::geteuid() != 0 || !OthersCanRun(bravelt::test::BinPath("ravel5"))))
+    GTEST_SKIP() << "needs root, and a program that another user can run";
   WorkDir dir;
   FitFixture fixture;
   fixture.Write(dir);
@@ -266,8 +301,11 @@ TEST_P(Ravel5RewriteFault, LeavesTheUsersFilesAsTheyWere) {
     ASSERT_TRUE(std::filesystem::create_directory(dir.File("REST.AUX")));
   else
     dir.Write("REST.AUX", kOldRest);
+  if (c.stickyDirectory)
+    ASSERT_EQ(::chmod(dir.Path().c_str(), 01777), 0);
 
-  RunResult r = c.fileLimit != 0 ? RunWithFileLimit(dir, c.fileLimit) : RunRavel5(dir, kEnter);
+  const bool limited = c.limits.fileSize != RLIM_INFINITY || c.limits.otherUser;
+  RunResult r = limited ? RunLimited(dir, c.limits) : RunRavel5(dir, kEnter);
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("run-time error F6"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find(c.stop), std::string::npos) << r.err;
@@ -283,9 +321,15 @@ TEST_P(Ravel5RewriteFault, LeavesTheUsersFilesAsTheyWere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ravel5Rewrite, Ravel5RewriteFault,
-    ::testing::Values(RewriteFault{"RestIsADirectory", 0, true, "OPEN(REST.AUX)"},
-                      RewriteFault{"DiskFullForBoth", 1700, false, "CLOSE(OPBOUN.AUX)"},
-                      RewriteFault{"DiskFullForBoundaryOnly", 1950, false, "CLOSE(OPBOUN.AUX)"}),
+    ::testing::Values(
+        RewriteFault{"RestIsADirectory", {}, true, false, "OPEN(REST.AUX)"},
+        RewriteFault{"DiskFullForBoth", {1700, false}, false, false, "CLOSE(OPBOUN.AUX)"},
+        RewriteFault{"DiskFullForBoundaryOnly", {1950, false}, false, false, "CLOSE(OPBOUN.AUX)"},
+        RewriteFault{"BoundaryFileReadOnlyToTheUser",
+                     {RLIM_INFINITY, true},
+                     false,
+                     true,
+                     "CLOSE(OPBOUN.AUX)"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Ravel5Ends, EmptyBoundaryFileGivesEmptyFiles) {
