@@ -107,10 +107,26 @@ inline constexpr std::int32_t kBaseVLayer = 3;
 inline constexpr std::int32_t kFittedULayer = 1;
 inline constexpr std::int32_t kFittedVLayer = 2;
 
-// Cell (I, J) of a field layer (1 to 4), its cell code and its fit-point number.
-float& Field(Ravel5Run& run, std::int32_t layer, std::int32_t i, std::int32_t j);
-std::int32_t& CellCode(Ravel5Run& run, std::int32_t i, std::int32_t j);
-std::int32_t& FitPointNumber(Ravel5Run& run, std::int32_t i, std::int32_t j);
+// Cell (I, J) of a field layer (1 to 4), its cell code and its fit-point number; inline, as the
+// phases reach every cell through them.
+inline float& Field(Ravel5Run& run, std::int32_t layer, std::int32_t i, std::int32_t j) {
+  switch (layer) {
+    case 1:
+      return run.fieldLayers(GridIndex(run.grid, i, j));
+    case 2:
+      return run.fieldLayers(GridIndex2(run.grid, i, j));
+    case 3:
+      return run.fieldLayers(GridIndex3(run.grid, i, j));
+    default:
+      return run.fieldLayers(GridIndex4(run.grid, i, j));
+  }
+}
+inline std::int32_t& CellCode(Ravel5Run& run, std::int32_t i, std::int32_t j) {
+  return run.cellCodes(GridIndex(run.grid, i, j));
+}
+inline std::int32_t& FitPointNumber(Ravel5Run& run, std::int32_t i, std::int32_t j) {
+  return run.cellCodes(GridIndex2(run.grid, i, j));
+}
 
 // The file of proposed pattern k (1 to 3): "DRAGA1.AUX" with the digit k.
 std::string PatternFileName(std::int32_t k);
