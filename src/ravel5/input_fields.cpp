@@ -11,7 +11,7 @@ namespace {
 
 // A fit point lies this many cells inside the grid, so that its whole block lies within it.
 constexpr std::int32_t kBlockReach = 2;
-// The extent X2 - X1 of "ADJUST.AUX" is in units of 1.0E5 of the cell size.
+// The cell size is the window's extent X2 - X1 times this, over NI - 1 cells.
 constexpr long double kExtentScale = 1.0E5L;
 constexpr double kDiffusionLengthFactor = 4.0;
 constexpr double kDiffusionDivisor = 1000.0;
@@ -40,7 +40,8 @@ void ReadAdjustFile(Units& io, Ravel5Run& run) {
   std::int32_t ni = 0, nj = 0;
   float x1 = 0.0f, x2 = 0.0f;
   io.Read(kAdjustUnit, kFree, ni, nj, x1, x2);
-  // The row buffers of the pattern currents hold 150 cells; the cell size needs two rows.
+  // The rows of a current pattern hold at most 150 cells, so a wider grid cannot be fitted;
+  // the cell size needs two rows.
   if (nj > kRowCapacity)
     EndWithMessage(io,
                    "(' The grid of ADJUST.AUX has more than 150 columns:',/,"

@@ -17,7 +17,7 @@ namespace bravelt::ravel5 {
 inline constexpr std::int32_t kCellCapacity = 5000;      // NIJ, the cells of one layer
 inline constexpr std::int32_t kCodeCapacity = 10000;     // two layers of cell codes
 inline constexpr std::int32_t kFieldCapacity = 20000;    // four layers of field values
-inline constexpr std::int32_t kRowCapacity = 150;        // columns of a current pattern
+inline constexpr std::int32_t kRowCapacity = 150;        // cells of a current pattern's row
 inline constexpr std::int32_t kProductCapacity = 10000;  // pattern products G(k, w)
 inline constexpr std::int32_t kEquationCapacity = 30;    // order of the normal equations
 inline constexpr std::int32_t kPackedCapacity = kEquationCapacity * kEquationCapacity;
@@ -170,6 +170,9 @@ std::int32_t SolveNormalEquations(Units& io, Ravel5Run& run);
 // Extinction constant: false when the rate came out negative and the fit is to be repeated
 // without the decay unknown.
 bool ExtinctionConstant(Units& io, Ravel5Run& run);
+// The fitted current in layers 1 and 2, from the pattern rows kept from the fit (the files are
+// not read again: they have not changed since) and the base pattern still in layers 2 and 3;
+// written to "DRAGA.AUX".
 void WriteFittedCurrent(Units& io, Ravel5Run& run);
 
 // Open-boundary flows, the last phase of a successful fit: the run's exit status (1 when a
