@@ -48,7 +48,7 @@ struct MissingInput {
   std::string file;
   bool halfDepth;
   int status;
-  std::string err;  // part of the stop message, "" for a quiet end
+  std::string err;  // a piece of the stop message, "" for a quiet end
 };
 
 class Ravel5MissingInput : public ::testing::TestWithParam<MissingInput> {};

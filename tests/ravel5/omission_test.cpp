@@ -183,7 +183,7 @@ struct ColourCase {
   std::string colours;  // the bytes of "INDCOL.DAT"; "" for no file
   int status;
   bool notice;       // the notice is drawn and "DRAGA1.AUX" omitted
-  std::string stop;  // part of the stop message, "" for none
+  std::string stop;  // a piece of the stop message, "" for none
 };
 
 class Ravel5ColourFile : public ::testing::TestWithParam<ColourCase> {};
