@@ -7,6 +7,7 @@
 #include "platform/text_screen.h"
 #include "ravel5/ravel5_run.h"
 #include "shared/pause.h"
+#include "shared/real32.h"
 
 namespace bravelt::ravel5 {
 
@@ -15,10 +16,18 @@ namespace {
 constexpr std::size_t kFrameWidth = 60;
 constexpr std::size_t kTextWidth = 54;
 constexpr std::size_t kFrameInside = 56;
+constexpr int kEmptyRecordsAfterNotice = 3;
+// The omission state with both "DRAGA1.AUX" (1) and "DRAGA2.AUX" (2) present.
+constexpr std::int16_t kBothOmissible = 3;
+// The sentences stand this many columns right of the frame.
+constexpr double kTextIndent = 4.0;
+// Code-page 437 frame characters: double-line corners, horizontal and vertical lines.
+constexpr char kTopLeft = '\xC9', kTopRight = '\xBB', kBottomLeft = '\xC8', kBottomRight = '\xBC';
+constexpr char kHorizontal = '\xCD', kVertical = '\xBA';
 
 // One line of the frame on the next row.
 void FrameLine(Ravel5Run& run, const std::string& line) {
-  run.noticeRow = static_cast<float>(static_cast<double>(run.noticeRow) + 1.0);
+  run.noticeRow = StoreReal(static_cast<double>(run.noticeRow) + 1.0);
   TextScreen::SetTextPosition(Trunc32(run.noticeRow), Trunc32(run.noticeColumn));
   TextScreen::OutText(line);
 }
@@ -36,7 +45,7 @@ std::string Bar(char left, char fill, char right) {
 
 void DrawNotice(Ravel5Run& run) {
   const std::vector<std::string_view> sentences =
-      run.omitState == 3
+      run.omitState == kBothOmissible
           ? std::vector<std::string_view>{"The fitting will be repeated three times at most. The",
                                           "current patterns can be omitted one by one or jointly.",
                                           "The fiting finishes after the first successful atempt."}
@@ -49,25 +58,26 @@ void DrawNotice(Ravel5Run& run) {
 
   FrameLine(run, blank);
   FrameLine(run, blank);
-  FrameLine(run, Bar('\xC9', '\xCD', '\xBB'));
-  for (std::int32_t n = 1; n <= inner; ++n) FrameLine(run, Bar('\xBA', ' ', '\xBA'));
-  FrameLine(run, Bar('\xC8', '\xCD', '\xBC'));
+  FrameLine(run, Bar(kTopLeft, kHorizontal, kTopRight));
+  for (std::int32_t n = 1; n <= inner; ++n) FrameLine(run, Bar(kVertical, ' ', kVertical));
+  FrameLine(run, Bar(kBottomLeft, kHorizontal, kBottomRight));
   FrameLine(run, blank);
 
-  // Back to the row of the top line, and inside the frame.
-  run.noticeRow = static_cast<float>(static_cast<double>(run.noticeRow) - (inner + 2));
-  run.noticeColumn = static_cast<float>(static_cast<double>(run.noticeColumn) + 4.0);
+  // Back to the row of the top line (past the inner lines, the bottom line and the last blank
+  // line), and inside the frame.
+  run.noticeRow = StoreReal(static_cast<double>(run.noticeRow) - (inner + 2));
+  run.noticeColumn = StoreReal(static_cast<double>(run.noticeColumn) + kTextIndent);
   for (std::string_view sentence : sentences) TextLine(run, sentence);
 }
 
 }  // namespace
 
-void FailureNotice(Units& io, Ravel5Run& run) {
+bool FailureNotice(Units& io, Ravel5Run& run) {
   if (run.omitState == 0)
-    EndRun(run);
+    return false;  // nothing can be left out
 
   if (io.OpenStatus(kColoursUnit, "INDCOL.DAT", FileStatus::Old) != 0)
-    EndRun(run);
+    return false;
   std::int32_t background = 0, text = 0;
   io.Read(kColoursUnit, kFree, background, text);
   io.Close(kColoursUnit);
@@ -77,16 +87,16 @@ void FailureNotice(Units& io, Ravel5Run& run) {
   TextScreen::SetTextColor(Checked16(text));
   DrawNotice(run);
 
-  io.Write(Console, "(/)");
-  io.Write(Console, "(/)");
-  io.Write(Console, "(/)");
+  for (int n = 1; n <= kEmptyRecordsAfterNotice; ++n) io.Write(Console, "(/)");
   PauseForEnter(io);
   TextScreen::RestoreVideoMode();
 
-  io.Open(kOmitUnit, run.omitState == 1 ? "DRAGA1.AUX" : "DRAGA2.AUX", FileStatus::Old);
+  // With both present "DRAGA2.AUX" goes first.
+  io.Open(kOmitUnit, PatternFileName(run.omitState == 1 ? 1 : 2), FileStatus::Old);
   io.Close(kOmitUnit, CloseStatus::Delete);
-  CursorOff(run);
+  TextScreen::DisplayCursor(false);
   run.baseMessageShown = 0;
+  return true;
 }
 
 }  // namespace bravelt::ravel5

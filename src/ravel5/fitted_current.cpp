@@ -1,15 +1,52 @@
 // The extinction constant from the fitted decay rate, and the fitted current: the pattern
 // currents weighted by their amplitudes plus the base pattern, written to "DRAGA.AUX".
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "ravel5/ravel5_run.h"
-#include "shared/digits.h"
+#include "shared/real32.h"
 
 namespace bravelt::ravel5 {
 
 namespace {
 
 constexpr double kSecondsPerDay = 86400.0;
+constexpr float kBaseAmplitude = 1.0f;
+constexpr std::int32_t kValuesPerRecord = 10;
+
+// One term of the fitted current at a cell, rounded as it is stored: the first pattern's value
+// times its amplitude, or the sum so far with the next value times its amplitude added.
+float Accumulated(float sum, bool first, float value, float amplitude) {
+  const double term = static_cast<double>(value) * amplitude;
+  return StoreReal(first ? term : sum + term);
+}
+
+// The record format of one grid row of NJ values: as (10E8.2) writes them, ten to a record,
+// so that all rows can go out in one statement with the same records.
+std::string GridRowFormat(std::int32_t nj) {
+  std::string format = "(";
+  for (std::int32_t left = nj; left > 0; left -= kValuesPerRecord) {
+    if (left != nj)
+      format += ",/,";
+    format += std::to_string(std::min(left, kValuesPerRecord)) + "E8.2";
+  }
+  return format + ")";
+}
+
+// "DRAGA.AUX" from layers 1 and 2: for each grid row its U row, then its V row.
+void WriteCurrentField(Units& io, Ravel5Run& run) {
+  const std::int32_t ni = run.grid.nr, nj = run.grid.nc;
+  std::vector<Item> rows;
+  rows.reserve(static_cast<std::size_t>(ni) * 2);
+  for (std::int32_t i = 1; i <= ni; ++i) {
+    rows.push_back(MakeItem(run.fieldLayers.span(GridIndex(run.grid, i, 1), nj)));
+    rows.push_back(MakeItem(run.fieldLayers.span(GridIndex2(run.grid, i, 1), nj)));
+  }
+  io.WriteItems(kFittedUnit, GridRowFormat(nj), rows, false);
+}
 
 }  // namespace
 
@@ -19,7 +56,7 @@ bool ExtinctionConstant(Units& io, Ravel5Run& run) {
   const std::int32_t d = Add32(run.patternCount, 1);
   const double r = run.rightHandSide(d);
   if (r > 0.0) {
-    const float p = static_cast<float>(r * kSecondsPerDay);
+    const float p = StoreReal(r * kSecondsPerDay);
     const double days = static_cast<double>(std::log(2.0L) / static_cast<long double>(p));
     io.Write(Console, "(' The prediction of extinction constant is: ',F8.2,' days.')", days);
     io.Write(Console, "(/)");
@@ -33,62 +70,36 @@ bool ExtinctionConstant(Units& io, Ravel5Run& run) {
 
 void WriteFittedCurrent(Units& io, Ravel5Run& run) {
   const std::int32_t ni = run.grid.nr, nj = run.grid.nc;
-  std::string name = "DRAGA1.AUX";
-  run.patternCount = 0;
-  for (std::int32_t k = 1; k <= 3; ++k) {
-    name[5] = Digit(k);
-    if (!io.Exists(name))
-      continue;
-    run.patternCount = Add32(run.patternCount, 1);
-    io.Open(kPatternUnit, name, FileStatus::Old);
-    const float a = static_cast<float>(run.rightHandSide(run.patternCount));
-    if (run.patternCount == 1) {
-      for (std::int32_t i = 1; i <= ni; ++i) {
-        io.Read(kPatternUnit, "(10E8.2)", run.fieldLayers.span(GridIndex(run.grid, i, 1), nj));
-        io.Read(kPatternUnit, "(10E8.2)", run.fieldLayers.span(GridIndex2(run.grid, i, 1), nj));
+  std::array<float, kPatternFiles> amplitudes{};
+  for (std::int32_t k = 1; k <= run.patternCount; ++k)
+    amplitudes[static_cast<std::size_t>(k - 1)] = StoreReal(run.rightHandSide(k));
+
+  // The fitted current replaces the tracer in layer 1 and the base pattern's U in layer 2 cell
+  // by cell, each cell's base pattern read before it is replaced.
+  for (std::int32_t i = 1; i <= ni; ++i) {
+    std::array<std::span<float>, kPatternFiles> rowsU, rowsV;
+    for (std::int32_t k = 1; k <= run.patternCount; ++k) {
+      rowsU[static_cast<std::size_t>(k - 1)] = StoredPatternRow(run, k, Component::U, i);
+      rowsV[static_cast<std::size_t>(k - 1)] = StoredPatternRow(run, k, Component::V, i);
+    }
+    for (std::int32_t j = 1; j <= nj; ++j) {
+      const std::size_t cell = static_cast<std::size_t>(j - 1);
+      float u = 0.0f, v = 0.0f;
+      for (std::size_t k = 0; k < static_cast<std::size_t>(run.patternCount); ++k) {
+        u = Accumulated(u, k == 0, rowsU[k][cell], amplitudes[k]);
+        v = Accumulated(v, k == 0, rowsV[k][cell], amplitudes[k]);
       }
-      io.Close(kPatternUnit);
-      for (std::int32_t i = 1; i <= ni; ++i)
-        for (std::int32_t j = 1; j <= nj; ++j) {
-          float& u = Field(run, 1, i, j);
-          float& v = Field(run, 2, i, j);
-          u = static_cast<float>(static_cast<double>(u) * a);
-          v = static_cast<float>(static_cast<double>(v) * a);
-        }
-    } else {
-      for (std::int32_t i = 1; i <= ni; ++i) {
-        io.Read(kPatternUnit, "(10E8.2)", run.rowU.span(1, nj));
-        io.Read(kPatternUnit, "(10E8.2)", run.rowV.span(1, nj));
-        for (std::int32_t j = 1; j <= nj; ++j) {
-          float& u = Field(run, 1, i, j);
-          float& v = Field(run, 2, i, j);
-          u = static_cast<float>(static_cast<double>(u) + static_cast<double>(run.rowU(j)) * a);
-          v = static_cast<float>(static_cast<double>(v) + static_cast<double>(run.rowV(j)) * a);
-        }
+      if (run.baseFlag == 1) {
+        u = Accumulated(u, false, Field(run, kBaseULayer, i, j), kBaseAmplitude);
+        v = Accumulated(v, false, Field(run, kBaseVLayer, i, j), kBaseAmplitude);
       }
-      io.Close(kPatternUnit);
+      Field(run, kFittedULayer, i, j) = u;
+      Field(run, kFittedVLayer, i, j) = v;
     }
   }
 
   io.Open(kFittedUnit, "DRAGA.AUX", FileStatus::New);
-  if (io.Exists("DRAGA0.AUX")) {
-    io.Open(kBaseUnit, "DRAGA0.AUX", FileStatus::Old);
-    for (std::int32_t i = 1; i <= ni; ++i) {
-      io.Read(kBaseUnit, "(10E8.2)", run.rowU.span(1, nj));
-      io.Read(kBaseUnit, "(10E8.2)", run.rowV.span(1, nj));
-      for (std::int32_t j = 1; j <= nj; ++j) {
-        float& u = Field(run, 1, i, j);
-        float& v = Field(run, 2, i, j);
-        u = static_cast<float>(static_cast<double>(u) + run.rowU(j));
-        v = static_cast<float>(static_cast<double>(v) + run.rowV(j));
-      }
-    }
-    io.Close(kBaseUnit);
-  }
-  for (std::int32_t i = 1; i <= ni; ++i) {
-    io.Write(kFittedUnit, "(10E8.2)", run.fieldLayers.span(GridIndex(run.grid, i, 1), nj));
-    io.Write(kFittedUnit, "(10E8.2)", run.fieldLayers.span(GridIndex2(run.grid, i, 1), nj));
-  }
+  WriteCurrentField(io, run);
   io.Close(kFittedUnit);
 }
 

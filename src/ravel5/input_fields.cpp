@@ -3,18 +3,26 @@
 #include <cmath>
 
 #include "ravel5/ravel5_run.h"
+#include "shared/real32.h"
 
 namespace bravelt::ravel5 {
 
 namespace {
+
+// A fit point lies this many cells inside the grid, so that its whole block lies within it.
+constexpr std::int32_t kBlockReach = 2;
+// The cell size is the window's extent X2 - X1 times this, over NI - 1 cells.
+constexpr long double kExtentScale = 1.0E5L;
+constexpr double kDiffusionLengthFactor = 4.0;
+constexpr double kDiffusionDivisor = 1000.0;
 
 // A fit point needs water in its whole 5 x 5 block and, with piers, eight plain water cells
 // around it.
 bool IsFitPoint(Ravel5Run& run, std::int32_t i, std::int32_t j) {
   if (CellCode(run, i, j) == 0)
     return false;
-  for (std::int32_t a = -2; a <= 2; ++a)
-    for (std::int32_t b = -2; b <= 2; ++b)
+  for (std::int32_t a = -kBlockReach; a <= kBlockReach; ++a)
+    for (std::int32_t b = -kBlockReach; b <= kBlockReach; ++b)
       if ((a != 0 || b != 0) && CellCode(run, Add32(i, a), Add32(j, b)) == 0)
         return false;
   if (run.pierFlag == 1)
@@ -27,27 +35,24 @@ bool IsFitPoint(Ravel5Run& run, std::int32_t i, std::int32_t j) {
 
 }  // namespace
 
-void StartRun(Ravel5Run& run) {
-  run.tolerance = kSolverTolerance;
-  run.fitDecay = 1;
-  run.baseMessageShown = 0;
-}
-
 void ReadAdjustFile(Units& io, Ravel5Run& run) {
   io.Open(kAdjustUnit, "ADJUST.AUX", FileStatus::Old);
   std::int32_t ni = 0, nj = 0;
   float x1 = 0.0f, x2 = 0.0f;
   io.Read(kAdjustUnit, kFree, ni, nj, x1, x2);
-  // The row buffers of the pattern currents hold 150 cells; the cell size needs two rows.
+  // The rows of a current pattern hold at most 150 cells, so a wider grid cannot be fitted;
+  // the cell size needs two rows.
   if (nj > kRowCapacity)
-    EndWithMessage(io, run,
+    EndWithMessage(io,
                    "(' The grid of ADJUST.AUX has more than 150 columns:',/,"
                    "' the current patterns cannot be fitted.')");
   if (ni < kMinRows)
-    EndWithMessage(io, run,
+    EndWithMessage(io,
                    "(' The grid of ADJUST.AUX has fewer than 2 rows:',/,"
                    "' the cell size cannot be formed.')");
-  long double extent = (static_cast<long double>(x2) - x1) * 1.0E5L;
+  // The difference, the product and the quotient in extended precision, rounded once to the
+  // 32-bit cell size (through double it could round twice).
+  const long double extent = (static_cast<long double>(x2) - x1) * kExtentScale;
   run.cellSize = static_cast<float>(extent / Sub32(ni, 1));
   run.grid.Set(ni, nj);
   std::int32_t firstCount = 0;
@@ -60,9 +65,9 @@ void ReadAdjustFile(Units& io, Ravel5Run& run) {
 void ClearFields(Ravel5Run& run) {
   for (std::int32_t i = 1; i <= run.grid.nr; ++i)
     for (std::int32_t j = 1; j <= run.grid.nc; ++j) {
-      Field(run, 1, i, j) = 0.0f;
-      Field(run, 2, i, j) = 0.0f;
-      Field(run, 3, i, j) = 0.0f;
+      Field(run, kTracerLayer, i, j) = 0.0f;
+      Field(run, kGradientILayer, i, j) = 0.0f;
+      Field(run, kGradientJLayer, i, j) = 0.0f;
       FitPointNumber(run, i, j) = 0;
     }
 }
@@ -76,22 +81,24 @@ void TestPiers(Units& io, Ravel5Run& run) {
 }
 
 void FindFitPoints(Ravel5Run& run) {
-  for (std::int32_t i = 3; i <= run.grid.nr - 2; ++i)
-    for (std::int32_t j = 3; j <= run.grid.nc - 2; ++j)
+  const std::int32_t first = kBlockReach + 1;
+  for (std::int32_t i = first; i <= run.grid.nr - kBlockReach; ++i)
+    for (std::int32_t j = first; j <= run.grid.nc - kBlockReach; ++j)
       if (IsFitPoint(run, i, j)) {
         run.fitPointCount = Add32(run.fitPointCount, 1);
         FitPointNumber(run, i, j) = run.fitPointCount;
       }
 }
 
-void ReadTracerField(Units& io, Ravel5Run& run) {
+bool ReadTracerField(Units& io, Ravel5Run& run) {
   if (io.OpenStatus(kTracerUnit, "TRAINT.AUX", FileStatus::Old) != 0)
-    EndRun(run);
+    return false;
   float head1 = 0.0f, head2 = 0.0f;
   io.Read(kTracerUnit, kFree, head1, head2);
   for (std::int32_t i = 1; i <= run.grid.nr; ++i)
     io.Read(kTracerUnit, "(5E12.6)", run.fieldLayers.span(GridIndex(run.grid, i, 1), run.grid.nc));
   io.Close(kTracerUnit);
+  return true;
 }
 
 void ReadDepths(Units& io, Ravel5Run& run) {
@@ -108,13 +115,13 @@ void ReadDepths(Units& io, Ravel5Run& run) {
   io.Read(kDepthUnit, kFree, run.referenceDepth);
   io.Close(kDepthUnit);
   if (run.referenceDepth == 0.0f)
-    EndWithMessage(io, run,
+    EndWithMessage(io,
                    "(' The reference depth of SLOJ.AUX is zero:',/,"
                    "' the depths cannot be scaled.')");
   for (std::int32_t i = 1; i <= run.grid.nr; ++i)
     for (std::int32_t j = 1; j <= run.grid.nc; ++j) {
-      float& depth = Field(run, 4, i, j);
-      depth = static_cast<float>(static_cast<double>(depth) / run.referenceDepth);
+      float& depth = Field(run, kDepthLayer, i, j);
+      depth = StoreReal(static_cast<double>(depth) / run.referenceDepth);
     }
   run.depthFlag = 1;
 }
@@ -122,8 +129,8 @@ void ReadDepths(Units& io, Ravel5Run& run) {
 void ClearGradients(Ravel5Run& run) {
   for (std::int32_t i = 1; i <= run.grid.nr; ++i)
     for (std::int32_t j = 1; j <= run.grid.nc; ++j) {
-      Field(run, 2, i, j) = 0.0f;
-      Field(run, 3, i, j) = 0.0f;
+      Field(run, kGradientILayer, i, j) = 0.0f;
+      Field(run, kGradientJLayer, i, j) = 0.0f;
     }
 }
 
@@ -133,33 +140,38 @@ void FormGradients(Ravel5Run& run) {
     for (std::int32_t j = 2; j <= run.grid.nc - 1; ++j) {
       if (CellCode(run, i, j) != 1)
         continue;
-      double dx = static_cast<double>(Field(run, 1, i + 1, j)) - Field(run, 1, i - 1, j);
-      double dy = static_cast<double>(Field(run, 1, i, j + 1)) - Field(run, 1, i, j - 1);
-      Field(run, 2, i, j) = static_cast<float>(dx * w1);
-      Field(run, 3, i, j) = static_cast<float>(dy * w1);
+      const double dx = static_cast<double>(Field(run, kTracerLayer, i + 1, j)) -
+                        Field(run, kTracerLayer, i - 1, j);
+      const double dy = static_cast<double>(Field(run, kTracerLayer, i, j + 1)) -
+                        Field(run, kTracerLayer, i, j - 1);
+      Field(run, kGradientILayer, i, j) = StoreReal(dx * w1);
+      Field(run, kGradientJLayer, i, j) = StoreReal(dy * w1);
     }
 }
 
-float DiffusionCoefficient(float w, float cellSize, float& p) {
-  p = static_cast<float>(static_cast<double>(w) * cellSize * 4.0);
-  float q = static_cast<float>(std::pow(static_cast<double>(p), double{kDiffusionExponent}));
-  return static_cast<float>(static_cast<double>(q) / 1000.0);
+float DiffusionLength(float w, float cellSize) {
+  return StoreReal(static_cast<double>(w) * cellSize * kDiffusionLengthFactor);
 }
 
-void ReadDiffusionParameter(Units& io, Ravel5Run& run) {
+float DiffusionCoefficient(float p) {
+  const float q = StoreReal(std::pow(static_cast<double>(p), double{kDiffusionExponent}));
+  return StoreReal(static_cast<double>(q) / kDiffusionDivisor);
+}
+
+bool ReadDiffusionParameter(Units& io, Ravel5Run& run) {
   if (io.OpenStatus(kDiffusionUnit, "TEMEL1.AUX", FileStatus::Old) != 0)
-    EndRun(run);
+    return false;
   float v1 = 0.0f, v2 = 0.0f, w = 0.0f;
   io.Read(kDiffusionUnit, kFree, v1, v2, w);
   io.Close(kDiffusionUnit);
-  float p = 0.0f;
-  float k = DiffusionCoefficient(w, run.cellSize, p);
+  const float p = DiffusionLength(w, run.cellSize);
   // A negative P has no real power.
   if (p < 0.0f)
-    EndWithMessage(io, run,
+    EndWithMessage(io,
                    "(' The diffusion parameter of TEMEL1.AUX times the cell size is',"
                    "' negative:',/,' no diffusion coefficient can be formed.')");
-  run.diffusionCoefficient = k;
+  run.diffusionCoefficient = DiffusionCoefficient(p);
+  return true;
 }
 
 }  // namespace bravelt::ravel5

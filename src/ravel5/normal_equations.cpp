@@ -4,6 +4,7 @@
 #include "ravel5/solve_linear_system.h"
 #include "shared/digits.h"
 #include "shared/pause.h"
+#include "shared/real32.h"
 
 namespace bravelt::ravel5 {
 
@@ -13,9 +14,14 @@ constexpr std::string_view kPatternReadText = " The pattern current No. 0 has be
 constexpr std::string_view kBaseReadText =
     " The pattern current No. 0 (with F-points) has been read out.";
 constexpr std::int32_t kPatternDigitPosition = 26;
+constexpr std::size_t kPatternMessageWidth = 70;
+constexpr std::string_view kPatternMessageFormat = "(A70)";
+// The advection of the tracer by the base pattern is formed from differences over two cells.
+constexpr double kHalf = 0.5;
+constexpr double kLaplacianCentre = 4.0;
 
 void SetPatternMessage(Ravel5Run& run, std::string_view text) {
-  run.patternMessage.assign(70, ' ');
+  run.patternMessage.assign(kPatternMessageWidth, ' ');
   run.patternMessage.replace(0, text.size(), text);
 }
 
@@ -24,26 +30,27 @@ float& Product(Ravel5Run& run, std::int32_t k, std::int32_t w) {
   return run.patternProducts(Add32(Mul32(Sub32(k, 1), run.fitPointCount), w));
 }
 
-// One pattern current: its rows, scaled by the depth ratio, and its products.
-void ReadPatternProducts(Units& io, Ravel5Run& run) {
-  const std::int32_t nj = run.grid.nc;
-  io.Open(kPatternUnit, run.patternName, FileStatus::Old);
+// The k-th pattern current of the pass from its file: its rows are kept as stored, and its
+// products are formed with the rows scaled by the depth ratio.
+void ReadPatternProducts(Units& io, Ravel5Run& run, std::int32_t fileNumber) {
+  const std::int32_t k = run.patternCount;
+  io.Open(kPatternUnit, PatternFileName(fileNumber), FileStatus::Old);
   for (std::int32_t i = 1; i <= run.grid.nr; ++i) {
-    io.Read(kPatternUnit, "(10E8.2)", run.rowU.span(1, nj));
-    io.Read(kPatternUnit, "(10E8.2)", run.rowV.span(1, nj));
-    if (run.depthFlag == 1)
-      for (std::int32_t j = 1; j <= nj; ++j) {
-        float ratio = Field(run, 4, i, j);
-        run.rowU(j) = static_cast<float>(static_cast<double>(run.rowU(j)) * ratio);
-        run.rowV(j) = static_cast<float>(static_cast<double>(run.rowV(j)) * ratio);
+    const std::span<float> rowU = StoredPatternRow(run, k, Component::U, i);
+    const std::span<float> rowV = StoredPatternRow(run, k, Component::V, i);
+    ReadCurrentRows(io, kPatternUnit, rowU, rowV);
+    for (std::int32_t j = 1; j <= run.grid.nc; ++j) {
+      float u = rowU[static_cast<std::size_t>(j - 1)];
+      float v = rowV[static_cast<std::size_t>(j - 1)];
+      if (run.depthFlag == 1) {
+        const float ratio = Field(run, kDepthLayer, i, j);
+        u = StoreReal(static_cast<double>(u) * ratio);
+        v = StoreReal(static_cast<double>(v) * ratio);
       }
-    for (std::int32_t j = 1; j <= nj; ++j) {
-      std::int32_t w = FitPointNumber(run, i, j);
-      if (w == 0)
-        continue;
-      Product(run, run.patternCount, w) =
-          static_cast<float>(static_cast<double>(Field(run, 2, i, j)) * run.rowU(j) +
-                             static_cast<double>(Field(run, 3, i, j)) * run.rowV(j));
+      const std::int32_t w = FitPointNumber(run, i, j);
+      if (w != 0)
+        Product(run, k, w) = StoreReal(static_cast<double>(Field(run, kGradientILayer, i, j)) * u +
+                                       static_cast<double>(Field(run, kGradientJLayer, i, j)) * v);
     }
   }
   io.Close(kPatternUnit);
@@ -51,24 +58,22 @@ void ReadPatternProducts(Units& io, Ravel5Run& run) {
 
 }  // namespace
 
-void ReadPatternCurrents(Units& io, Ravel5Run& run) {
+bool ReadPatternCurrents(Units& io, Ravel5Run& run) {
   run.omitState = 0;
   run.patternCount = 0;
-  for (std::int32_t k = 1; k <= 3; ++k) {
-    run.patternName[5] = Digit(k);
-    if (!io.Exists(run.patternName))
+  for (std::int32_t k = 1; k <= kPatternFiles; ++k) {
+    if (!io.Exists(PatternFileName(k)))
       continue;
     run.patternCount = Add32(run.patternCount, 1);
-    if (k <= 2)
+    if (k <= kOmissibleFiles)
       run.omitState = Checked16(std::int32_t{run.omitState} + k);
     io.Write(Console, "(/)");
     SetPatternMessage(run, kPatternReadText);
     run.patternMessage[kPatternDigitPosition - 1] = Digit(k);
-    io.Write(Console, "(A70)", run.patternMessage);
-    ReadPatternProducts(io, run);
+    io.Write(Console, kPatternMessageFormat, run.patternMessage);
+    ReadPatternProducts(io, run, k);
   }
-  if (run.patternCount == 0)
-    EndRun(run);
+  return run.patternCount != 0;
 }
 
 void AssembleNormalEquations(Ravel5Run& run) {
@@ -77,15 +82,12 @@ void AssembleNormalEquations(Ravel5Run& run) {
     run.rightHandSide(k) = 0.0;
     for (std::int32_t l = 1; l <= run.unknownCount; ++l) run.normalMatrix(k, l) = 0.0;
   }
+  // The fit points are numbered row by row, so taking them by number sums them in the order of
+  // the cells.
   for (std::int32_t k = 1; k <= run.patternCount; ++k)
     for (std::int32_t l = 1; l <= k; ++l)
-      for (std::int32_t i = 1; i <= run.grid.nr; ++i)
-        for (std::int32_t j = 1; j <= run.grid.nc; ++j) {
-          std::int32_t w = FitPointNumber(run, i, j);
-          if (w == 0)
-            continue;
-          run.normalMatrix(k, l) += static_cast<double>(Product(run, k, w)) * Product(run, l, w);
-        }
+      for (std::int32_t w = 1; w <= run.fitPointCount; ++w)
+        run.normalMatrix(k, l) += static_cast<double>(Product(run, k, w)) * Product(run, l, w);
   for (std::int32_t k = 1; k <= run.patternCount - 1; ++k)
     for (std::int32_t l = k + 1; l <= run.patternCount; ++l)
       run.normalMatrix(k, l) = run.normalMatrix(l, k);
@@ -97,15 +99,14 @@ void ReadBasePattern(Units& io, Ravel5Run& run) {
     return;
   const std::int32_t nj = run.grid.nc;
   io.Open(kBaseUnit, "DRAGA0.AUX", FileStatus::Old);
-  for (std::int32_t i = 1; i <= run.grid.nr; ++i) {
-    io.Read(kBaseUnit, "(10E8.2)", run.fieldLayers.span(GridIndex2(run.grid, i, 1), nj));
-    io.Read(kBaseUnit, "(10E8.2)", run.fieldLayers.span(GridIndex3(run.grid, i, 1), nj));
-  }
+  for (std::int32_t i = 1; i <= run.grid.nr; ++i)
+    ReadCurrentRows(io, kBaseUnit, run.fieldLayers.span(GridIndex2(run.grid, i, 1), nj),
+                    run.fieldLayers.span(GridIndex3(run.grid, i, 1), nj));
   io.Close(kBaseUnit);
   if (run.baseMessageShown == 0) {
     io.Write(Console, "(/)");
     SetPatternMessage(run, kBaseReadText);
-    io.Write(Console, "(A70)", run.patternMessage);
+    io.Write(Console, kPatternMessageFormat, run.patternMessage);
     io.Write(Console, "(/,' Now currents are fitted to data on tracer.',/)");
     run.baseMessageShown = 1;
   }
@@ -114,8 +115,8 @@ void ReadBasePattern(Units& io, Ravel5Run& run) {
 
 void FormRightHandSide(Ravel5Run& run) {
   const float dx = run.cellSize;
-  const float square = static_cast<float>(static_cast<double>(dx) * dx);
-  const float w2 = static_cast<float>(static_cast<double>(run.diffusionCoefficient) / square);
+  const float square = StoreReal(static_cast<double>(dx) * dx);
+  const float w2 = StoreReal(static_cast<double>(run.diffusionCoefficient) / square);
   const std::int32_t d = Add32(run.patternCount, 1);
   for (std::int32_t i = 2; i <= run.grid.nr - 1; ++i)
     for (std::int32_t j = 2; j <= run.grid.nc - 1; ++j) {
@@ -124,17 +125,19 @@ void FormRightHandSide(Ravel5Run& run) {
       std::int32_t w = FitPointNumber(run, i, j);
       if (w == 0)
         continue;
-      const double c = Field(run, 1, i, j);
-      const float cip = Field(run, 1, i + 1, j), cim = Field(run, 1, i - 1, j);
-      const float cjp = Field(run, 1, i, j + 1), cjm = Field(run, 1, i, j - 1);
+      const double c = Field(run, kTracerLayer, i, j);
+      const float cip = Field(run, kTracerLayer, i + 1, j);
+      const float cim = Field(run, kTracerLayer, i - 1, j);
+      const float cjp = Field(run, kTracerLayer, i, j + 1);
+      const float cjm = Field(run, kTracerLayer, i, j - 1);
 
       // Diffusion term, then the advection of the tracer by the base pattern.
-      float t = static_cast<float>(4.0 * c - cip - cim - cjp - cjm);
-      t = static_cast<float>(static_cast<double>(w2) * t);
+      float t = StoreReal(kLaplacianCentre * c - cip - cim - cjp - cjm);
+      t = StoreReal(static_cast<double>(w2) * t);
       if (run.baseFlag == 1) {
-        float t1 = static_cast<float>((static_cast<double>(cip) - cim) * Field(run, 2, i, j));
-        t1 = static_cast<float>((static_cast<double>(cjp) - cjm) * Field(run, 3, i, j) + t1);
-        t = static_cast<float>(static_cast<double>(t1) * 0.5 / dx + t);
+        float t1 = StoreReal((static_cast<double>(cip) - cim) * Field(run, kBaseULayer, i, j));
+        t1 = StoreReal((static_cast<double>(cjp) - cjm) * Field(run, kBaseVLayer, i, j) + t1);
+        t = StoreReal(static_cast<double>(t1) * kHalf / dx + t);
       }
 
       if (run.fitDecay == 1) {
@@ -160,15 +163,15 @@ void PackNormalMatrix(Ravel5Run& run) {
 }
 
 std::int32_t SolveNormalEquations(Units& io, Ravel5Run& run) {
-  std::int32_t ier = 0;
+  std::int32_t errorCode = 0;
   SolveLinearSystem(run.rightHandSide.span(1, kEquationCapacity),
                     run.packedMatrix.span(1, kPackedCapacity), run.unknownCount, 1, run.tolerance,
-                    ier);
-  if (ier < 0) {
+                    errorCode);
+  if (errorCode < 0) {
     io.Write(Console, "(' Resolution error because of too many water paths.',/)");
     PauseForEnter(io);
   }
-  return ier;
+  return errorCode;
 }
 
 }  // namespace bravelt::ravel5

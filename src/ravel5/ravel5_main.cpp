@@ -10,50 +10,41 @@
 
 namespace bravelt::ravel5 {
 
-void CursorOff(Ravel5Run& run) {
-  TextScreen::DisplayCursor(false);
-  run.cursorHidden = true;
-}
-
-void CursorOn(Ravel5Run& run) {
-  TextScreen::DisplayCursor(true);
-  run.cursorHidden = false;
-}
-
-void EndRun(Ravel5Run& run, int status) {
-  if (run.cursorHidden)
-    CursorOn(run);
-  EndProgram(status);
-}
-
-void EndWithMessage(Units& io, Ravel5Run& run, std::string_view format) {
+void EndWithMessage(Units& io, std::string_view format) {
   io.Write(Console, format);
   PauseForEnter(io);
-  EndRun(run, kExitIoError);
+  EndProgram(kExitIoError);
 }
 
 namespace {
 
-// Fit passes until the run ends: steps 11 to 16, and the repeat passes after an omission.
-[[noreturn]] void FitPasses(Units& io, Ravel5Run& run) {
+// Assembles and solves the normal equations of the pass, once more without the decay unknown
+// when the fitted decay rate comes out negative; false when the solver fails.
+bool Fit(Units& io, Ravel5Run& run) {
   for (;;) {
-    ReadPatternCurrents(io, run);  // ends the run when no pattern current exists
-    bool solved = false;
-    while (!solved) {
-      AssembleNormalEquations(run);
-      ReadBasePattern(io, run);
-      FormRightHandSide(run);
-      PackNormalMatrix(run);
-      if (SolveNormalEquations(io, run) < 0)
-        break;
-      // A negative decay rate: assemble and solve again without the decay unknown.
-      solved = ExtinctionConstant(io, run);
-    }
-    if (solved) {
+    AssembleNormalEquations(run);
+    ReadBasePattern(io, run);
+    FormRightHandSide(run);
+    PackNormalMatrix(run);
+    if (SolveNormalEquations(io, run) < 0)
+      return false;
+    if (ExtinctionConstant(io, run))
+      return true;
+  }
+}
+
+// Fit passes, each after the omission of a pattern, until one succeeds and the results are
+// written, or nothing is left to fit; the run's exit status.
+int FitPasses(Units& io, Ravel5Run& run) {
+  for (;;) {
+    if (!ReadPatternCurrents(io, run))
+      return 0;
+    if (Fit(io, run)) {
       WriteFittedCurrent(io, run);
-      WriteBoundaryFlows(io, run);  // the end of the run
+      return WriteBoundaryFlows(io, run);
     }
-    FailureNotice(io, run);  // ends the run unless a pattern was omitted
+    if (!FailureNotice(io, run))
+      return 0;
     ClearGradients(run);
     FormGradients(run);
   }
@@ -64,24 +55,21 @@ namespace {
 int Ravel5Main(Units& io, const CommandLine&) {
   auto owner = std::make_unique<Ravel5Run>();
   Ravel5Run& run = *owner;
-  StartRun(run);
   ReadAdjustFile(io, run);
   ClearFields(run);
   TestPiers(io, run);
   FindFitPoints(run);
-  ReadTracerField(io, run);
+  if (!ReadTracerField(io, run))
+    return 0;
   ReadDepths(io, run);
   FormGradients(run);
-  ReadDiffusionParameter(io, run);
-  CursorOff(run);
-  try {
-    FitPasses(io, run);
-  } catch (...) {
-    // A run-time stop while the cursor is hidden leaves it shown, as every other end does.
-    if (run.cursorHidden)
-      CursorOn(run);
-    throw;
-  }
+  if (!ReadDiffusionParameter(io, run))
+    return 0;
+  // The cursor stays hidden through the fit; every end of the fit shows it again.
+  TextScreen::DisplayCursor(false);
+  const int status = FitPasses(io, run);
+  TextScreen::DisplayCursor(true);
+  return status;
 }
 
 }  // namespace bravelt::ravel5

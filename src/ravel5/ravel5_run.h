@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/checked.h"
 #include "platform/command_line.h"
@@ -12,19 +14,30 @@
 namespace bravelt::ravel5 {
 
 // Fixed capacities.
+inline constexpr std::int32_t kCellCapacity = 5000;      // NIJ, the cells of one layer
 inline constexpr std::int32_t kCodeCapacity = 10000;     // two layers of cell codes
 inline constexpr std::int32_t kFieldCapacity = 20000;    // four layers of field values
-inline constexpr std::int32_t kRowCapacity = 150;        // one grid row of a current pattern
+inline constexpr std::int32_t kRowCapacity = 150;        // cells of a current pattern's row
 inline constexpr std::int32_t kProductCapacity = 10000;  // pattern products G(k, w)
 inline constexpr std::int32_t kEquationCapacity = 30;    // order of the normal equations
 inline constexpr std::int32_t kPackedCapacity = kEquationCapacity * kEquationCapacity;
-inline constexpr std::int32_t kSegmentCapacity = 20;  // open-boundary segments read
-inline constexpr std::int32_t kMinRows = 2;           // the cell size needs two rows
+inline constexpr std::int32_t kMinRows = 2;  // the cell size needs two rows
+
+// The proposed pattern currents are "DRAGA1.AUX" to "DRAGA3.AUX"; the first two can be omitted.
+inline constexpr std::int32_t kPatternFiles = 3;
+inline constexpr std::int32_t kOmissibleFiles = 2;
+// The U and V rows of every proposed pattern as stored in its file, kept from the fit for the
+// fitted current: pattern k, component c (1 for U, 2 for V), cell n at
+// ((k - 1) x 2 + c - 1) x NIJ + n.
+inline constexpr std::int32_t kStoredPatternCapacity = kPatternFiles * 2 * kCellCapacity;
 
 // The tolerance of the linear solver, relative to the largest matrix element.
 inline constexpr double kSolverTolerance = 1.0E-7;
 // The exponent of the diffusion coefficient, as a single-precision constant.
 inline constexpr float kDiffusionExponent = 1.333333f;
+
+// The record format of the rows of a current field.
+inline constexpr std::string_view kCurrentRowFormat = "(10E8.2)";
 
 // Units of the work files.
 inline constexpr int kAdjustUnit = 50;
@@ -40,17 +53,6 @@ inline constexpr int kColoursUnit = 19;
 inline constexpr int kBoundaryUnit = 30;
 inline constexpr int kRestUnit = 31;
 
-// One open-boundary segment of "OPBOUN.AUX" with its flow.
-struct Segment {
-  std::int32_t i0 = 0, j0 = 0;  // start knot
-  std::int32_t di = 0, dj = 0;  // row step, column step
-  std::int32_t s = 0;           // step sign
-  std::int32_t nl = 0;          // length less one
-  std::int16_t boundaryType = 0;
-  float flow = 0.0f;
-  std::int32_t flowSign = 1;
-};
-
 struct Ravel5Run {
   GridDims grid;  // NI, NJ, NIJ
 
@@ -65,16 +67,14 @@ struct Ravel5Run {
   float referenceDepth = 0.0f;
   float cellSize = 0.0f;
   float diffusionCoefficient = 0.0f;
-  double tolerance = 0.0;
+  double tolerance = kSolverTolerance;
   std::int32_t fitDecay = 1;
   std::int32_t baseMessageShown = 0;
 
   // Pattern currents and the normal equations.
-  std::string patternName = "DRAGA1.AUX";
-  CheckedArray<float, kRowCapacity> rowU;
-  CheckedArray<float, kRowCapacity> rowV;
   std::int32_t patternCount = 0;
   std::int16_t omitState = 0;
+  CheckedArray<float, kStoredPatternCapacity> storedPatterns;
   CheckedArray<float, kProductCapacity> patternProducts;
   std::int32_t unknownCount = 0;
   CheckedArray2<double, kEquationCapacity, kEquationCapacity> normalMatrix;
@@ -86,13 +86,6 @@ struct Ravel5Run {
   // Failure notice position, kept for the whole run.
   float noticeRow = 0.0f;
   float noticeColumn = 0.0f;
-
-  // Open-boundary segments.
-  CheckedArray<Segment, kSegmentCapacity> segments;
-  std::int32_t segmentCount = 0;
-
-  // The cursor is hidden (so that every end shows it again).
-  bool cursorHidden = false;
 };
 
 // The program body.
@@ -103,35 +96,70 @@ std::int32_t GridIndex3(const GridDims& g, std::int32_t i, std::int32_t j);
 std::int32_t GridIndex4(const GridDims& g, std::int32_t i, std::int32_t j);
 std::int32_t ColumnIndex(std::int32_t n, std::int32_t i, std::int32_t j);
 
-// Cell (I, J) of a field layer (1 to 4), its cell code and its fit-point number.
-float& Field(Ravel5Run& run, std::int32_t layer, std::int32_t i, std::int32_t j);
-std::int32_t& CellCode(Ravel5Run& run, std::int32_t i, std::int32_t j);
-std::int32_t& FitPointNumber(Ravel5Run& run, std::int32_t i, std::int32_t j);
+// The field layers by what they hold: the tracer and the gradients while the fit is formed,
+// the base pattern from its reading on, the fitted current at the end.
+inline constexpr std::int32_t kTracerLayer = 1;
+inline constexpr std::int32_t kGradientILayer = 2;  // dC/dx, along I
+inline constexpr std::int32_t kGradientJLayer = 3;  // dC/dy, along J
+inline constexpr std::int32_t kDepthLayer = 4;      // depth ratio
+inline constexpr std::int32_t kBaseULayer = 2;
+inline constexpr std::int32_t kBaseVLayer = 3;
+inline constexpr std::int32_t kFittedULayer = 1;
+inline constexpr std::int32_t kFittedVLayer = 2;
 
-// Cursor off and on, remembering the state; EndRun shows the cursor again when it is hidden
-// and ends the run with the status (0 for the ends of the run, 1 for input it refuses).
-void CursorOff(Ravel5Run& run);
-void CursorOn(Ravel5Run& run);
-[[noreturn]] void EndRun(Ravel5Run& run, int status = 0);
-// A failure told on the console: the message records, the ENTER pause, the end.
-[[noreturn]] void EndWithMessage(Units& io, Ravel5Run& run, std::string_view format);
+// Cell (I, J) of a field layer (1 to 4), its cell code and its fit-point number; inline, as the
+// phases reach every cell through them.
+inline float& Field(Ravel5Run& run, std::int32_t layer, std::int32_t i, std::int32_t j) {
+  switch (layer) {
+    case 1:
+      return run.fieldLayers(GridIndex(run.grid, i, j));
+    case 2:
+      return run.fieldLayers(GridIndex2(run.grid, i, j));
+    case 3:
+      return run.fieldLayers(GridIndex3(run.grid, i, j));
+    default:
+      return run.fieldLayers(GridIndex4(run.grid, i, j));
+  }
+}
+inline std::int32_t& CellCode(Ravel5Run& run, std::int32_t i, std::int32_t j) {
+  return run.cellCodes(GridIndex(run.grid, i, j));
+}
+inline std::int32_t& FitPointNumber(Ravel5Run& run, std::int32_t i, std::int32_t j) {
+  return run.cellCodes(GridIndex2(run.grid, i, j));
+}
 
-// Input fields (main flow steps 1 to 9).
-void StartRun(Ravel5Run& run);
+// The file of proposed pattern k (1 to 3): "DRAGA1.AUX" with the digit k.
+std::string PatternFileName(std::int32_t k);
+// Reads the U row and then the V row of one grid row of a current field into the two spans.
+void ReadCurrentRows(Units& io, int unit, std::span<float> u, std::span<float> v);
+// Grid row I of the U or V component of the k-th pattern read in the pass, as stored in its
+// file (not scaled by the depth ratio).
+enum class Component { U, V };
+std::span<float> StoredPatternRow(Ravel5Run& run, std::int32_t k, Component c, std::int32_t i);
+
+// A failure told on the console: the message records, the ENTER pause, the end with status 1
+// (input the program refuses).
+[[noreturn]] void EndWithMessage(Units& io, std::string_view format);
+
+// Input fields: the grid and its cell codes, the fit points, the tracer, the depth ratio, the
+// tracer gradients and the diffusion coefficient. The readers of "TRAINT.AUX" and "TEMEL1.AUX"
+// return false when the file is missing: the run then ends at once, without a message.
 void ReadAdjustFile(Units& io, Ravel5Run& run);
 void ClearFields(Ravel5Run& run);
 void TestPiers(Units& io, Ravel5Run& run);
 void FindFitPoints(Ravel5Run& run);
-void ReadTracerField(Units& io, Ravel5Run& run);
+[[nodiscard]] bool ReadTracerField(Units& io, Ravel5Run& run);
 void ReadDepths(Units& io, Ravel5Run& run);
 void ClearGradients(Ravel5Run& run);
 void FormGradients(Ravel5Run& run);
-void ReadDiffusionParameter(Units& io, Ravel5Run& run);
-// P = W x cellSize x 4.0, then K = P ** 1.333333 / 1000.0; P is handed back for its test.
-float DiffusionCoefficient(float w, float cellSize, float& p);
+[[nodiscard]] bool ReadDiffusionParameter(Units& io, Ravel5Run& run);
+// P = W x cellSize x 4.0, and from it K = P ** 1.333333 / 1000.0.
+float DiffusionLength(float w, float cellSize);
+float DiffusionCoefficient(float p);
 
-// Pattern currents and the normal equations.
-void ReadPatternCurrents(Units& io, Ravel5Run& run);
+// Pattern currents and the normal equations. ReadPatternCurrents returns false when no pattern
+// current exists: the run ends without a fit.
+[[nodiscard]] bool ReadPatternCurrents(Units& io, Ravel5Run& run);
 void AssembleNormalEquations(Ravel5Run& run);
 void ReadBasePattern(Units& io, Ravel5Run& run);
 void FormRightHandSide(Ravel5Run& run);
@@ -142,12 +170,17 @@ std::int32_t SolveNormalEquations(Units& io, Ravel5Run& run);
 // Extinction constant: false when the rate came out negative and the fit is to be repeated
 // without the decay unknown.
 bool ExtinctionConstant(Units& io, Ravel5Run& run);
+// The fitted current in layers 1 and 2, from the pattern rows kept from the fit (the files are
+// not read again: they have not changed since) and the base pattern still in layers 2 and 3;
+// written to "DRAGA.AUX".
 void WriteFittedCurrent(Units& io, Ravel5Run& run);
 
-// Open-boundary flows; the end of the run.
-[[noreturn]] void WriteBoundaryFlows(Units& io, Ravel5Run& run);
+// Open-boundary flows, the last phase of a successful fit: the run's exit status (1 when a
+// segment cannot be decided; nothing is then rewritten).
+int WriteBoundaryFlows(Units& io, Ravel5Run& run);
 
-// Failure notice; returns when a repeat pass is to start, else ends the run.
-void FailureNotice(Units& io, Ravel5Run& run);
+// Failure notice: true when a pattern was omitted and a repeat pass is to start, false when the
+// run ends.
+[[nodiscard]] bool FailureNotice(Units& io, Ravel5Run& run);
 
 }  // namespace bravelt::ravel5

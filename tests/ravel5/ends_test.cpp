@@ -1,7 +1,14 @@
 // RAVEL5 end to end: the ends of the run for missing files, for grids and inputs that cannot
-// be fitted, and for boundary files that cannot be rewritten.
+// be fitted, and for boundary files that cannot be rewritten or whose rewrite fails.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -41,7 +48,7 @@ struct MissingInput {
   std::string file;
   bool halfDepth;
   int status;
-  std::string err;  // part of the stop message, "" for a quiet end
+  std::string err;  // a piece of the stop message, "" for a quiet end
 };
 
 class Ravel5MissingInput : public ::testing::TestWithParam<MissingInput> {};
@@ -175,20 +182,155 @@ INSTANTIATE_TEST_SUITE_P(
                                            : "SideOutside");
     });
 
-TEST(Ravel5Ends, OnlyTwentySegmentsAreRewritten) {
+// The fixture's five segments, repeated.
+std::string Repeated(const std::string& records, int times) {
+  std::string all;
+  for (int k = 0; k < times; ++k) all += records;
+  return all;
+}
+
+TEST(Ravel5Ends, EverySegmentIsRewritten) {
   WorkDir dir;
   FitFixture fixture;
   fixture.Write(dir);
-  std::string input;
-  for (int k = 0; k < 5; ++k) input += BoundaryInput();  // 25 records
-  dir.Write("OPBOUN.AUX", input);
+  dir.Write("OPBOUN.AUX", Repeated(BoundaryInput(), 5));  // 25 records
   dir.Write("REST.AUX", kOldRest);
   RunResult r = RunRavel5(dir, kEnter);
   ASSERT_EQ(r.status, 0) << r.err;
-  const std::string boundary = BoundaryOutput(), rest = RestOutput();
-  EXPECT_EQ(dir.Read("OPBOUN.AUX"), boundary + boundary + boundary + boundary);
-  EXPECT_EQ(dir.Read("REST.AUX"), rest + rest + rest + rest);
+  EXPECT_EQ(dir.Read("OPBOUN.AUX"), Repeated(BoundaryOutput(), 5));
+  EXPECT_EQ(dir.Read("REST.AUX"), Repeated(RestOutput(), 5));
+  EXPECT_EQ(dir.Files(), (std::vector<std::string>{
+                             "ADJUST.AUX", "DRAGA.AUX", "DRAGA0.AUX", "DRAGA1.AUX", "DRAGA3.AUX",
+                             "INDCOL.DAT", "OPBOUN.AUX", "REST.AUX", "TEMEL1.AUX", "TRAINT.AUX"}));
 }
+
+// How a child run of RAVEL5 is held back, as a full disk or a user's rights would.
+struct ChildLimits {
+  rlim_t fileSize = RLIM_INFINITY;  // a write beyond it fails (SIGXFSZ is ignored)
+  bool otherUser = false;           // runs as "nobody", who owns none of the files
+};
+
+// The user "nobody", under which a child may run.
+constexpr uid_t kOtherUser = 65534;
+constexpr gid_t kOtherGroup = 65534;
+
+// Whether a user without rights of its own can run the program: every directory on its path
+// searchable by others, the program readable and executable by them.
+bool OthersCanRun(const std::string& program) {
+  std::filesystem::path at = std::filesystem::path(program);
+  for (;;) {
+    struct stat st {};
+    if (::stat(at.c_str(), &st) != 0 || (st.st_mode & S_IXOTH) == 0)
+      return false;
+    if (at == at.root_path())
+      return true;
+    at = at.parent_path();
+  }
+}
+
+// Runs RAVEL5 as a child process under the limits, with no standard input.
+RunResult RunLimited(const WorkDir& dir, const ChildLimits& limits) {
+  WorkDir capture;
+  const std::string program = bravelt::test::BinPath("ravel5");
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const int in = ::open("/dev/null", O_RDONLY);
+    const int out = ::open(capture.File("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int err = ::open(capture.File("err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (in < 0 || out < 0 || err < 0 || ::dup2(in, 0) < 0 || ::dup2(out, 1) < 0 ||
+        ::dup2(err, 2) < 0 || ::chdir(dir.Path().c_str()) != 0)
+      ::_exit(126);
+    rlimit fileSize{};
+    ::getrlimit(RLIMIT_FSIZE, &fileSize);
+    fileSize.rlim_cur = limits.fileSize;
+    if (::setrlimit(RLIMIT_FSIZE, &fileSize) != 0)
+      ::_exit(126);
+    ::signal(SIGXFSZ, SIG_IGN);
+    if (limits.otherUser && (::setgid(kOtherGroup) != 0 || ::setuid(kOtherUser) != 0))
+      ::_exit(126);
+    ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  RunResult result;
+  int status = 0;
+  if (pid > 0 && ::waitpid(pid, &status, 0) == pid)
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  result.out = capture.Read("out");
+  result.err = capture.Read("err");
+  return result;
+}
+
+// The names in the directory that begin with "." (temporary files).
+std::vector<std::string> HiddenNames(const WorkDir& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+    if (entry.path().filename().string().front() == '.')
+      names.push_back(entry.path().filename().string());
+  return names;
+}
+
+// A failure while the boundary files are rewritten: 40 segments give an "OPBOUN.AUX" of 2040
+// bytes and a "REST.AUX" of 1880, larger than "DRAGA.AUX" (1640), so that a limit on the file
+// size lets the fitted current through and stops the rewrite. In a directory that anyone may
+// write to but only a file's owner may replace a file in (the sticky bit), "OPBOUN.AUX" is
+// read-only to another user: the new one is complete and cannot take its place.
+struct RewriteFault {
+  std::string name;
+  ChildLimits limits;
+  bool restIsDirectory;
+  bool stickyDirectory;
+  std::string stop;  // the failed statement in the stop message
+};
+
+void PrintTo(const RewriteFault& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class Ravel5RewriteFault : public ::testing::TestWithParam<RewriteFault> {};
+
+TEST_P(Ravel5RewriteFault, LeavesTheUsersFilesAsTheyWere) {
+  const RewriteFault& c = GetParam();
+  if (c.limits.otherUser && (::geteuid() != 0 || !OthersCanRun(bravelt::test::BinPath("ravel5"))))
+    GTEST_SKIP() << "needs root, and a program that another user can run";
+  WorkDir dir;
+  FitFixture fixture;
+  fixture.Write(dir);
+  const std::string input = Repeated(BoundaryInput(), 8);
+  dir.Write("OPBOUN.AUX", input);
+  if (c.restIsDirectory)
+    ASSERT_TRUE(std::filesystem::create_directory(dir.File("REST.AUX")));
+  else
+    dir.Write("REST.AUX", kOldRest);
+  if (c.stickyDirectory)
+    ASSERT_EQ(::chmod(dir.Path().c_str(), 01777), 0);
+
+  const bool limited = c.limits.fileSize != RLIM_INFINITY || c.limits.otherUser;
+  RunResult r = limited ? RunLimited(dir, c.limits) : RunRavel5(dir, kEnter);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("run-time error F6"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find(c.stop), std::string::npos) << r.err;
+  EXPECT_EQ(dir.Read("OPBOUN.AUX"), input);
+  if (c.restIsDirectory)
+    EXPECT_TRUE(std::filesystem::is_directory(dir.File("REST.AUX")));
+  else
+    EXPECT_EQ(dir.Read("REST.AUX"), kOldRest);
+  EXPECT_EQ(dir.Read("DRAGA.AUX"), fixture.FittedCurrent());
+  EXPECT_EQ(HiddenNames(dir), std::vector<std::string>{});
+  EXPECT_TRUE(VirtualScreen(r.out).CursorVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ravel5Rewrite, Ravel5RewriteFault,
+    ::testing::Values(
+        RewriteFault{"RestIsADirectory", {}, true, false, "OPEN(REST.AUX)"},
+        RewriteFault{"DiskFullForBoth", {1700, false}, false, false, "CLOSE(OPBOUN.AUX)"},
+        RewriteFault{"DiskFullForBoundaryOnly", {1950, false}, false, false, "CLOSE(OPBOUN.AUX)"},
+        RewriteFault{"BoundaryFileReadOnlyToTheUser",
+                     {RLIM_INFINITY, true},
+                     false,
+                     true,
+                     "CLOSE(OPBOUN.AUX)"}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(Ravel5Ends, EmptyBoundaryFileGivesEmptyFiles) {
   WorkDir dir;

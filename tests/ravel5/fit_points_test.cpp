@@ -113,9 +113,9 @@ TEST(Ravel5Layers, IndicesOfTheFourLayers) {
 }
 
 TEST(Ravel5Diffusion, ExponentIsTheSinglePrecisionConstant) {
-  float p = 0.0f;
-  const float k = DiffusionCoefficient(1.0f, 1.0E5f, p);
+  const float p = DiffusionLength(1.0f, 1.0E5f);
   EXPECT_EQ(p, 4.0E5f);
+  const float k = DiffusionCoefficient(p);
   // 1.333333 in single precision is 1.33333301544189453125.
   const double exponent = 1.33333301544189453125;
   const float expected = static_cast<float>(

@@ -177,47 +177,51 @@ TEST(Ravel5Omission, NothingLeftAfterOmissionEnds) {
   EXPECT_TRUE(VirtualScreen(o.run.out).CursorVisible());
 }
 
-TEST(Ravel5Omission, MissingColourFileEndsWithoutNotice) {
-  WorkDir dir;
-  FitFixture fixture;
-  fixture.patterns = {Pattern::Zero, Pattern::None, Pattern::A};
-  fixture.colours = false;
-  Outcome o = RunWith(fixture, dir);
-  ASSERT_EQ(o.run.status, 0) << o.run.err;
-  EXPECT_EQ(bravelt::test::CountOf(o.run.out, kResolution), 1u);
-  EXPECT_EQ(bravelt::test::CountOf(o.run.out, kPause), 1u);
-  EXPECT_EQ(o.run.out.find("\xE2\x95\x94"), std::string::npos) << "no frame drawn";
-  EXPECT_TRUE(dir.Exists("DRAGA1.AUX"));
-  EXPECT_FALSE(dir.Exists("DRAGA.AUX"));
-  EXPECT_TRUE(VirtualScreen(o.run.out).CursorVisible());
-}
+// The colour file of the notice, after a first pattern that makes the system singular.
+struct ColourCase {
+  std::string name;
+  std::string colours;  // the bytes of "INDCOL.DAT"; "" for no file
+  int status;
+  bool notice;       // the notice is drawn and "DRAGA1.AUX" omitted
+  std::string stop;  // a piece of the stop message, "" for none
+};
 
-TEST(Ravel5Omission, ColoursOnTwoLinesReadTheSame) {
+class Ravel5ColourFile : public ::testing::TestWithParam<ColourCase> {};
+
+TEST_P(Ravel5ColourFile, DecidesTheNotice) {
+  const ColourCase& c = GetParam();
   WorkDir dir;
   FitFixture fixture;
   fixture.patterns = {Pattern::Zero, Pattern::None, Pattern::A};
   fixture.colours = false;
   fixture.Write(dir);
-  dir.Write("INDCOL.DAT", "1\r\n14 ignored\r\n");
+  if (!c.colours.empty())
+    dir.Write("INDCOL.DAT", c.colours);
   RunResult r = RunRavel5(dir, kEnter);
-  ASSERT_EQ(r.status, 0) << r.err;
-  ExpectNotice(ScreenAtPause(r.out, 2), 3, 1, 4, kFourSentences);
-}
-
-TEST(Ravel5Omission, TextColourBeyondSixteenBitsStops) {
-  WorkDir dir;
-  FitFixture fixture;
-  fixture.patterns = {Pattern::Zero, Pattern::None, Pattern::A};
-  fixture.colours = false;
-  fixture.Write(dir);
-  dir.Write("INDCOL.DAT", "1,70000\r\n");
-  RunResult r = RunRavel5(dir, kEnter);
-  EXPECT_NE(r.status, 0);
-  EXPECT_NE(r.err.find("integer overflow"), std::string::npos) << r.err;
-  EXPECT_TRUE(dir.Exists("DRAGA1.AUX"));
-  EXPECT_FALSE(dir.Exists("DRAGA.AUX"));
+  EXPECT_EQ(r.status, c.status) << r.err;
+  EXPECT_EQ(bravelt::test::CountOf(r.out, kResolution), 1u);
+  EXPECT_EQ(bravelt::test::CountOf(r.out, kPause), c.notice ? 2u : 1u);
+  if (c.notice) {
+    ExpectNotice(ScreenAtPause(r.out, 2), 3, 1, 4, kFourSentences);
+    EXPECT_FALSE(dir.Exists("DRAGA1.AUX"));
+  } else {
+    EXPECT_EQ(r.out.find("\xE2\x95\x94"), std::string::npos) << "no frame drawn";
+    EXPECT_TRUE(dir.Exists("DRAGA1.AUX"));
+    EXPECT_FALSE(dir.Exists("DRAGA.AUX"));
+  }
+  if (!c.stop.empty()) {
+    EXPECT_NE(r.err.find(c.stop), std::string::npos) << r.err;
+  }
   EXPECT_TRUE(VirtualScreen(r.out).CursorVisible());
 }
+
+INSTANTIATE_TEST_SUITE_P(Ravel5Colours, Ravel5ColourFile,
+                         ::testing::Values(ColourCase{"Missing", "", 0, false, ""},
+                                           ColourCase{"OnTwoLines", "1\r\n14 ignored\r\n", 0, true,
+                                                      ""},
+                                           ColourCase{"TextColourBeyondSixteenBits", "1,70000\r\n",
+                                                      2, false, "integer overflow"}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace bravelt::ravel5::test
