@@ -173,6 +173,7 @@ TEST(CongridRequest, KnotLimit1500Passes) {
   EXPECT_EQ(dir.Read("IZVOR.AUX"), izvor);
   EXPECT_EQ(dir.Read("DOMAIN.AUX"), Domain("52", "32"));
   EXPECT_EQ(dir.Files(), (std::vector<std::string>{"DOMAIN.AUX", "IZVOR.AUX"}));
+  EXPECT_EQ(HiddenNames(dir), std::vector<std::string>{});
 }
 
 // Without "POMOC.AUX" the mode does not matter: the request is made in mode 1 too.
@@ -226,29 +227,6 @@ TEST(CongridRequest, NoviAlreadyPresentKeepsTheWindow) {
   EXPECT_EQ(dir.Read("IZVOR.AUX"), izvor);
 }
 
-// While it lives, the programs started get no room on the disk: every write to a file fails
-// (the signal that would end them is ignored, so the failure comes back to the program).
-class DiskFull {
- public:
-  DiskFull() {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit none = old_;
-    none.rlim_cur = 0;
-    setrlimit(RLIMIT_FSIZE, &none);
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-  }
-  ~DiskFull() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-  DiskFull(const DiskFull&) = delete;
-  DiskFull& operator=(const DiskFull&) = delete;
-
- private:
-  rlimit old_{};
-  void (*oldHandler_)(int) = nullptr;
-};
-
 struct NoviFaultCase {
   const char* name;
   bool diskFull;
@@ -272,13 +250,10 @@ TEST_P(CongridNoviFault, KeepsTheWindowAndLeavesNoIncompleteFile) {
   dir.Write("DOMAIN.AUX", Domain("81", "21"));
   if (c.directoryAsNovi)
     std::filesystem::create_directory(dir.File("NOVI.AUX"));
-  RunResult r;
-  {
-    std::optional<DiskFull> full;
-    if (c.diskFull)
-      full.emplace();
-    r = RunCongrid(dir, "\n", {});
-  }
+  ChildLimits limits;
+  if (c.diskFull)
+    limits.fileSize = 0;  // no room on the disk: every write to a file fails
+  const RunResult r = bravelt::test::Run("congrid", dir, "\n", {}, {}, 60, limits);
   EXPECT_EQ(r.status, 1) << r.err;
   EXPECT_EQ(r.out.substr(0, kKnotMessages.size()), kKnotMessages);
   EXPECT_NE(r.err.find("run-time error F6"), std::string::npos) << r.err;
@@ -286,6 +261,7 @@ TEST_P(CongridNoviFault, KeepsTheWindowAndLeavesNoIncompleteFile) {
   EXPECT_EQ(dir.Read("DOMAIN.AUX"), Domain("81", "21"));
   EXPECT_EQ(dir.Read("IZVOR.AUX"), izvor);
   EXPECT_EQ(dir.Files(), (std::vector<std::string>{"DOMAIN.AUX", "IZVOR.AUX"}));
+  EXPECT_EQ(HiddenNames(dir), std::vector<std::string>{});
   EXPECT_EQ(std::filesystem::is_directory(dir.File("NOVI.AUX")), c.directoryAsNovi);
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -96,9 +97,54 @@ void SetNonBlocking(int fd) {
 
 }  // namespace
 
+namespace {
+
+// The user and group "nobody", under which a child may run.
+constexpr uid_t kOtherUser = 65534;
+constexpr gid_t kOtherGroup = 65534;
+
+// Applies the limits in a child before it starts the program; false when one cannot be set.
+bool HoldBack(const ChildLimits& limits) {
+  if (limits.fileSize >= 0) {
+    rlimit fileSize{};
+    getrlimit(RLIMIT_FSIZE, &fileSize);
+    fileSize.rlim_cur = static_cast<rlim_t>(limits.fileSize);
+    if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0)
+      return false;
+    signal(SIGXFSZ, SIG_IGN);  // an ignored signal stays ignored across exec
+  }
+  if (limits.otherUser && (setgid(kOtherGroup) != 0 || setuid(kOtherUser) != 0))
+    return false;
+  return true;
+}
+
+}  // namespace
+
+bool OthersCanRun(const std::string& program) {
+  std::filesystem::path at(program);
+  for (;;) {
+    struct stat st {};
+    if (::stat(at.c_str(), &st) != 0 || (st.st_mode & S_IXOTH) == 0)
+      return false;
+    if (at == at.root_path())
+      return true;
+    at = at.parent_path();
+  }
+}
+
+std::vector<std::string> HiddenNames(const WorkDir& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+    if (entry.path().filename().string().front() == '.')
+      names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 RunResult Run(std::string_view program, const WorkDir& dir, std::string_view input,
               const std::vector<std::string>& args,
-              const std::vector<std::pair<std::string, std::string>>& env, int timeoutSeconds) {
+              const std::vector<std::pair<std::string, std::string>>& env, int timeoutSeconds,
+              const ChildLimits& limits) {
   RunResult result;
   std::string exe = BinPath(program);
   int inPipe[2], outPipe[2], errPipe[2];
@@ -118,6 +164,8 @@ RunResult Run(std::string_view program, const WorkDir& dir, std::string_view inp
       else
         setenv(name.c_str(), value.c_str(), 1);
     }
+    if (!HoldBack(limits))
+      _exit(126);
     std::vector<char*> argv;
     argv.push_back(exe.data());
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));

@@ -37,6 +37,14 @@ class WorkDir {
   std::string path_;
 };
 
+// How a child program is held back, as a full disk or a user without rights of its own would
+// hold it back.
+struct ChildLimits {
+  long long fileSize = -1;  // bytes a file may grow to (-1: no limit); SIGXFSZ is ignored, so
+                            // that a write beyond it fails instead of ending the program
+  bool otherUser = false;   // runs as the user "nobody", who owns none of the files
+};
+
 struct RunResult {
   int status = -1;  // exit status; 128 + signal when killed by a signal
   std::string out;  // standard output
@@ -48,11 +56,18 @@ std::string BinPath(std::string_view program);
 
 // Runs a program (a name in build/bin, or a path) in the directory with the given standard
 // input, arguments and extra environment (name, value; an empty value unsets the name). The
-// program is killed after timeout_seconds.
+// program is killed after timeoutSeconds.
 RunResult Run(std::string_view program, const WorkDir& dir, std::string_view input = {},
               const std::vector<std::string>& args = {},
               const std::vector<std::pair<std::string, std::string>>& env = {},
-              int timeoutSeconds = 60);
+              int timeoutSeconds = 60, const ChildLimits& limits = {});
+
+// Whether a user without rights of its own can run the program: every directory on its path
+// searchable by others, the program executable by them (needed for ChildLimits::otherUser).
+bool OthersCanRun(const std::string& program);
+
+// The names in the directory that begin with "." (temporary files left behind), sorted.
+std::vector<std::string> HiddenNames(const WorkDir& dir);
 
 // Lines joined with CR LF after each: Crlf({"a", "b"}) == "a\r\nb\r\n".
 std::string Crlf(const std::vector<std::string>& lines);

@@ -204,71 +204,6 @@ TEST(Ravel5Ends, EverySegmentIsRewritten) {
                              "INDCOL.DAT", "OPBOUN.AUX", "REST.AUX", "TEMEL1.AUX", "TRAINT.AUX"}));
 }
 
-// How a child run of RAVEL5 is held back, as a full disk or a user's rights would.
-struct ChildLimits {
-  rlim_t fileSize = RLIM_INFINITY;  // a write beyond it fails (SIGXFSZ is ignored)
-  bool otherUser = false;           // runs as "nobody", who owns none of the files
-};
-
-// The user "nobody", under which a child may run.
-constexpr uid_t kOtherUser = 65534;
-constexpr gid_t kOtherGroup = 65534;
-
-// Whether a user without rights of its own can run the program: every directory on its path
-// searchable by others, the program readable and executable by them.
-bool OthersCanRun(const std::string& program) {
-  std::filesystem::path at = std::filesystem::path(program);
-  for (;;) {
-    struct stat st {};
-    if (::stat(at.c_str(), &st) != 0 || (st.st_mode & S_IXOTH) == 0)
-      return false;
-    if (at == at.root_path())
-      return true;
-    at = at.parent_path();
-  }
-}
-
-// Runs RAVEL5 as a child process under the limits, with no standard input.
-RunResult RunLimited(const WorkDir& dir, const ChildLimits& limits) {
-  WorkDir capture;
-  const std::string program = bravelt::test::BinPath("ravel5");
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    const int in = ::open("/dev/null", O_RDONLY);
-    const int out = ::open(capture.File("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int err = ::open(capture.File("err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (in < 0 || out < 0 || err < 0 || ::dup2(in, 0) < 0 || ::dup2(out, 1) < 0 ||
-        ::dup2(err, 2) < 0 || ::chdir(dir.Path().c_str()) != 0)
-      ::_exit(126);
-    rlimit fileSize{};
-    ::getrlimit(RLIMIT_FSIZE, &fileSize);
-    fileSize.rlim_cur = limits.fileSize;
-    if (::setrlimit(RLIMIT_FSIZE, &fileSize) != 0)
-      ::_exit(126);
-    ::signal(SIGXFSZ, SIG_IGN);
-    if (limits.otherUser && (::setgid(kOtherGroup) != 0 || ::setuid(kOtherUser) != 0))
-      ::_exit(126);
-    ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  RunResult result;
-  int status = 0;
-  if (pid > 0 && ::waitpid(pid, &status, 0) == pid)
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  result.out = capture.Read("out");
-  result.err = capture.Read("err");
-  return result;
-}
-
-// The names in the directory that begin with "." (temporary files).
-std::vector<std::string> HiddenNames(const WorkDir& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
-    if (entry.path().filename().string().front() == '.')
-      names.push_back(entry.path().filename().string());
-  return names;
-}
-
 // A failure while the boundary files are rewritten: 40 segments give an "OPBOUN.AUX" of 2040
 // bytes and a "REST.AUX" of 1880, larger than "DRAGA.AUX" (1640), so that a limit on the file
 // size lets the fitted current through and stops the rewrite. In a directory that anyone may
@@ -276,7 +211,7 @@ std::vector<std::string> HiddenNames(const WorkDir& dir) {
 // read-only to another user: the new one is complete and cannot take its place.
 struct RewriteFault {
   std::string name;
-  ChildLimits limits;
+  bravelt::test::ChildLimits limits;
   bool restIsDirectory;
   bool stickyDirectory;
   std::string stop;  // the failed statement in the stop message
@@ -290,7 +225,8 @@ class Ravel5RewriteFault : public ::testing::TestWithParam<RewriteFault> {};
 
 TEST_P(Ravel5RewriteFault, LeavesTheUsersFilesAsTheyWere) {
   const RewriteFault& c = GetParam();
-  if (c.limits.otherUser && (::geteuid() != 0 || !OthersCanRun(bravelt::test::BinPath("ravel5"))))
+  if (c.limits.otherUser &&
+      (::geteuid() != 0 || !bravelt::test::OthersCanRun(bravelt::test::BinPath("ravel5"))))
     GTEST_SKIP() << "needs root, and a program that another user can run";
   WorkDir dir;
   FitFixture fixture;
@@ -304,8 +240,7 @@ TEST_P(Ravel5RewriteFault, LeavesTheUsersFilesAsTheyWere) {
   if (c.stickyDirectory)
     ASSERT_EQ(::chmod(dir.Path().c_str(), 01777), 0);
 
-  const bool limited = c.limits.fileSize != RLIM_INFINITY || c.limits.otherUser;
-  RunResult r = limited ? RunLimited(dir, c.limits) : RunRavel5(dir, kEnter);
+  RunResult r = bravelt::test::Run("ravel5", dir, "", {}, {}, 60, c.limits);
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("run-time error F6"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find(c.stop), std::string::npos) << r.err;
@@ -315,7 +250,7 @@ TEST_P(Ravel5RewriteFault, LeavesTheUsersFilesAsTheyWere) {
   else
     EXPECT_EQ(dir.Read("REST.AUX"), kOldRest);
   EXPECT_EQ(dir.Read("DRAGA.AUX"), fixture.FittedCurrent());
-  EXPECT_EQ(HiddenNames(dir), std::vector<std::string>{});
+  EXPECT_EQ(bravelt::test::HiddenNames(dir), std::vector<std::string>{});
   EXPECT_TRUE(VirtualScreen(r.out).CursorVisible());
 }
 
@@ -325,11 +260,8 @@ INSTANTIATE_TEST_SUITE_P(
         RewriteFault{"RestIsADirectory", {}, true, false, "OPEN(REST.AUX)"},
         RewriteFault{"DiskFullForBoth", {1700, false}, false, false, "CLOSE(OPBOUN.AUX)"},
         RewriteFault{"DiskFullForBoundaryOnly", {1950, false}, false, false, "CLOSE(OPBOUN.AUX)"},
-        RewriteFault{"BoundaryFileReadOnlyToTheUser",
-                     {RLIM_INFINITY, true},
-                     false,
-                     true,
-                     "CLOSE(OPBOUN.AUX)"}),
+        RewriteFault{
+            "BoundaryFileReadOnlyToTheUser", {-1, true}, false, true, "CLOSE(OPBOUN.AUX)"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Ravel5Ends, EmptyBoundaryFileGivesEmptyFiles) {

@@ -160,35 +160,6 @@ std::vector<Case> Cases() {
   };
 }
 
-// The file-size limit of the programs started while it lives (a full disk): a write beyond it
-// fails instead of raising a signal.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    if (bytes == 0)
-      return;
-    active_ = true;
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    oldHandler_ = signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    if (!active_)
-      return;
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    signal(SIGXFSZ, oldHandler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  bool active_ = false;
-  rlimit saved_{};
-  sighandler_t oldHandler_ = SIG_DFL;
-};
-
 // An old plot "P.WPG" and a fault after the user agreed to replace it, or something that is not
 // a plot in its place.
 struct ReplacementCase {
@@ -199,7 +170,7 @@ struct ReplacementCase {
   std::string err;               // on standard error ("" for none)
   std::string out;               // on standard output ("" when not checked)
   bool replaced = false;         // a normal end: the new plot has taken the old one's place
-  rlim_t fileSizeLimit = 0;      // bytes (0: none)
+  long long fileSizeLimit = -1;  // bytes (-1: none)
   bool plotIsDirectory = false;  // a directory named "P.WPG" instead of an old plot
 };
 
@@ -214,7 +185,7 @@ std::vector<ReplacementCase> ReplacementCases() {
       {"disk full while the plot is written", CurrentFiles(kRegion, kAdjust), kReplace, 1,
        "run-time error F", "", false, 512},
       {"a directory in the place of the plot file", CurrentFiles(kRegion, kAdjust), kCurrent, 1,
-       "OPEN(P.WPG)", "", false, 0, true},
+       "OPEN(P.WPG)", "", false, -1, true},
       {"OPIER.AUX record not numbers",
        Join(CurrentFiles(kRegion, kAdjust), {{"OPIER.AUX", Crlf({"2 2 1", "two 3 1"})}}), kReplace,
        1, "READ(OPIER.AUX)"},
@@ -239,11 +210,9 @@ TEST(BadInputZantekReplacement, UserFilesKept) {
     } else {
       dir.Write("P.WPG", kOldPlot);
     }
-    RunResult r;
-    {
-      FileSizeLimit limit(c.fileSizeLimit);
-      r = bravelt::test::Run("zantek", dir, c.input, {}, {}, 20);
-    }
+    bravelt::test::ChildLimits limits;
+    limits.fileSize = c.fileSizeLimit;
+    const RunResult r = bravelt::test::Run("zantek", dir, c.input, {}, {}, 20, limits);
     const std::string report = "\n--- stdout:\n" + r.out + "\n--- stderr:\n" + r.err;
     EXPECT_EQ(r.status, c.status) << report;
     if (c.err.empty()) {
@@ -267,9 +236,7 @@ TEST(BadInputZantekReplacement, UserFilesKept) {
     } else {
       EXPECT_EQ(dir.Read("P.WPG"), kOldPlot);
     }
-    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
-      EXPECT_NE(entry.path().filename().string()[0], '.') << "left behind: " << entry.path();
-    }
+    EXPECT_EQ(bravelt::test::HiddenNames(dir), std::vector<std::string>{});
     EXPECT_EQ(dir.Files().size(), c.files.size() + (c.plotIsDirectory ? 0 : 1)) << report;
   }
 }
