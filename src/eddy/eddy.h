@@ -84,7 +84,7 @@ void SpreadWeights(Units& io, EddyRun& run);
 std::vector<std::int32_t> EddyDistances(const GridDims& grid, std::span<const std::int32_t> marks);
 // The weight at city-block distance d from the nearest eddy knot: 1/(d^3 + 1).
 float EddyWeight(std::int32_t d);
-// The progress line on the console; steps 0 blanks it.
+// The progress line on the console; a count of no steps blanks it.
 void ShowProgress(Units& io, Progress& progress, std::int32_t steps);
 
 // Mesh numbering and the solver's input files (mesh.cpp).
