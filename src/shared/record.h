@@ -49,58 +49,19 @@ enum class CloseStatus { Keep, Delete };
 inline constexpr int kStatusOk = 0;
 inline constexpr int kStatusEndOfFile = -1;
 
-// One value (or array of values) of a statement's list.
+// One value (or array of values) of a statement's list. The items of a write only show their
+// values (`data`); the items of a read also carry the same elements writable (`target`), and
+// they can only be made from variables that may be written: reading into a constant, a
+// string_view or a literal does not compile.
 enum class ItemKind : std::uint8_t { Int8, Int16, Int32, Real32, Real64, Text };
 struct Item {
-  ItemKind kind;
-  void* data;              // first element (never written through for output)
-  std::size_t count = 1;   // number of elements
-  std::size_t length = 0;  // characters of one text element
-  bool isString = false;   // Text elements are std::string objects (else char arrays)
+  ItemKind kind = ItemKind::Int32;
+  const void* data = nullptr;  // first element
+  void* target = nullptr;      // the first element again, for a read; null for a write
+  std::size_t count = 1;       // number of elements
+  std::size_t length = 0;      // characters of one text element
+  bool isString = false;       // Text elements are std::string objects (else char arrays)
 };
-
-inline Item MakeItem(std::int32_t& v) {
-  return {ItemKind::Int32, &v};
-}
-inline Item MakeItem(const std::int32_t& v) {
-  return {ItemKind::Int32, const_cast<std::int32_t*>(&v)};
-}
-inline Item MakeItem(std::int16_t& v) {
-  return {ItemKind::Int16, &v};
-}
-inline Item MakeItem(const std::int16_t& v) {
-  return {ItemKind::Int16, const_cast<std::int16_t*>(&v)};
-}
-inline Item MakeItem(std::int8_t& v) {
-  return {ItemKind::Int8, &v};
-}
-inline Item MakeItem(const std::int8_t& v) {
-  return {ItemKind::Int8, const_cast<std::int8_t*>(&v)};
-}
-inline Item MakeItem(float& v) {
-  return {ItemKind::Real32, &v};
-}
-inline Item MakeItem(const float& v) {
-  return {ItemKind::Real32, const_cast<float*>(&v)};
-}
-inline Item MakeItem(double& v) {
-  return {ItemKind::Real64, &v};
-}
-inline Item MakeItem(const double& v) {
-  return {ItemKind::Real64, const_cast<double*>(&v)};
-}
-inline Item MakeItem(std::string& v) {
-  return {ItemKind::Text, &v, 1, v.size(), true};
-}
-inline Item MakeItem(const std::string& v) {
-  return {ItemKind::Text, const_cast<std::string*>(&v), 1, v.size(), true};
-}
-inline Item MakeItem(std::string_view v) {
-  return {ItemKind::Text, const_cast<char*>(v.data()), 1, v.size(), false};
-}
-inline Item MakeItem(const char* v) {
-  return MakeItem(std::string_view(v));
-}
 
 template <class T>
 struct ItemKindOf;
@@ -118,31 +79,68 @@ template <>
 struct ItemKindOf<std::string> : std::integral_constant<ItemKind, ItemKind::Text> {};
 
 template <class T>
-Item MakeItem(std::span<T> s) {
-  using U = std::remove_cv_t<T>;
-  Item item{ItemKindOf<U>::value, const_cast<U*>(s.data()), s.size()};
-  if constexpr (std::is_same_v<U, std::string>) {
+concept ItemElement = requires {
+  ItemKindOf<T>::value;
+};
+
+// Items of a write: values, texts and spans of them, constant or not.
+template <ItemElement T>
+Item MakeItem(std::span<const T> s) {
+  Item item{ItemKindOf<T>::value, s.data(), nullptr, s.size()};
+  if constexpr (std::is_same_v<T, std::string>) {
     item.length = s.empty() ? 0 : s[0].size();
     item.isString = true;
   }
   return item;
 }
-template <class T>
-Item MakeItem(std::vector<T>& v) {
-  return MakeItem(std::span<T>(v));
+template <ItemElement T>
+Item MakeItem(const T& v) {
+  return MakeItem(std::span<const T>(&v, 1));
 }
-template <class T>
+template <ItemElement T>
+Item MakeItem(std::span<T> s) {
+  return MakeItem(std::span<const T>(s));
+}
+template <ItemElement T>
 Item MakeItem(const std::vector<T>& v) {
   return MakeItem(std::span<const T>(v));
 }
-template <class T, std::size_t N>
-Item MakeItem(std::array<T, N>& a) {
-  return MakeItem(std::span<T>(a));
-}
-template <class T, std::size_t N>
+template <ItemElement T, std::size_t N>
 Item MakeItem(const std::array<T, N>& a) {
   return MakeItem(std::span<const T>(a));
 }
+inline Item MakeItem(std::string_view v) {
+  return {ItemKind::Text, v.data(), nullptr, 1, v.size(), false};
+}
+inline Item MakeItem(const char* v) {
+  return MakeItem(std::string_view(v));
+}
+
+// Items of a read: variables and spans of variables that the read may store into.
+template <ItemElement T>
+Item MakeReadItem(std::span<T> s) {
+  Item item = MakeItem(std::span<const T>(s));
+  item.target = s.data();
+  return item;
+}
+template <ItemElement T>
+Item MakeReadItem(T& v) {
+  return MakeReadItem(std::span<T>(&v, 1));
+}
+template <ItemElement T>
+Item MakeReadItem(std::vector<T>& v) {
+  return MakeReadItem(std::span<T>(v));
+}
+template <ItemElement T, std::size_t N>
+Item MakeReadItem(std::array<T, N>& a) {
+  return MakeReadItem(std::span<T>(a));
+}
+
+// What a read statement accepts as an item.
+template <class T>
+concept Readable = requires(T&& v) {
+  MakeReadItem(std::forward<T>(v));
+};
 
 class UnitTable;  // the connected units, the console state
 
@@ -187,40 +185,37 @@ class Units {
   }
 
   // READ under a format or Free: an error or an end of file stops the program.
-  template <class... T>
+  template <Readable... T>
   void Read(int unit, std::string_view format, T&&... items) {
-    const Item list[] = {Item{}, MakeItem(items)...};
+    const Item list[] = {Item{}, MakeReadItem(std::forward<T>(items))...};
     ReadItems(unit, format, std::span<const Item>(list + 1, sizeof...(T)), ReadMode::Stop);
   }
   // READ with an end-of-file branch: false at end of file; an error stops the program.
-  template <class... T>
+  template <Readable... T>
   [[nodiscard]] bool ReadOrEof(int unit, std::string_view format, T&&... items) {
-    const Item list[] = {Item{}, MakeItem(items)...};
+    const Item list[] = {Item{}, MakeReadItem(std::forward<T>(items))...};
     return ReadItems(unit, format, std::span<const Item>(list + 1, sizeof...(T)),
                      ReadMode::EndBranch) == kStatusOk;
   }
   // READ with a status: 0, -1 at end of file, else the error number.
-  template <class... T>
+  template <Readable... T>
   [[nodiscard]] int ReadStatus(int unit, std::string_view format, T&&... items) {
-    const Item list[] = {Item{}, MakeItem(items)...};
+    const Item list[] = {Item{}, MakeReadItem(std::forward<T>(items))...};
     return ReadItems(unit, format, std::span<const Item>(list + 1, sizeof...(T)), ReadMode::Status);
   }
 
   // ReadText: the text as one internal record under a format.
-  template <class... T>
+  template <Readable... T>
   void ReadText(std::string_view text, std::string_view format, T&&... items) {
-    const Item list[] = {Item{}, MakeItem(items)...};
+    const Item list[] = {Item{}, MakeReadItem(std::forward<T>(items))...};
     ReadTextItems(text, format, std::span<const Item>(list + 1, sizeof...(T)), ReadMode::Stop);
   }
-  template <class... T>
+  template <Readable... T>
   [[nodiscard]] int ReadTextStatus(std::string_view text, std::string_view format, T&&... items) {
-    const Item list[] = {Item{}, MakeItem(items)...};
+    const Item list[] = {Item{}, MakeReadItem(std::forward<T>(items))...};
     return ReadTextItems(text, format, std::span<const Item>(list + 1, sizeof...(T)),
                          ReadMode::Status);
   }
-
-  // The host name of the file connected to a unit ("" when none), for messages and tests.
-  std::string UnitName(int unit) const;
 
   enum class ReadMode { Stop, EndBranch, Status };
   int WriteItems(int unit, std::string_view format, std::span<const Item> items, bool status);
@@ -229,9 +224,9 @@ class Units {
                     ReadMode mode);
 
  private:
-  // Closes the file connected to the unit (which must be connected) as a CLOSE with Keep does;
-  // false when that failed.
-  bool CloseConnected(int unit);
+  // Before a unit is connected to another file: the file it is connected to (if any) is closed
+  // as a CLOSE with Keep closes it; a failure stops the program with the CLOSE message.
+  void CloseForReopen(int unit);
 
   std::unique_ptr<UnitTable> table_;
 };
