@@ -146,6 +146,7 @@ void FileUnit::Flush() {
       if (errno == EINTR)
         continue;
       pending_.clear();
+      lost_ = true;
       Fail(ErrWriteFailed);
     }
     bytes.remove_prefix(static_cast<std::size_t>(n));
@@ -178,9 +179,10 @@ void FileUnit::Fill() {
   }
 }
 
-// Flushes and closes; false when the host reports a failure.
+// Flushes and closes; false when the host reports a failure, or when records were lost on the
+// way (a failed write whose status the program took).
 bool FileUnit::Close() {
-  bool ok = true;
+  bool ok = !lost_;
   try {
     Flush();
   } catch (const IoError&) {

@@ -65,6 +65,7 @@ class FileUnit : public detail::RecordSource {
   bool writing_ = false;
   off_t writePos_ = 0;
   std::string pending_;
+  bool lost_ = false;  // a write failed: the file lacks records that were written to it
 };
 
 // The console: standard input one typed line per record, read one byte at a time so that
