@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "in_dir.h"
@@ -77,6 +78,26 @@ TEST(FormattedInput, SingleIsRoundedOnceFromTheDecimalText) {
   EXPECT_EQ(x, 0.1f);
 }
 
+// Reads the text as one field into a Real and compares with the C library's value of it: the
+// same value (and sign of a zero), or an out-of-range error where the library gives infinity.
+template <class Real>
+void ExpectTheCLibrarysValue(Units& io, const std::string& text) {
+  Real expected;
+  if constexpr (std::is_same_v<Real, float>)
+    expected = std::strtof(text.c_str(), nullptr);
+  else
+    expected = std::strtod(text.c_str(), nullptr);
+  Real value = -99;
+  int status = io.ReadTextStatus(text, "(F" + std::to_string(text.size()) + ".0)", value);
+  if (std::isinf(expected)) {
+    EXPECT_EQ(status, kIoErrorBase + ErrRealOutOfRange) << text;
+    return;
+  }
+  ASSERT_EQ(status, 0) << text;
+  EXPECT_EQ(value, expected) << text;
+  EXPECT_EQ(std::signbit(value), std::signbit(expected)) << text;
+}
+
 // A real field gives the value that the C library's conversion gives for the same decimal
 // text, in both precisions, over fields of every shape the programs read: short and long digit
 // strings, leading zeros, exponents around the edges of the single-precision range (where the
@@ -99,28 +120,11 @@ TEST(FormattedInput, RealsAreTheCLibrarysValueOfTheirText) {
     for (int i = 0; i < fractionDigits; ++i) text += static_cast<char>('0' + pick(0, 9));
     if (pick(0, 1)) {
       const int* range = exponentRanges[pick(0, 4)];
-      text += "E" + std::to_string(pick(range[0], range[1]));
+      text += 'E';
+      text += std::to_string(pick(range[0], range[1]));
     }
-    float single = -99;
-    double dual = -99;
-    const std::string format = "(F" + std::to_string(text.size()) + ".0)";
-    float singleExpected = std::strtof(text.c_str(), nullptr);
-    double dualExpected = std::strtod(text.c_str(), nullptr);
-    int singleStatus = io.ReadTextStatus(text, format, single);
-    int dualStatus = io.ReadTextStatus(text, format, dual);
-    if (std::isinf(singleExpected)) {
-      EXPECT_EQ(singleStatus, kIoErrorBase + ErrRealOutOfRange) << text;
-    } else {
-      ASSERT_EQ(singleStatus, 0) << text;
-      ASSERT_EQ(std::signbit(single), std::signbit(singleExpected)) << text;
-      ASSERT_EQ(single, singleExpected) << text;
-    }
-    if (std::isinf(dualExpected)) {
-      EXPECT_EQ(dualStatus, kIoErrorBase + ErrRealOutOfRange) << text;
-    } else {
-      ASSERT_EQ(dualStatus, 0) << text;
-      ASSERT_EQ(dual, dualExpected) << text;
-    }
+    ExpectTheCLibrarysValue<float>(io, text);
+    ExpectTheCLibrarysValue<double>(io, text);
   }
 }
 
