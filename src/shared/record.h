@@ -228,6 +228,8 @@ class Units {
     return ReadTextItems(text, format, ReadList(std::forward<T>(items)...), ReadMode::Status);
   }
 
+  // The statements on lists of items already made (MakeItem for a write, MakeReadItem for a
+  // read), for callers that build their lists at run time.
   enum class ReadMode { Stop, EndBranch, Status };
   int WriteItems(int unit, std::string_view format, std::span<const Item> items, bool status);
   int ReadItems(int unit, std::string_view format, std::span<const Item> items, ReadMode mode);
