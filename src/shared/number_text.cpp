@@ -343,6 +343,39 @@ std::int64_t ParseIntegerText(std::string_view field) {
   return negative ? -v : v;
 }
 
+namespace {
+
+// The digits of a real with their optional point, copied to text without the point.
+struct Mantissa {
+  std::size_t length = 0;  // digits copied
+  int fraction = 0;        // digits after the point
+  bool point = false;
+  long significant = 0;  // digits from the first non-zero one
+};
+
+Mantissa ReadMantissa(FieldChars& c, char* text) {
+  Mantissa m;
+  for (; !c.Done(); c.Advance()) {
+    char ch = c.Peek();
+    if (IsDigit(ch)) {
+      text[m.length++] = ch;
+      if (ch != '0' || m.significant > 0)
+        ++m.significant;
+      if (m.point)
+        ++m.fraction;
+    } else if (ch == '.' && !m.point) {
+      m.point = true;
+    } else {
+      break;
+    }
+  }
+  if (m.length == 0)
+    text[m.length++] = '0';  // a sign or a point alone reads as zero
+  return m;
+}
+
+}  // namespace
+
 double ParseRealText(std::string_view field, int d, bool single) {
   // The number is rebuilt as "-digits" "e" exponent for a correctly rounded conversion, in a
   // stack buffer unless the field is unusually long.
@@ -360,32 +393,14 @@ double ParseRealText(std::string_view field, int d, bool single) {
   bool negative = c.TakeSign();
   if (negative)
     text[t++] = '-';
-  const std::size_t firstDigit = t;
-  int fraction = 0;
-  bool point = false;
-  long significant = 0;  // digits from the first non-zero one
-  for (; !c.Done(); c.Advance()) {
-    char ch = c.Peek();
-    if (IsDigit(ch)) {
-      text[t++] = ch;
-      if (ch != '0' || significant > 0)
-        ++significant;
-      if (point)
-        ++fraction;
-    } else if (ch == '.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
-  }
-  if (t == firstDigit)
-    text[t++] = '0';  // a sign or a point alone reads as zero
-  long exponent = ReadExponent(c);
-  exponent -= point ? fraction : d;
+  Mantissa m = ReadMantissa(c, text + t);
+  t += m.length;
+  // Without a point the last d digits are the fraction.
+  long exponent = ReadExponent(c) - (m.point ? m.fraction : d);
   text[t++] = 'e';
   t = static_cast<std::size_t>(std::to_chars(text + t, text + t + 24, exponent).ptr - text);
   // The decimal magnitude of the value, to tell an overflow from an underflow.
-  long magnitude = significant + exponent;
+  long magnitude = m.significant + exponent;
   return single ? ConvertDecimal<float>(text, text + t, negative, magnitude)
                 : ConvertDecimal<double>(text, text + t, negative, magnitude);
 }
