@@ -132,55 +132,55 @@ void MakeValues(Values& v, const Case& c, std::size_t count) {
   switch (c.layout) {
     case Layout::Int32s:
       v.i32.resize(count);
-      v.items.push_back(MakeItem(v.i32));
+      v.items.push_back(MakeReadItem(v.i32));
       break;
     case Layout::Int16s:
       v.i16.resize(count);
-      v.items.push_back(MakeItem(v.i16));
+      v.items.push_back(MakeReadItem(v.i16));
       break;
     case Layout::Int8s:
       v.i8.resize(count);
-      v.items.push_back(MakeItem(v.i8));
+      v.items.push_back(MakeReadItem(v.i8));
       break;
     case Layout::Reals:
       v.r32.resize(count);
-      v.items.push_back(MakeItem(v.r32));
+      v.items.push_back(MakeReadItem(v.r32));
       break;
     case Layout::Doubles:
       v.r64.resize(count);
-      v.items.push_back(MakeItem(v.r64));
+      v.items.push_back(MakeReadItem(v.r64));
       break;
     case Layout::Texts:
       v.text.assign(count, std::string(c.textLength, ' '));
-      v.items.push_back(MakeItem(v.text));
+      v.items.push_back(MakeReadItem(v.text));
       break;
     case Layout::Header:
       v.i32.resize(3);
       v.r32.resize(3);
-      v.items = {MakeItem(v.i32), MakeItem(v.r32)};
+      v.items = {MakeReadItem(v.i32), MakeReadItem(v.r32)};
       break;
     case Layout::Segment:
       v.i32.resize(8);
       v.r32.resize(1);
       v.i16.resize(1);
-      v.items = {MakeItem(std::span<std::int32_t>(v.i32.data(), 6)), MakeItem(v.r32[0]),
-                 MakeItem(v.i32[6]), MakeItem(v.i16[0]), MakeItem(v.i32[7])};
+      v.items = {MakeReadItem(std::span<std::int32_t>(v.i32.data(), 6)), MakeReadItem(v.r32[0]),
+                 MakeReadItem(v.i32[6]), MakeReadItem(v.i16[0]), MakeReadItem(v.i32[7])};
       break;
     case Layout::Window:
       v.i32.resize(2);
       v.r32.resize(3);
-      v.items = {MakeItem(v.i32), MakeItem(v.r32)};
+      v.items = {MakeReadItem(v.i32), MakeReadItem(v.r32)};
       break;
     case Layout::Granica:
       v.r32.resize(4);
       v.i32.resize(1);
-      v.items = {MakeItem(v.r32), MakeItem(v.i32[0])};
+      v.items = {MakeReadItem(v.r32), MakeReadItem(v.i32[0])};
       break;
     case Layout::Labelled:
       v.i32.resize(1);
       v.text.assign(1, std::string(c.textLength, ' '));
       v.r32.resize(1);
-      v.items = {MakeItem(v.i32[0]), MakeItem(v.text[0]), MakeItem(v.r32[0])};
+      v.items = {MakeReadItem(v.i32[0]), MakeReadItem(v.text[0]), MakeReadItem(v.r32[0])};
       break;
     case Layout::Mixed:
       v.i32.resize(1);
@@ -189,8 +189,8 @@ void MakeValues(Values& v, const Case& c, std::size_t count) {
       v.i16.resize(1);
       v.i8.resize(1);
       v.r64.resize(1);
-      v.items = {MakeItem(v.i32[0]), MakeItem(v.r32[0]), MakeItem(v.text[0]),
-                 MakeItem(v.i16[0]), MakeItem(v.i8[0]),  MakeItem(v.r64[0])};
+      v.items = {MakeReadItem(v.i32[0]), MakeReadItem(v.r32[0]), MakeReadItem(v.text[0]),
+                 MakeReadItem(v.i16[0]), MakeReadItem(v.i8[0]),  MakeReadItem(v.r64[0])};
       break;
   }
 }
@@ -207,22 +207,22 @@ void FillRaw(Values& v, std::string_view bytes) {
     for (std::size_t i = 0; i < item.count; ++i) {
       switch (item.kind) {
         case ItemKind::Int8:
-          take(static_cast<std::int8_t*>(item.data) + i, 1);
+          take(static_cast<std::int8_t*>(item.target) + i, 1);
           break;
         case ItemKind::Int16:
-          take(static_cast<std::int16_t*>(item.data) + i, 2);
+          take(static_cast<std::int16_t*>(item.target) + i, 2);
           break;
         case ItemKind::Int32:
-          take(static_cast<std::int32_t*>(item.data) + i, 4);
+          take(static_cast<std::int32_t*>(item.target) + i, 4);
           break;
         case ItemKind::Real32:
-          take(static_cast<float*>(item.data) + i, 4);
+          take(static_cast<float*>(item.target) + i, 4);
           break;
         case ItemKind::Real64:
-          take(static_cast<double*>(item.data) + i, 8);
+          take(static_cast<double*>(item.target) + i, 8);
           break;
         case ItemKind::Text: {
-          std::string& s = static_cast<std::string*>(item.data)[i];
+          std::string& s = static_cast<std::string*>(item.target)[i];
           take(s.data(), s.size());
           break;
         }

@@ -1,11 +1,24 @@
 // Record formats such as "(3I4,3E15.6)" parsed into a list of elements, once per format text.
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/io_errors.h"
+#include "shared/record.h"
+
 namespace bravelt::detail {
+
+// A failure inside a statement; the unit table turns it into a status or a stop.
+struct IoError {
+  int code;
+};
+[[noreturn]] inline void Fail(int code) {
+  throw IoError{code};
+}
 
 enum class ElementKind { I, F, E, G, A, X, Literal, Slash, Backslash };
 
@@ -29,5 +42,60 @@ inline bool IsData(ElementKind k) {
 
 // The parsed format for a text; a malformed format throws IoError(ErrFormatSyntax).
 const Format& GetFormat(std::string_view text);
+
+// Walks the elements of a statement's items in order (arrays element by element).
+class ElementCursor {
+ public:
+  explicit ElementCursor(std::span<const Item> items) : items_(items) { SkipEmpty(); }
+  bool Done() const { return item_ >= items_.size(); }
+  const Item& CurrentItem() const { return items_[item_]; }
+  std::size_t Index() const { return element_; }
+  void Advance() {
+    if (++element_ >= items_[item_].count) {
+      ++item_;
+      element_ = 0;
+      SkipEmpty();
+    }
+  }
+
+ private:
+  void SkipEmpty() {
+    while (item_ < items_.size() && items_[item_].count == 0) ++item_;
+  }
+  std::span<const Item> items_;
+  std::size_t item_ = 0;
+  std::size_t element_ = 0;
+};
+
+// The walk of a format over a statement's items, the same for output and input. Each data
+// descriptor takes the next element (visitor.Field); the other elements act where they stand
+// (visitor.Control). A data descriptor with no element left ends the statement; the end of the
+// format with elements left starts a new record (visitor.Reversion) and the format again.
+template <class Visitor>
+void WalkFormat(const Format& format, std::span<const Item> items, Visitor& visitor) {
+  ElementCursor cursor(items);
+  const std::vector<FormatElement>& elements = format.elements;
+  std::size_t pos = 0;
+  while (true) {
+    if (pos == elements.size()) {
+      if (cursor.Done())
+        return;
+      if (!format.hasData)
+        Fail(ErrNoDataDescriptor);
+      visitor.Reversion();
+      pos = 0;
+      continue;
+    }
+    const FormatElement& e = elements[pos++];
+    if (!IsData(e.kind)) {
+      visitor.Control(e);
+      continue;
+    }
+    if (cursor.Done())
+      return;
+    visitor.Field(e, cursor.CurrentItem(), cursor.Index());
+    cursor.Advance();
+  }
+}
 
 }  // namespace bravelt::detail

@@ -31,23 +31,24 @@ class FreeScanner {
   }
   void Consume() { ++pos_; }
 
-  // A value's characters up to a blank, comma, slash or the end of the record.
-  std::string Token() {
+  // A value's characters up to a blank, comma, slash, apostrophe or the end of the record; valid
+  // until the next record is read.
+  std::string_view Token() {
     std::size_t start = pos_;
     while (pos_ < record_.size() && !EndsValue(record_[pos_])) {
       if (record_[pos_] == '\'')
         break;
       ++pos_;
     }
-    return record_.substr(start, pos_ - start);
+    return std::string_view(record_).substr(start, pos_ - start);
   }
   bool AtQuote() const { return pos_ < record_.size() && record_[pos_] == '\''; }
   // After a value: the end of the record or a separator must follow.
   bool AtValueEnd() const { return pos_ >= record_.size() || EndsValue(record_[pos_]); }
 
   // A text in apostrophes ('' inside stands for one); it may go on over a record end.
-  std::string Quoted() {
-    std::string text;
+  void Quoted(std::string& text) {
+    text.clear();
     ++pos_;
     while (true) {
       if (pos_ >= record_.size()) {
@@ -61,7 +62,7 @@ class FreeScanner {
           ++pos_;
           continue;
         }
-        return text;
+        return;
       }
       text += c;
     }
@@ -78,10 +79,17 @@ class FreeScanner {
   std::size_t pos_ = 0;
 };
 
-// One value for the item: a number text or a quoted text.
+// One value for the item: a number text (a view into the record) or a quoted text.
 struct FreeValue {
   bool quoted = false;
-  std::string text;
+  std::string_view text;
+  std::string quotedText;  // the characters of a quoted value, that text views
+
+  void ReadQuoted(FreeScanner& scan) {
+    quoted = true;
+    scan.Quoted(quotedText);
+    text = quotedText;
+  }
 };
 
 void Assign(const Item& item, std::size_t i, const FreeValue& v) {
@@ -101,9 +109,9 @@ void Assign(const Item& item, std::size_t i, const FreeValue& v) {
 }
 
 // "r*" at the start of a token: the repeat count r, or nothing when the token is no repeat.
-std::optional<long> RepeatCount(const std::string& token, std::size_t& star) {
+std::optional<long> RepeatCount(std::string_view token, std::size_t& star) {
   star = token.find('*');
-  if (star == std::string::npos)
+  if (star == std::string_view::npos)
     return std::nullopt;
   long r = 0;
   for (std::size_t k = 0; k < star; ++k) {
@@ -139,18 +147,16 @@ void FreeListRead(RecordSource& source, std::span<const Item> items) {
     long repeat = 1;
     bool nullValues = false;
     if (scan.AtQuote()) {
-      value.quoted = true;
-      value.text = scan.Quoted();
+      value.ReadQuoted(scan);
     } else {
-      std::string token = scan.Token();
+      std::string_view token = scan.Token();
       std::size_t star;
       if (auto r = RepeatCount(token, star)) {
         repeat = *r;
         value.text = token.substr(star + 1);
         if (value.text.empty()) {
           if (scan.AtQuote()) {
-            value.quoted = true;
-            value.text = scan.Quoted();
+            value.ReadQuoted(scan);
           } else {
             nullValues = true;  // r* alone: r nulls
           }

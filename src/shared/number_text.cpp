@@ -52,37 +52,37 @@ void StoreInteger(const Item& item, std::size_t i, std::int64_t v) {
     case ItemKind::Int8:
       if (v < INT8_MIN || v > INT8_MAX)
         Fail(ErrIntegerOverflow);
-      static_cast<std::int8_t*>(item.data)[i] = static_cast<std::int8_t>(v);
+      static_cast<std::int8_t*>(item.target)[i] = static_cast<std::int8_t>(v);
       return;
     case ItemKind::Int16:
       if (v < INT16_MIN || v > INT16_MAX)
         Fail(ErrIntegerOverflow);
-      static_cast<std::int16_t*>(item.data)[i] = static_cast<std::int16_t>(v);
+      static_cast<std::int16_t*>(item.target)[i] = static_cast<std::int16_t>(v);
       return;
     default:
       if (v < INT32_MIN || v > INT32_MAX)
         Fail(ErrIntegerOverflow);
-      static_cast<std::int32_t*>(item.data)[i] = static_cast<std::int32_t>(v);
+      static_cast<std::int32_t*>(item.target)[i] = static_cast<std::int32_t>(v);
       return;
   }
 }
 
 void StoreReal(const Item& item, std::size_t i, double v) {
   if (item.kind == ItemKind::Real32)
-    static_cast<float*>(item.data)[i] = static_cast<float>(v);
+    static_cast<float*>(item.target)[i] = static_cast<float>(v);
   else
-    static_cast<double*>(item.data)[i] = v;
+    static_cast<double*>(item.target)[i] = v;
 }
 
 void StoreText(const Item& item, std::size_t i, std::string_view chars) {
   char* out;
   std::size_t length;
   if (item.isString) {
-    std::string& s = static_cast<std::string*>(item.data)[i];
+    std::string& s = static_cast<std::string*>(item.target)[i];
     out = s.data();
     length = s.size();
   } else {
-    out = static_cast<char*>(item.data) + i * item.length;
+    out = static_cast<char*>(item.target) + i * item.length;
     length = item.length;
   }
   for (std::size_t k = 0; k < length; ++k) out[k] = k < chars.size() ? chars[k] : ' ';
@@ -90,36 +90,51 @@ void StoreText(const Item& item, std::size_t i, std::string_view chars) {
 
 namespace {
 
-std::string Fit(const std::string& text, int w) {
+// Right-aligns the text appended to out since start in w characters, or makes it w asterisks
+// when it is longer.
+void FitField(std::string& out, std::size_t start, int w) {
   std::size_t width = static_cast<std::size_t>(w);
-  if (text.size() > width)
-    return std::string(width, '*');
-  return std::string(width - text.size(), ' ') + text;
+  std::size_t length = out.size() - start;
+  if (length > width) {
+    out.resize(start);
+    out.append(width, '*');
+  } else if (length < width) {
+    out.insert(start, width - length, ' ');
+  }
+}
+
+void FillField(std::string& out, int w, char c) {
+  out.append(static_cast<std::size_t>(w), c);
 }
 
 // A value as 0.D times ten to the power p, D of at most 16 significant digits without
 // trailing zeros; zero (negative zero too) gives D = "0", p = 0 and no sign.
 struct Decimal {
-  std::string digits;
+  static constexpr int kMaxDigits = 17;  // 16 digits, and one more after a carry
+  char digits[kMaxDigits];
+  int size = 0;
   int p = 0;
   bool negative = false;
 
-  char Digit(int i) const {
-    return i >= 0 && i < static_cast<int>(digits.size()) ? digits[static_cast<std::size_t>(i)]
-                                                         : '0';
+  char Digit(int i) const { return i >= 0 && i < size ? digits[i] : '0'; }
+  bool AllZero() const {
+    for (int i = 0; i < size; ++i)
+      if (digits[i] != '0')
+        return false;
+    return true;
   }
-  bool AllZero() const { return digits.find_first_not_of('0') == std::string::npos; }
 };
 
 Decimal ToDecimal(double v) {
   Decimal r;
   if (v == 0) {
-    r.digits = "0";
+    r.digits[0] = '0';
+    r.size = 1;
     return r;
   }
   char buf[64];
   // "-d.ddddddddddddddde+XX": 16 digits, correctly rounded.
-  *std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific, 15).ptr = '\0';
+  const char* end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 15).ptr;
   const char* s = buf;
   if (*s == '-') {
     r.negative = true;
@@ -127,9 +142,14 @@ Decimal ToDecimal(double v) {
   }
   for (; *s != 'e'; ++s)
     if (*s != '.')
-      r.digits += *s;
-  r.p = std::atoi(s + 1) + 1;
-  while (r.digits.size() > 1 && r.digits.back() == '0') r.digits.pop_back();
+      r.digits[r.size++] = *s;
+  ++s;  // the exponent, with its sign
+  if (*s == '+')
+    ++s;
+  int exponent = 0;
+  std::from_chars(s, end, exponent);
+  r.p = exponent + 1;
+  while (r.size > 1 && r.digits[r.size - 1] == '0') --r.size;
   return r;
 }
 
@@ -138,38 +158,50 @@ Decimal ToDecimal(double v) {
 bool RoundDigits(Decimal& x, int n) {
   if (n < 0)
     n = 0;
-  if (static_cast<int>(x.digits.size()) <= n)
+  if (x.size <= n)
     return false;
-  bool up = x.digits[static_cast<std::size_t>(n)] >= '5';
-  x.digits.resize(static_cast<std::size_t>(n));
+  bool up = x.digits[n] >= '5';
+  x.size = n;
   if (!up)
     return false;
   int i = n - 1;
-  while (i >= 0 && x.digits[static_cast<std::size_t>(i)] == '9') {
-    x.digits[static_cast<std::size_t>(i)] = '0';
+  while (i >= 0 && x.digits[i] == '9') {
+    x.digits[i] = '0';
     --i;
   }
   if (i >= 0) {
-    ++x.digits[static_cast<std::size_t>(i)];
+    ++x.digits[i];
     return false;
   }
-  x.digits.insert(x.digits.begin(), '1');
+  for (int k = n; k > 0; --k) x.digits[k] = x.digits[k - 1];
+  x.digits[0] = '1';
+  ++x.size;
   ++x.p;
   return true;
 }
 
 }  // namespace
 
-std::string IntegerText(std::int64_t v, int w) {
-  return Fit(std::to_string(v), w);
+void AppendIntegerText(std::string& out, std::int64_t v, int w) {
+  char text[24];
+  std::string_view digits(
+      text, static_cast<std::size_t>(std::to_chars(text, text + sizeof text, v).ptr - text));
+  std::size_t start = out.size();
+  out += digits;
+  FitField(out, start, w);
 }
 
-std::string FixedText(double v, int w, int d, int cap) {
+void AppendFixedText(std::string& out, double v, int w, int d, int cap) {
   if (!std::isfinite(v))
-    return std::string(static_cast<std::size_t>(w), '*');
+    return FillField(out, w, '*');
+  std::size_t start = out.size();
   Decimal x = ToDecimal(v);
   if (x.p < -d) {  // every shown digit would be zero
-    return Fit(d == 0 ? "0." : "." + std::string(static_cast<std::size_t>(d), '0'), w);
+    if (d == 0)
+      out += "0.";
+    else
+      out.append(1, '.').append(static_cast<std::size_t>(d), '0');
+    return FitField(out, start, w);
   }
   int m = x.p;
   int n = d + x.p;
@@ -177,39 +209,41 @@ std::string FixedText(double v, int w, int d, int cap) {
     ++m;
     ++n;
   }
-  std::string text;
   if (x.negative && !x.AllZero())
-    text += '-';
+    out += '-';
   if (m == 0 && n == 0)
-    text += '0';
-  for (int i = 0; i < m; ++i) text += x.Digit(i);
-  text += '.';
-  for (int i = m; i < 0; ++i) text += '0';
-  for (int i = std::max(m, 0); i < n; ++i) text += x.Digit(i);
-  return Fit(text, w);
+    out += '0';
+  for (int i = 0; i < m; ++i) out += x.Digit(i);
+  out += '.';
+  if (m < 0)
+    out.append(static_cast<std::size_t>(-m), '0');
+  for (int i = std::max(m, 0); i < n; ++i) out += x.Digit(i);
+  FitField(out, start, w);
 }
 
-std::string ExponentText(double v, int w, int d, int cap) {
+void AppendExponentText(std::string& out, double v, int w, int d, int cap) {
   if (!std::isfinite(v))
-    return std::string(static_cast<std::size_t>(w), '*');
+    return FillField(out, w, '*');
   Decimal x = ToDecimal(v);
   RoundDigits(x, std::min(d, cap));
-  std::string text;
-  if (x.negative && !x.AllZero())
-    text += '-';
-  text += '.';
-  for (int i = 0; i < d; ++i) text += x.Digit(i);
   int p = x.p;
   int magnitude = p < 0 ? -p : p;
   if (magnitude > 999)
-    return std::string(static_cast<std::size_t>(w), '*');
-  char exponent[8];
+    return FillField(out, w, '*');
+  std::size_t start = out.size();
+  if (x.negative && !x.AllZero())
+    out += '-';
+  out += '.';
+  for (int i = 0; i < d; ++i) out += x.Digit(i);
+  // Beyond an exponent of 99 the "E" gives its place to a third digit.
+  if (magnitude <= 99)
+    out += 'E';
+  out += p < 0 ? '-' : '+';
   if (magnitude > 99)
-    std::snprintf(exponent, sizeof exponent, "%c%03d", p < 0 ? '-' : '+', magnitude);
-  else
-    std::snprintf(exponent, sizeof exponent, "E%c%02d", p < 0 ? '-' : '+', magnitude);
-  text += exponent;
-  return Fit(text, w);
+    out += static_cast<char>('0' + magnitude / 100);
+  out += static_cast<char>('0' + magnitude / 10 % 10);
+  out += static_cast<char>('0' + magnitude % 10);
+  FitField(out, start, w);
 }
 
 namespace {
@@ -221,119 +255,154 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-std::string Squeeze(std::string_view field) {
-  std::string s;
-  for (char c : field)
-    if (!IsBlank(c))
-      s += c;
-  return s;
+// The characters of a numeric field one by one, its blanks and tabs passed over.
+class FieldChars {
+ public:
+  explicit FieldChars(std::string_view field) : field_(field) { SkipBlanks(); }
+  bool Done() const { return pos_ >= field_.size(); }
+  char Peek() const { return field_[pos_]; }
+  void Advance() {
+    ++pos_;
+    SkipBlanks();
+  }
+  // Takes a sign if one comes next: true for a minus.
+  bool TakeSign() {
+    if (Done() || (Peek() != '+' && Peek() != '-'))
+      return false;
+    bool negative = Peek() == '-';
+    Advance();
+    return negative;
+  }
+  bool AtSign() const { return !Done() && (Peek() == '+' || Peek() == '-'); }
+
+ private:
+  void SkipBlanks() {
+    while (pos_ < field_.size() && IsBlank(field_[pos_])) ++pos_;
+  }
+  std::string_view field_;
+  std::size_t pos_ = 0;
+};
+
+// A decimal text "-digits" "e" exponent converted to the nearest value of the item's kind;
+// beyond the kind's range is a failure, below it the value is zero (as the C library gives it).
+template <class Real>
+double ConvertDecimal(const char* first, const char* last, bool negative, long magnitude) {
+  Real value = 0;
+  auto [end, error] = std::from_chars(first, last, value);
+  if (error == std::errc::result_out_of_range) {
+    if (magnitude > 0)
+      Fail(ErrRealOutOfRange);
+    value = negative ? -Real(0) : Real(0);
+  }
+  if (std::isinf(value))
+    Fail(ErrRealOutOfRange);
+  return value;
+}
+
+// The exponent behind the digits of a real: "E" or "D" and an optionally signed integer, or a
+// bare sign and an integer; 0 when the field ends with the digits.
+long ReadExponent(FieldChars& c) {
+  if (c.Done())
+    return 0;
+  char ch = c.Peek();
+  if (ch == 'E' || ch == 'e' || ch == 'D' || ch == 'd')
+    c.Advance();
+  else if (ch != '+' && ch != '-')
+    Fail(ErrInvalidCharacter);
+  bool negative = c.TakeSign();
+  if (c.Done())
+    Fail(ErrInvalidCharacter);
+  long exponent = 0;
+  for (; !c.Done(); c.Advance()) {
+    if (!IsDigit(c.Peek()))
+      Fail(ErrInvalidCharacter);
+    if (exponent < 100000)
+      exponent = exponent * 10 + (c.Peek() - '0');
+  }
+  return negative ? -exponent : exponent;
 }
 
 }  // namespace
 
 std::int64_t ParseIntegerText(std::string_view field) {
-  std::string s = Squeeze(field);
-  std::size_t i = 0;
-  bool negative = false;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-    negative = s[i++] == '-';
-  if (i == s.size()) {
-    if (s.empty())
-      return 0;
+  FieldChars c(field);
+  if (c.Done())
+    return 0;
+  bool hasSign = c.AtSign();
+  bool negative = c.TakeSign();
+  if (hasSign && c.Done())
     Fail(ErrInvalidCharacter);  // a sign alone
-  }
   std::int64_t v = 0;
-  for (; i < s.size(); ++i) {
-    if (!IsDigit(s[i]))
+  for (; !c.Done(); c.Advance()) {
+    if (!IsDigit(c.Peek()))
       Fail(ErrInvalidCharacter);
-    v = v * 10 + (s[i] - '0');
+    v = v * 10 + (c.Peek() - '0');
     if (v > std::int64_t{1} << 40)
       Fail(ErrIntegerOverflow);
   }
   return negative ? -v : v;
 }
 
-double ParseRealText(std::string_view field, int d, bool single) {
-  // The field without its blanks, and then the number as "-digits" "e" exponent for the C
-  // library's conversion; both in stack buffers unless the field is unusually long.
-  char smallField[128];
-  char smallText[160];
-  std::string largeField, largeText;
-  char* s = smallField;
-  char* text = smallText;
-  if (field.size() > sizeof smallField) {
-    largeField.resize(field.size());
-    largeText.resize(field.size() + 32);
-    s = largeField.data();
-    text = largeText.data();
-  }
-  std::size_t n = 0;
-  for (char c : field)
-    if (!IsBlank(c))
-      s[n++] = c;
-  if (n == 0)
-    return 0;
-  std::size_t i = 0;
-  std::size_t t = 0;
-  if (s[i] == '+' || s[i] == '-') {
-    if (s[i] == '-')
-      text[t++] = '-';
-    ++i;
-  }
-  const std::size_t firstDigit = t;
-  int fraction = 0;
+namespace {
+
+// The digits of a real with their optional point, copied to text without the point.
+struct Mantissa {
+  std::size_t length = 0;  // digits copied
+  int fraction = 0;        // digits after the point
   bool point = false;
-  for (; i < n; ++i) {
-    char c = s[i];
-    if (IsDigit(c)) {
-      text[t++] = c;
-      if (point)
-        ++fraction;
-    } else if (c == '.' && !point) {
-      point = true;
+  long significant = 0;  // digits from the first non-zero one
+};
+
+Mantissa ReadMantissa(FieldChars& c, char* text) {
+  Mantissa m;
+  for (; !c.Done(); c.Advance()) {
+    char ch = c.Peek();
+    if (IsDigit(ch)) {
+      text[m.length++] = ch;
+      if (ch != '0' || m.significant > 0)
+        ++m.significant;
+      if (m.point)
+        ++m.fraction;
+    } else if (ch == '.' && !m.point) {
+      m.point = true;
     } else {
       break;
     }
   }
-  if (t == firstDigit)
-    text[t++] = '0';  // a sign or a point alone reads as zero
-  long exponent = 0;
-  if (i < n) {
-    char c = s[i];
-    if (c == 'E' || c == 'e' || c == 'D' || c == 'd')
-      ++i;
-    else if (c != '+' && c != '-')
-      Fail(ErrInvalidCharacter);
-    bool exponentNegative = false;
-    if (i < n && (s[i] == '+' || s[i] == '-'))
-      exponentNegative = s[i++] == '-';
-    if (i == n)
-      Fail(ErrInvalidCharacter);
-    for (; i < n; ++i) {
-      if (!IsDigit(s[i]))
-        Fail(ErrInvalidCharacter);
-      if (exponent < 100000)
-        exponent = exponent * 10 + (s[i] - '0');
-    }
-    if (exponentNegative)
-      exponent = -exponent;
+  if (m.length == 0)
+    text[m.length++] = '0';  // a sign or a point alone reads as zero
+  return m;
+}
+
+}  // namespace
+
+double ParseRealText(std::string_view field, int d, bool single) {
+  // The number is rebuilt as "-digits" "e" exponent for a correctly rounded conversion, in a
+  // stack buffer unless the field is unusually long.
+  char small[160];
+  std::string large;
+  char* text = small;
+  if (field.size() + 32 > sizeof small) {
+    large.resize(field.size() + 32);
+    text = large.data();
   }
-  exponent -= point ? fraction : d;
+  FieldChars c(field);
+  if (c.Done())
+    return 0;
+  std::size_t t = 0;
+  bool negative = c.TakeSign();
+  if (negative)
+    text[t++] = '-';
+  Mantissa m = ReadMantissa(c, text + t);
+  t += m.length;
+  // Without a point the last d digits are the fraction.
+  long exponent = ReadExponent(c) - (m.point ? m.fraction : d);
   text[t++] = 'e';
   t = static_cast<std::size_t>(std::to_chars(text + t, text + t + 24, exponent).ptr - text);
-  text[t] = '\0';
-  double v;
-  if (single) {
-    float f = std::strtof(text, nullptr);
-    if (std::isinf(f))
-      Fail(ErrRealOutOfRange);
-    v = f;
-  } else {
-    v = std::strtod(text, nullptr);
-    if (std::isinf(v))
-      Fail(ErrRealOutOfRange);
-  }
-  return v;
+  // The decimal magnitude of the value, to tell an overflow from an underflow.
+  long magnitude = m.significant + exponent;
+  return single ? ConvertDecimal<float>(text, text + t, negative, magnitude)
+                : ConvertDecimal<double>(text, text + t, negative, magnitude);
 }
 
 }  // namespace bravelt::detail

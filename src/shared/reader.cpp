@@ -32,12 +32,10 @@ class RecordCursor {
     return rest.substr(0, n);
   }
 
-  // The next w characters, blank where the record ends early.
-  std::string TextField(std::size_t w) {
-    std::string_view rest = Remaining();
-    std::string field(rest.substr(0, std::min(rest.size(), w)));
+  // The next w characters; fewer where the record ends early (the rest counts as blanks).
+  std::string_view TextField(std::size_t w) {
+    std::string_view field = Remaining().substr(0, w);
     pos_ += field.size();
-    field.resize(w, ' ');
     return field;
   }
 
@@ -72,10 +70,12 @@ void ReadField(RecordCursor& rec, const FormatElement& e, const Item& item, std:
         Fail(ErrDescriptorMismatch);
       std::size_t length = TextLength(item, i);
       std::size_t w = e.hasWidth ? static_cast<std::size_t>(e.w) : length;
-      std::string field = rec.TextField(w);
-      // w up to L fills the first w characters; a wider field keeps its last L characters.
-      StoreText(item, i,
-                w <= length ? std::string_view(field) : std::string_view(field).substr(w - length));
+      std::string_view field = rec.TextField(w);
+      // w up to L fills the first w characters; a wider field keeps its last L characters
+      // (StoreText blanks what the field does not cover).
+      if (w > length)
+        field = field.size() > w - length ? field.substr(w - length) : std::string_view();
+      StoreText(item, i, field);
       return;
     }
     default:
@@ -83,39 +83,34 @@ void ReadField(RecordCursor& rec, const FormatElement& e, const Item& item, std:
   }
 }
 
+// The input side of the walk: fields come from the current record.
+class FieldReader {
+ public:
+  explicit FieldReader(RecordCursor& rec) : rec_(rec) {}
+  void Field(const FormatElement& e, const Item& item, std::size_t i) {
+    ReadField(rec_, e, item, i);
+  }
+  void Control(const FormatElement& e) {
+    if (e.kind == ElementKind::X)
+      rec_.Skip(e.w);
+    else if (e.kind == ElementKind::Slash)
+      rec_.Next();
+    else if (e.kind == ElementKind::Literal)
+      Fail(ErrDescriptorMismatch);
+  }
+  void Reversion() { rec_.Next(); }
+
+ private:
+  RecordCursor& rec_;
+};
+
 }  // namespace
 
 void FormattedRead(RecordSource& source, const Format& format, std::span<const Item> items) {
   RecordCursor rec(source);
   rec.Next();
-  ElementCursor cursor(items);
-  std::size_t pos = 0;
-  const auto& elements = format.elements;
-  while (true) {
-    if (pos == elements.size()) {
-      if (cursor.Done())
-        return;
-      if (!format.hasData)
-        Fail(ErrNoDataDescriptor);
-      rec.Next();  // reversion: the next record, the format again
-      pos = 0;
-      continue;
-    }
-    const FormatElement& e = elements[pos];
-    if (IsData(e.kind)) {
-      if (cursor.Done())
-        return;
-      ReadField(rec, e, cursor.CurrentItem(), cursor.Index());
-      cursor.Advance();
-    } else if (e.kind == ElementKind::X) {
-      rec.Skip(e.w);
-    } else if (e.kind == ElementKind::Slash) {
-      rec.Next();
-    } else if (e.kind == ElementKind::Literal) {
-      Fail(ErrDescriptorMismatch);
-    }
-    ++pos;
-  }
+  FieldReader reader(rec);
+  WalkFormat(format, items, reader);
 }
 
 }  // namespace bravelt::detail

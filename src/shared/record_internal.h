@@ -15,38 +15,6 @@
 
 namespace bravelt::detail {
 
-// A failure inside a statement; the unit table turns it into a status or a stop.
-struct IoError {
-  int code;
-};
-[[noreturn]] inline void Fail(int code) {
-  throw IoError{code};
-}
-
-// Walks the elements of a statement's items in order (arrays element by element).
-class ElementCursor {
- public:
-  explicit ElementCursor(std::span<const Item> items) : items_(items) { SkipEmpty(); }
-  bool Done() const { return item_ >= items_.size(); }
-  const Item& CurrentItem() const { return items_[item_]; }
-  std::size_t Index() const { return element_; }
-  void Advance() {
-    if (++element_ >= items_[item_].count) {
-      ++item_;
-      element_ = 0;
-      SkipEmpty();
-    }
-  }
-
- private:
-  void SkipEmpty() {
-    while (item_ < items_.size() && items_[item_].count == 0) ++item_;
-  }
-  std::span<const Item> items_;
-  std::size_t item_ = 0;
-  std::size_t element_ = 0;
-};
-
 bool IsInteger(ItemKind k);
 bool IsReal(ItemKind k);
 
@@ -59,11 +27,11 @@ void StoreReal(const Item& item, std::size_t i, double v);                // alr
 void StoreText(const Item& item, std::size_t i, std::string_view chars);  // blank-padded or cut
 std::size_t TextLength(const Item& item, std::size_t i);
 
-// Output texts of one field (right-aligned in w, asterisks when too long).
-std::string IntegerText(std::int64_t v, int w);
+// Output texts of one field appended to a record (right-aligned in w, asterisks when too long).
+void AppendIntegerText(std::string& out, std::int64_t v, int w);
 // cap: 7 significant digits for a single-precision item, 16 for a double.
-std::string FixedText(double v, int w, int d, int cap);
-std::string ExponentText(double v, int w, int d, int cap);
+void AppendFixedText(std::string& out, double v, int w, int d, int cap);
+void AppendExponentText(std::string& out, double v, int w, int d, int cap);
 
 // Input: the text of one numeric field (blanks and tabs are ignored here).
 std::int64_t ParseIntegerText(std::string_view field);
@@ -71,12 +39,34 @@ std::int64_t ParseIntegerText(std::string_view field);
 // decimal text (no double rounding) and checked against the single-precision range.
 double ParseRealText(std::string_view field, int d, bool single);
 
-// Output: the records that a format gives for the items.
-struct OutputRecords {
-  std::vector<std::string> records;
-  bool endsWithBackslash = false;  // the walk ended right after a "\"
+// Output: the records that a format gives for the items, their characters one after another
+// in one text, so that a statement's records need no allocation of their own.
+class OutputRecords {
+ public:
+  std::size_t Count() const { return ends_.size(); }
+  std::string_view Record(std::size_t i) const {
+    std::size_t start = i == 0 ? 0 : ends_[i - 1];
+    return std::string_view(chars_).substr(start, ends_[i] - start);
+  }
+  bool EndsWithBackslash() const { return endsWithBackslash_; }
+
+  // For the walk of the format: the record being built, and its end.
+  std::string& Current() { return chars_; }
+  void EndRecord() { ends_.push_back(chars_.size()); }
+  void SetEndsWithBackslash(bool b) { endsWithBackslash_ = b; }
+  void Clear() {
+    chars_.clear();
+    ends_.clear();
+    endsWithBackslash_ = false;
+  }
+
+ private:
+  std::string chars_;
+  std::vector<std::size_t> ends_;   // where each record ends in chars_
+  bool endsWithBackslash_ = false;  // the walk ended right after a "\"
 };
-OutputRecords FormatOutput(const Format& format, std::span<const Item> items);
+// Fills the records (cleared first; their room is kept for the next statement).
+void FormatOutput(const Format& format, std::span<const Item> items, OutputRecords& out);
 
 // Where a read takes its records from.
 class RecordSource {

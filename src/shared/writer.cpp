@@ -11,82 +11,79 @@ namespace {
 constexpr int kSingleDigitsCap = 7;
 constexpr int kDoubleDigitsCap = 16;
 
-std::string FieldText(const FormatElement& e, const Item& item, std::size_t i) {
+void AppendField(std::string& record, const FormatElement& e, const Item& item, std::size_t i) {
   switch (e.kind) {
     case ElementKind::I:
       if (!IsInteger(item.kind))
         Fail(ErrDescriptorMismatch);
-      return IntegerText(GetInteger(item, i), e.w);
+      AppendIntegerText(record, GetInteger(item, i), e.w);
+      return;
     case ElementKind::F:
     case ElementKind::E: {
       if (!IsReal(item.kind))
         Fail(ErrDescriptorMismatch);
       int cap = item.kind == ItemKind::Real32 ? kSingleDigitsCap : kDoubleDigitsCap;
       double v = GetReal(item, i);
-      return e.kind == ElementKind::F ? FixedText(v, e.w, e.d, cap)
-                                      : ExponentText(v, e.w, e.d, cap);
+      if (e.kind == ElementKind::F)
+        AppendFixedText(record, v, e.w, e.d, cap);
+      else
+        AppendExponentText(record, v, e.w, e.d, cap);
+      return;
     }
     case ElementKind::A: {
       if (item.kind != ItemKind::Text)
         Fail(ErrDescriptorMismatch);
       std::string_view text = GetText(item, i);
-      if (!e.hasWidth)
-        return std::string(text);
-      std::size_t w = static_cast<std::size_t>(e.w);
-      if (w >= text.size())
-        return std::string(w - text.size(), ' ') + std::string(text);
-      return std::string(text.substr(0, w));
+      // Aw: a wider field is the text behind blanks, a narrower one its first w characters.
+      if (e.hasWidth) {
+        std::size_t w = static_cast<std::size_t>(e.w);
+        if (w >= text.size())
+          record.append(w - text.size(), ' ');
+        else
+          text = text.substr(0, w);
+      }
+      record += text;
+      return;
     }
     default:  // G is for input only
       Fail(ErrDescriptorMismatch);
   }
 }
 
+// The output side of the walk: fields and literals go into the current record.
+class RecordWriter {
+ public:
+  explicit RecordWriter(OutputRecords& out) : out_(out) {}
+
+  void Field(const FormatElement& e, const Item& item, std::size_t i) {
+    AppendField(out_.Current(), e, item, i);
+    backslash_ = false;
+  }
+  void Control(const FormatElement& e) {
+    backslash_ = e.kind == ElementKind::Backslash;
+    if (e.kind == ElementKind::Literal)
+      out_.Current() += e.text;
+    else if (e.kind == ElementKind::X)
+      out_.Current().append(static_cast<std::size_t>(e.w), ' ');
+    else if (e.kind == ElementKind::Slash)
+      out_.EndRecord();
+  }
+  void Reversion() { out_.EndRecord(); }
+  bool EndsWithBackslash() const { return backslash_; }
+
+ private:
+  OutputRecords& out_;
+  bool backslash_ = false;
+};
+
 }  // namespace
 
-OutputRecords FormatOutput(const Format& format, std::span<const Item> items) {
-  OutputRecords out;
-  ElementCursor cursor(items);
-  std::string record;
-  std::size_t pos = 0;
-  bool backslash = false;
-  const auto& elements = format.elements;
-  while (true) {
-    if (pos == elements.size()) {
-      if (cursor.Done())
-        break;
-      if (!format.hasData)
-        Fail(ErrNoDataDescriptor);
-      out.records.push_back(std::move(record));  // reversion: a new record, the format again
-      record.clear();
-      pos = 0;
-      continue;
-    }
-    const FormatElement& e = elements[pos];
-    if (IsData(e.kind)) {
-      if (cursor.Done())
-        break;
-      record += FieldText(e, cursor.CurrentItem(), cursor.Index());
-      cursor.Advance();
-      backslash = false;
-    } else if (e.kind == ElementKind::Literal) {
-      record += e.text;
-      backslash = false;
-    } else if (e.kind == ElementKind::X) {
-      record.append(static_cast<std::size_t>(e.w), ' ');
-      backslash = false;
-    } else if (e.kind == ElementKind::Slash) {
-      out.records.push_back(std::move(record));
-      record.clear();
-      backslash = false;
-    } else {
-      backslash = true;
-    }
-    ++pos;
-  }
-  out.records.push_back(std::move(record));
-  out.endsWithBackslash = backslash;
-  return out;
+void FormatOutput(const Format& format, std::span<const Item> items, OutputRecords& out) {
+  out.Clear();
+  RecordWriter writer(out);
+  WalkFormat(format, items, writer);
+  out.EndRecord();
+  out.SetEndsWithBackslash(writer.EndsWithBackslash());
 }
 
 }  // namespace bravelt::detail

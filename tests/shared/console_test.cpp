@@ -58,15 +58,22 @@ TEST(ConsoleBytes, NothingIsReadAheadOfAChildProgram) {
 }
 
 TEST(ConsoleStops, EndOfInputAndBadDataStopWithTheirMessage) {
-  RunResult eof = Scenario("eof");
-  EXPECT_EQ(eof.status, 1);
-  EXPECT_EQ(eof.out, "");
-  EXPECT_EQ(eof.err, "\r\nrun-time error F6201: READ(CON)\r\n\r\n");
-
-  RunResult bad = Scenario("bad-number", "abc\n");
-  EXPECT_EQ(bad.status, 1);
-  EXPECT_EQ(bad.out, "Number:\r\n");
-  EXPECT_EQ(bad.err, "\r\nrun-time error F6202: READ(CON)\r\n\r\n");
+  struct StopCase {
+    const char* scenario;
+    const char* input;
+    const char* out;
+    const char* err;
+  };
+  const StopCase cases[] = {
+      {"eof", "", "", "\r\nrun-time error F6201: READ(CON)\r\n\r\n"},
+      {"bad-number", "abc\n", "Number:\r\n", "\r\nrun-time error F6202: READ(CON)\r\n\r\n"},
+  };
+  for (const StopCase& c : cases) {
+    RunResult r = Scenario(c.scenario, c.input);
+    EXPECT_EQ(r.status, 1) << c.scenario;
+    EXPECT_EQ(r.out, c.out) << c.scenario;
+    EXPECT_EQ(r.err, c.err) << c.scenario;
+  }
 }
 
 TEST(ConsoleStops, ANormalEndDeepInTheProgramClosesTheConsole) {

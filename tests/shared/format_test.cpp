@@ -7,6 +7,7 @@
 #include "platform/io_errors.h"
 #include "platform/stop.h"
 #include "shared/record.h"
+#include "testlib.h"
 
 namespace bravelt {
 namespace {
@@ -28,13 +29,9 @@ TEST(FormatText, MalformedFormatsAreErrors) {
                        "(,I4)", "(I4,,I4)", "(I4I4)", "(2(I4))", "(3\\)",  ""};
   std::int32_t i = 1;
   for (const char* f : bad) {
-    try {
-      FormatRecords(f, i);
-      ADD_FAILURE() << "accepted " << f;
-    } catch (const Stop& s) {
-      EXPECT_EQ(s.status, 1);
-      EXPECT_EQ(s.message, "\r\nrun-time error F6101: WRITE(internal)\r\n\r\n") << f;
-    }
+    Stop stop = test::CaughtStop([&] { FormatRecords(f, i); });
+    EXPECT_EQ(stop.status, 1) << f;
+    EXPECT_EQ(stop.message, "\r\nrun-time error F6101: WRITE(internal)\r\n\r\n") << f;
   }
   Units io;
   EXPECT_EQ(io.ReadTextStatus("1", "(I4", i), kIoErrorBase + ErrFormatSyntax);
@@ -44,12 +41,7 @@ TEST(FormatText, DescriptorsThatDoNotSuitTheirItems) {
   for (auto f : {+[] { FormatRecords("(F5.1)", std::int32_t{1}); },
                  +[] { FormatRecords("(I5)", 1.0f); }, +[] { FormatRecords("(A5)", 1.0); },
                  +[] { FormatRecords("(I5)", "ab"); }, +[] { FormatRecords("(G15.0)", 1.0f); }}) {
-    try {
-      f();
-      ADD_FAILURE() << "no error";
-    } catch (const Stop& s) {
-      EXPECT_EQ(s.message, "\r\nrun-time error F6102: WRITE(internal)\r\n\r\n");
-    }
+    EXPECT_EQ(test::CaughtStop(f).message, "\r\nrun-time error F6102: WRITE(internal)\r\n\r\n");
   }
 }
 

@@ -2,8 +2,15 @@
 // ignored, implied decimals, exponent forms, text fields, record ends, end of file and errors.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <random>
+#include <span>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "in_dir.h"
@@ -70,6 +77,86 @@ TEST(FormattedInput, SingleIsRoundedOnceFromTheDecimalText) {
   io.ReadText("0.1", "(F5.0)", x);
   EXPECT_EQ(x, 0.1f);
 }
+
+// Reads the text as one field into a Real and compares with the C library's value of it: the
+// same value (and sign of a zero), or an out-of-range error where the library gives infinity.
+template <class Real>
+void ExpectTheCLibrarysValue(Units& io, const std::string& text) {
+  Real expected;
+  if constexpr (std::is_same_v<Real, float>)
+    expected = std::strtof(text.c_str(), nullptr);
+  else
+    expected = std::strtod(text.c_str(), nullptr);
+  Real value = -99;
+  int status = io.ReadTextStatus(text, "(F" + std::to_string(text.size()) + ".0)", value);
+  if (std::isinf(expected)) {
+    EXPECT_EQ(status, kIoErrorBase + ErrRealOutOfRange) << text;
+    return;
+  }
+  ASSERT_EQ(status, 0) << text;
+  EXPECT_EQ(value, expected) << text;
+  EXPECT_EQ(std::signbit(value), std::signbit(expected)) << text;
+}
+
+// A real field gives the value that the C library's conversion gives for the same decimal
+// text, in both precisions, over fields of every shape the programs read: short and long digit
+// strings, leading zeros, exponents around the edges of the single-precision range (where the
+// values are subnormal, underflow to zero or overflow).
+TEST(FormattedInput, RealsAreTheCLibrarysValueOfTheirText) {
+  std::mt19937 random(20261231);
+  auto pick = [&](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  const int exponentRanges[][2] = {{-5, 5}, {-50, -36}, {30, 40}, {-330, -300}, {300, 320}};
+  Units io;
+  for (int k = 0; k < 40000; ++k) {
+    std::string text;
+    if (pick(0, 3) == 0)
+      text += pick(0, 1) ? '-' : '+';
+    int integerDigits = pick(0, pick(0, 1) ? 3 : 25);
+    for (int i = 0; i < integerDigits; ++i) text += static_cast<char>('0' + pick(0, 9));
+    text += '.';
+    int fractionDigits = pick(integerDigits == 0 ? 1 : 0, pick(0, 1) ? 4 : 30);
+    for (int i = 0; i < fractionDigits; ++i) text += static_cast<char>('0' + pick(0, 9));
+    if (pick(0, 1)) {
+      const int* range = exponentRanges[pick(0, 4)];
+      text += 'E';
+      text += std::to_string(pick(range[0], range[1]));
+    }
+    ExpectTheCLibrarysValue<float>(io, text);
+    ExpectTheCLibrarysValue<double>(io, text);
+  }
+}
+
+// Reading stores into its items, so an item of a read must be a variable that may be written;
+// a write takes constants as well.
+template <class T>
+concept ReadableInto = requires(Units& io, T&& item) {
+  io.ReadText("1", "(A1)", std::forward<T>(item));
+};
+template <class T>
+concept WritableFrom = requires(Units& io, T&& item) {
+  io.Write(Console, "(A1)", std::forward<T>(item));
+};
+
+static_assert(ReadableInto<std::string&>);
+static_assert(ReadableInto<float&>);
+static_assert(ReadableInto<std::span<std::int32_t>>);
+static_assert(ReadableInto<std::vector<float>&>);
+static_assert(ReadableInto<std::array<std::int16_t, 3>&>);
+static_assert(!ReadableInto<const std::string&>);
+static_assert(!ReadableInto<const float&>);
+static_assert(!ReadableInto<float>);  // a temporary
+static_assert(!ReadableInto<std::string_view>);
+static_assert(!ReadableInto<const char (&)[6]>);
+static_assert(!ReadableInto<std::span<const std::int32_t>>);
+static_assert(!ReadableInto<const std::vector<float>&>);
+static_assert(WritableFrom<const std::string&>);
+static_assert(WritableFrom<const float&>);
+static_assert(WritableFrom<std::string_view>);
+static_assert(WritableFrom<const char (&)[6]>);
+static_assert(WritableFrom<std::span<const std::int32_t>>);
+static_assert(WritableFrom<const std::vector<float>&>);
 
 TEST(FormattedInput, IntegerFieldsAndTheirRanges) {
   Units io;

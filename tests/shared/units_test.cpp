@@ -1,15 +1,21 @@
 // Units and files: OPEN with OLD, NEW and UNKNOWN, the same-name reopen, CLOSE with delete,
 // Exists, the bytes of written records, writes after reads, closing at the end, stop messages.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "in_dir.h"
 #include "platform/io_errors.h"
 #include "platform/stop.h"
+#include "shared/program.h"
 #include "shared/record.h"
 
 namespace bravelt {
@@ -39,20 +45,12 @@ TEST_F(UnitsTest, OpenStatuses) {
 
 TEST_F(UnitsTest, OpenFailuresStopWithTheNameGiven) {
   Units io;
-  try {
-    io.Open(7, "DRAGA1.AUX  ", FileStatus::Old);
-    ADD_FAILURE();
-  } catch (const Stop& s) {
-    EXPECT_EQ(s.status, 1);
-    EXPECT_EQ(s.message, StopMessage(6301, "OPEN", "DRAGA1.AUX"));
-  }
+  Stop missing = test::CaughtStop([&] { io.Open(7, "DRAGA1.AUX  ", FileStatus::Old); });
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.message, StopMessage(6301, "OPEN", "DRAGA1.AUX"));
   dir_.Write("OPBOUN.AUX", "");
-  try {
-    io.Open(8, "OPBOUN.AUX", FileStatus::New);
-    ADD_FAILURE();
-  } catch (const Stop& s) {
-    EXPECT_EQ(s.message, StopMessage(6302, "OPEN", "OPBOUN.AUX"));
-  }
+  EXPECT_EQ(test::CaughtStop([&] { io.Open(8, "OPBOUN.AUX", FileStatus::New); }).message,
+            StopMessage(6302, "OPEN", "OPBOUN.AUX"));
 }
 
 TEST_F(UnitsTest, ReadAndWriteFailuresNameTheStatementAndTheUnit) {
@@ -60,29 +58,20 @@ TEST_F(UnitsTest, ReadAndWriteFailuresNameTheStatementAndTheUnit) {
   Units io;
   io.Open(5, "a.aux", FileStatus::Old);  // the existing file, found without regard to case
   std::int32_t i = 0;
-  try {
-    io.Read(5, "(I4)", i);
-    ADD_FAILURE();
-  } catch (const Stop& s) {
-    EXPECT_EQ(s.message, StopMessage(6202, "READ", "a.aux"));
-  }
-  try {
-    io.Read(5, "(I4)", i);
-    ADD_FAILURE();
-  } catch (const Stop& s) {
-    EXPECT_EQ(s.message, StopMessage(6201, "READ", "a.aux"));
-  }
-  try {
-    io.Write(9, "(I4)", i);
-    ADD_FAILURE();
-  } catch (const Stop& s) {
-    EXPECT_EQ(s.message, StopMessage(6304, "WRITE", "9"));
-  }
-  try {
-    io.ReadText("ab", "(I2)", i);
-    ADD_FAILURE();
-  } catch (const Stop& s) {
-    EXPECT_EQ(s.message, StopMessage(6202, "READ", "internal"));
+  struct Case {
+    std::function<void()> statement;
+    std::string message;
+  };
+  const Case cases[] = {
+      {[&] { io.Read(5, "(I4)", i); }, StopMessage(6202, "READ", "a.aux")},
+      {[&] { io.Read(5, "(I4)", i); }, StopMessage(6201, "READ", "a.aux")},
+      {[&] { io.Write(9, "(I4)", i); }, StopMessage(6304, "WRITE", "9")},
+      {[&] { io.ReadText("ab", "(I2)", i); }, StopMessage(6202, "READ", "internal")},
+  };
+  for (const Case& c : cases) {
+    Stop stop = test::CaughtStop(c.statement);
+    EXPECT_EQ(stop.status, 1);
+    EXPECT_EQ(stop.message, c.message);
   }
   EXPECT_EQ(io.WriteStatus(9, "(I4)", i), kIoErrorBase + ErrUnitNotConnected);
 }
@@ -243,6 +232,152 @@ TEST_F(UnitsTest, ReadingBackWhatWasWritten) {
   std::int32_t v = 0, count = 0;
   while (io.ReadOrEof(1, "(I6)", v)) ASSERT_EQ(v, ++count);
   EXPECT_EQ(count, 5000);
+}
+
+// Files beyond this size cannot be written in the child runs below: a write that would make a
+// file longer fails as on a full disk.
+constexpr rlim_t kFileSizeLimit = 1000;
+
+struct ChildEnd {
+  int status = -1;
+  std::string err;  // standard error
+};
+
+// Runs the body as a program in a child process whose files cannot grow beyond kFileSizeLimit
+// (the signal for it ignored, so that the write fails instead), in the current directory.
+ChildEnd RunWithFileSizeLimit(ProgramBody body) {
+  int pipeFds[2];
+  if (::pipe(pipeFds) != 0) {
+    ADD_FAILURE() << "no pipe";
+    return {};
+  }
+  pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipeFds[0]);
+    ::dup2(pipeFds[1], 2);
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{kFileSizeLimit, kFileSizeLimit};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    char name[] = "limited";
+    char* argv[] = {name, nullptr};
+    ::_exit(RunMain(1, argv, body));
+  }
+  ::close(pipeFds[1]);
+  ChildEnd end;
+  char buffer[512];
+  ssize_t n;
+  while ((n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0)
+    end.err.append(buffer, static_cast<std::size_t>(n));
+  ::close(pipeFds[0]);
+  int wstatus = 0;
+  ::waitpid(child, &wstatus, 0);
+  end.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+  return end;
+}
+
+// Records of 40 characters: 50 of them are more than the limit lets a file take.
+void WriteRecords(Units& io, int unit, int count) {
+  const std::string record(40, 'r');
+  for (int k = 0; k < count; ++k) io.Write(unit, "(A)", record);
+}
+
+// A file whose data cannot all be written fails the run where it is closed, whichever close it
+// is: the explicit one, the one at the end of the run, or the one of an open on another file.
+TEST_F(UnitsTest, AFileThatCannotBeCompletedFailsTheRunAtItsClose) {
+  struct Case {
+    const char* what;
+    ProgramBody body;
+  };
+  const Case cases[] = {
+      {"explicit close",
+       [](Units& io, const CommandLine&) {
+         io.Open(3, "RESULT.AUX", FileStatus::New);
+         WriteRecords(io, 3, 50);
+         io.Close(3);
+         return 0;
+       }},
+      {"end of the run",
+       [](Units& io, const CommandLine&) {
+         io.Open(3, "RESULT.AUX", FileStatus::New);
+         WriteRecords(io, 3, 50);
+         return 0;
+       }},
+      {"open on another file",
+       [](Units& io, const CommandLine&) {
+         io.Open(3, "RESULT.AUX", FileStatus::New);
+         WriteRecords(io, 3, 50);
+         io.Open(3, "OTHER.AUX", FileStatus::New);
+         return 0;
+       }},
+      {"writes whose status is not looked at",
+       [](Units& io, const CommandLine&) {
+         io.Open(3, "RESULT.AUX", FileStatus::New);
+         const std::string record(40, 'r');
+         for (int k = 0; k < 5000; ++k) (void)io.WriteStatus(3, "(A)", record);
+         io.Close(3);
+         return 0;
+       }},
+      {"open on another file with a status",
+       [](Units& io, const CommandLine&) {
+         io.Open(3, "RESULT.AUX", FileStatus::New);
+         WriteRecords(io, 3, 50);
+         return io.OpenStatus(3, "OTHER.AUX", FileStatus::New);
+       }},
+  };
+  for (const Case& c : cases) {
+    test::WorkDir dir;
+    test::CurrentDir in(dir);
+    ChildEnd end = RunWithFileSizeLimit(c.body);
+    EXPECT_EQ(end.status, 1) << c.what;
+    EXPECT_EQ(end.err, StopMessage(6307, "CLOSE", "RESULT.AUX")) << c.what;
+    EXPECT_FALSE(dir.Exists("OTHER.AUX")) << c.what;
+  }
+}
+
+// A replacement that cannot be written whole leaves the file it was to replace byte for byte,
+// and no temporary file, whether the failure shows at a write or at the close.
+TEST_F(UnitsTest, AReplacementOnAFullDiskLeavesTheOldFile) {
+  struct Case {
+    const char* what;
+    ProgramBody body;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"close",
+       [](Units& io, const CommandLine&) {
+         io.OpenReplacement(4, "PLOT.WPG");
+         WriteRecords(io, 4, 50);
+         io.Close(4);
+         return 0;
+       },
+       StopMessage(6307, "CLOSE", "PLOT.WPG")},
+      {"end of the run",
+       [](Units& io, const CommandLine&) {
+         io.OpenReplacement(4, "PLOT.WPG");
+         WriteRecords(io, 4, 50);
+         return 0;
+       },
+       StopMessage(6307, "CLOSE", "PLOT.WPG")},
+      // Enough records that the data goes out before the close.
+      {"write",
+       [](Units& io, const CommandLine&) {
+         io.OpenReplacement(4, "PLOT.WPG");
+         WriteRecords(io, 4, 5000);
+         return 0;
+       },
+       StopMessage(6306, "WRITE", "PLOT.WPG")},
+  };
+  const std::string old = Crlf({"old", std::string(500, 'o')});
+  for (const Case& c : cases) {
+    test::WorkDir dir;
+    test::CurrentDir in(dir);
+    dir.Write("PLOT.WPG", old);
+    ChildEnd end = RunWithFileSizeLimit(c.body);
+    EXPECT_EQ(end.status, 1) << c.what;
+    EXPECT_EQ(end.err, c.message) << c.what;
+    EXPECT_EQ(dir.Read("PLOT.WPG"), old) << c.what;
+    EXPECT_EQ(dir.Files(), std::vector<std::string>{"PLOT.WPG"}) << c.what;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,94 @@
+// The console as a unit: typed lines read one byte at a time, records written with their
+// carriage control, code-page 437 characters shown as UTF-8.
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "platform/cp437.h"
+#include "platform/write_all.h"
+#include "shared/units_internal.h"
+
+namespace bravelt {
+
+using detail::Fail;
+
+bool ConsoleUnit::NextRecord(std::string& record) {
+  // After a record whose format did not end with "\", the answer begins on a new line.
+  if (written_ && !noControl_)
+    Out("\r\n");
+  written_ = false;
+  noControl_ = false;
+  record.clear();
+  bool any = false;
+  while (true) {
+    char c;
+    ssize_t n = ::read(0, &c, 1);
+    if (n < 0) {
+      if (errno == EINTR)
+        continue;
+      Fail(ErrReadFailed);
+    }
+    if (n == 0)
+      break;
+    any = true;
+    if (c == '\n')
+      break;
+    record += c;
+  }
+  if (!any)
+    return false;
+  if (!record.empty() && record.back() == '\r')
+    record.pop_back();
+  return true;
+}
+
+void ConsoleUnit::WriteRecords(const detail::OutputRecords& records) {
+  bytes_.clear();
+  for (std::size_t i = 0; i < records.Count(); ++i) AppendRecord(bytes_, records.Record(i));
+  Out(bytes_);
+  if (records.EndsWithBackslash())
+    noControl_ = true;
+}
+
+void ConsoleUnit::Close() {
+  if (written_)
+    Out("\r\n");
+  written_ = false;
+  noControl_ = false;
+}
+
+// The bytes of one record: its carriage control acted out, then its text. A record longer than
+// the console's 132-character buffer simply goes on: its pieces get no carriage control.
+void ConsoleUnit::AppendRecord(std::string& out, std::string_view record) {
+  std::string_view text = record;
+  if (noControl_) {
+    noControl_ = false;  // the first character is plain text
+  } else {
+    char control = record.empty() ? ' ' : record[0];
+    if (!record.empty())
+      text.remove_prefix(1);
+    if (control == '0')
+      out += written_ ? "\r\n\r\n" : "\r\n";
+    else if (control == '1')
+      out += "\r\n\f\b \r";
+    else if (control == '+')
+      out += '\r';
+    else if (written_)
+      out += "\r\n";
+  }
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) < 128)
+      out += c;
+    else
+      AppendUtf8(out, Cp437ToUnicode(static_cast<unsigned char>(c)));
+  }
+  written_ = true;
+}
+
+void ConsoleUnit::Out(std::string_view bytes) {
+  if (!bytes.empty() && !WriteAll(1, bytes))
+    Fail(ErrWriteFailed);
+}
+
+}  // namespace bravelt
