@@ -6,6 +6,7 @@
 
 #include "command/command.h"
 #include "platform/dos_names.h"
+#include "platform/standard_output.h"
 #include "platform/write_all.h"
 
 namespace bravelt::command {
@@ -85,6 +86,7 @@ int RunWords(const std::vector<std::string>& words) {
 }  // namespace
 
 void Tell(std::string_view message) {
+  FlushOutput();
   std::string line(message);
   line += "\r\n";
   WriteAll(2, line);

@@ -11,7 +11,7 @@
 
 #include "command/command.h"
 #include "platform/dos_names.h"
-#include "platform/write_all.h"
+#include "platform/standard_output.h"
 
 namespace bravelt::command {
 
@@ -76,7 +76,7 @@ bool IsDirectory(const std::string& path) {
 }
 
 void WriteOut(std::string_view text) {
-  WriteAll(1, text);
+  BufferOutput(text);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/io_errors.h"
+#include "platform/standard_output.h"
 #include "platform/stop.h"
 
 namespace bravelt {
@@ -273,6 +274,7 @@ BiosKey DecodeSequence(unsigned char introducer) {
 }  // namespace
 
 BiosKey BiosKeyWait() {
+  FlushOutput();  // what the key answers is on the screen first
   RawScope raw;
   unsigned char c;
   if (!ReadByte(c))

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/dos_names.h"
+#include "platform/standard_output.h"
 
 extern char** environ;
 
@@ -94,6 +95,7 @@ int StartAndWait(const std::string& program, std::vector<std::string> arguments,
   std::vector<char*> argv;
   for (std::string& a : arguments) argv.push_back(a.data());
   argv.push_back(nullptr);
+  FlushOutput();  // everything shown so far comes before what the program shows
   pid_t pid;
   int rc = ::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
   if (rc != 0) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/cp437.h"
-#include "platform/write_all.h"
+#include "platform/standard_output.h"
 
 namespace bravelt {
 
@@ -19,7 +19,7 @@ constexpr int kAnsiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 // Everything goes straight to standard output, as the console's records do, so that the
 // order of screen operations and console records is kept.
 void Emit(std::string_view bytes) {
-  WriteAll(1, bytes);  // a screen that cannot be written to shows nothing
+  BufferOutput(bytes);  // a screen that cannot be written to shows nothing
 }
 
 // The SGR parameter of a PC colour: the low four bits give the colour, 8..15 the bright ones.

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/cp437.h"
-#include "platform/write_all.h"
+#include "platform/standard_output.h"
 #include "shared/units_internal.h"
 
 namespace bravelt {
@@ -19,6 +19,9 @@ bool ConsoleUnit::NextRecord(std::string& record) {
     Out("\r\n");
   written_ = false;
   noControl_ = false;
+  // The question is on the screen before its answer is awaited.
+  if (!FlushOutput())
+    Fail(ErrWriteFailed);
   record.clear();
   bool any = false;
   while (true) {
@@ -56,6 +59,8 @@ void ConsoleUnit::Close() {
     Out("\r\n");
   written_ = false;
   noControl_ = false;
+  if (!FlushOutput())
+    Fail(ErrWriteFailed);
 }
 
 // The bytes of one record: its carriage control acted out, then its text. A record longer than
@@ -87,7 +92,7 @@ void ConsoleUnit::AppendRecord(std::string& out, std::string_view record) {
 }
 
 void ConsoleUnit::Out(std::string_view bytes) {
-  if (!bytes.empty() && !WriteAll(1, bytes))
+  if (!BufferOutput(bytes))
     Fail(ErrWriteFailed);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/standard_output.h"
 #include "platform/stop.h"
 #include "platform/text_screen.h"
 #include "platform/write_all.h"
@@ -49,6 +50,7 @@ int RunMain(int argc, char** argv, ProgramBody body) {
   // Every end gives the terminal back usable: plain colours and a visible cursor where the run
   // changed them; the screen keeps what the program left on it.
   TextScreen::RecoverAfterStop();
+  FlushOutput();
   WriteError(message);
   return status;
 }

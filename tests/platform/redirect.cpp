@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "platform/standard_output.h"
+
 namespace bravelt::test {
 
 std::string CaptureStdout(const std::function<void()>& body) {
@@ -18,7 +20,9 @@ std::string CaptureStdout(const std::function<void()>& body) {
   ::dup2(::fileno(file), 1);
   try {
     body();
+    FlushOutput();
   } catch (...) {
+    FlushOutput();
     ::dup2(saved, 1);
     ::close(saved);
     std::fclose(file);

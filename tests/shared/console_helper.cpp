@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/standard_output.h"
 #include "platform/stop.h"
 #include "shared/pause.h"
 #include "shared/program.h"
@@ -16,6 +17,7 @@ namespace bravelt {
 namespace {
 
 int RunChild(const char* self, const char* scenario) {
+  FlushOutput();  // as a program start through the command processor does
   pid_t pid = ::fork();
   if (pid == 0) {
     ::execl(self, self, scenario, static_cast<char*>(nullptr));
