@@ -11,13 +11,6 @@ namespace bravelt::trivo {
 
 namespace {
 
-constexpr std::size_t kCodesPerRecord = 80;
-
-// A cell code as the one-digit integer field shows it: a code that does not fit is a star.
-char CodeDigit(std::int32_t code) {
-  return code >= 0 && code <= 9 ? char('0' + code) : '*';
-}
-
 // Whether the cell and its eight neighbours are all region cells; cells beyond the window's
 // edge count as non-region cells.
 bool InsideRegion(TrivoRun& run, GridCell cell) {
@@ -63,23 +56,12 @@ std::int32_t BuildIslandList(TrivoRun& run, IslandCells& pairs) {
   return count;
 }
 
-// Each row is written as the one-digit integer fields of its codes would write it, 80 to a
-// record; the digits are formed here, since a field each would cost more than the rest of the
-// run.
+// Each row of codes goes out as one-digit fields, 80 to a record.
 void WriteCellRows(TrivoRun& run, Units& io, int unit, bool scratchLayer) {
-  std::string record;
   for (std::int32_t i = 1; i <= run.grid.nr; ++i) {
     const std::int32_t first =
         scratchLayer ? GridIndex2(run.grid, i, 1) : GridIndex(run.grid, i, 1);
-    const std::span<const std::int32_t> row = std::as_const(run.cells).span(first, run.grid.nc);
-    std::size_t start = 0;
-    do {
-      const std::size_t length = std::min(kCodesPerRecord, row.size() - start);
-      record.resize(length);
-      for (std::size_t k = 0; k < length; ++k) record[k] = CodeDigit(row[start + k]);
-      io.Write(unit, "(A)", record);
-      start += kCodesPerRecord;
-    } while (start < row.size());
+    io.Write(unit, "(80I1)", std::as_const(run.cells).span(first, run.grid.nc));
   }
 }
 
