@@ -123,10 +123,8 @@ int WriteBoundaryFlows(Units& io, Ravel5Run& run) {
     io.Write(kRestUnit, kSegmentFormat, s.i0, s.j0, s.rowStep, s.columnStep, s.stepSign,
              s.lengthLessOne, s.flow, s.flowSign, s.boundaryType);
   }
-  // The larger file first: a limit on the size of a file that stops either stops it, before
-  // anything has taken the place of an old file.
-  io.Close(kBoundaryUnit);
-  io.Close(kRestUnit);
+  // Both complete before either takes the place of an old file.
+  io.CloseTogether({kBoundaryUnit, kRestUnit});
   return 0;
 }
 

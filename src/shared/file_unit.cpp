@@ -198,7 +198,10 @@ bool FileUnit::Close() {
 }
 
 bool FileUnit::Finish(CloseStatus status) {
-  bool ok = Close();
+  return Settle(Complete(), status);
+}
+
+bool FileUnit::Settle(bool ok, CloseStatus status) {
   if (IsReplacement()) {
     if (ok && status == CloseStatus::Keep && ::rename(path_.c_str(), replaces_.c_str()) == 0)
       return true;

@@ -33,6 +33,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
@@ -179,6 +180,11 @@ class Units {
   // on the way, or the end of a failed run removes it and leaves the named file as it was.
   // A failure stops the program.
   void OpenReplacement(int unit, std::string_view name);
+  // CLOSE of several files that are to take their places together: every one is completed
+  // first, and only when all are complete are the replacements among them put in place; when
+  // one fails, every replacement is dropped and the named files stay as they were. A failure
+  // stops the program, naming the first file that failed.
+  void CloseTogether(std::initializer_list<int> units);
   // CLOSE: keep or delete the file; closing the console after output writes CR LF. A file whose
   // data could not all be written (a failed write whose status was taken, a failed flush or
   // close) stops the program.

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/dos_names.h"
 #include "platform/stop.h"
@@ -149,6 +150,26 @@ void Units::Close(int unit, CloseStatus status) {
   table_->files.erase(found);
   if (!file->Finish(status))
     Failure(ErrCloseFailed, false, Statement::Close, file->Name());
+}
+
+void Units::CloseTogether(std::initializer_list<int> units) {
+  std::vector<std::unique_ptr<FileUnit>> files;
+  for (int unit : units) {
+    auto found = table_->files.find(unit);
+    if (found == table_->files.end())
+      continue;  // closing an unconnected unit does nothing
+    files.push_back(std::move(found->second));
+    table_->files.erase(found);
+  }
+  std::string failed;
+  for (const auto& file : files)
+    if (!file->Complete() && failed.empty())
+      failed = file->Name();
+  for (const auto& file : files)
+    if (!file->Settle(failed.empty(), CloseStatus::Keep) && failed.empty())
+      failed = file->Name();
+  if (!failed.empty())
+    Failure(ErrCloseFailed, false, Statement::Close, failed);
 }
 
 bool Units::Exists(std::string_view name) {

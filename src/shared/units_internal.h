@@ -44,6 +44,11 @@ class FileUnit : public detail::RecordSource {
   // it replaces) or deleted (a replacement simply dropped). False when any of it failed; a
   // replacement that fails is removed, and the file it was to replace stays as it was.
   [[nodiscard]] bool Finish(CloseStatus status);
+  // The two halves of Finish, for files that are to take their places together: Complete
+  // flushes and closes the file (false on a failure); Settle then keeps or deletes it, a
+  // replacement being put in place only when it is complete and kept.
+  [[nodiscard]] bool Complete() { return Close(); }
+  [[nodiscard]] bool Settle(bool complete, CloseStatus status);
 
  private:
   void StartWriting();

@@ -366,17 +366,31 @@ TEST_F(UnitsTest, AReplacementOnAFullDiskLeavesTheOldFile) {
          return 0;
        },
        StopMessage(6306, "WRITE", "PLOT.WPG")},
+      // Closed together with a smaller file that is complete, which must not take its place
+      // either.
+      {"close together",
+       [](Units& io, const CommandLine&) {
+         io.OpenReplacement(5, "REST.AUX");
+         WriteRecords(io, 5, 1);
+         io.OpenReplacement(4, "PLOT.WPG");
+         WriteRecords(io, 4, 50);
+         io.CloseTogether({5, 4});
+         return 0;
+       },
+       StopMessage(6307, "CLOSE", "PLOT.WPG")},
   };
   const std::string old = Crlf({"old", std::string(500, 'o')});
   for (const Case& c : cases) {
     test::WorkDir dir;
     test::CurrentDir in(dir);
     dir.Write("PLOT.WPG", old);
+    dir.Write("REST.AUX", "rest\r\n");
     ChildEnd end = RunWithFileSizeLimit(c.body);
     EXPECT_EQ(end.status, 1) << c.what;
     EXPECT_EQ(end.err, c.message) << c.what;
     EXPECT_EQ(dir.Read("PLOT.WPG"), old) << c.what;
-    EXPECT_EQ(dir.Files(), std::vector<std::string>{"PLOT.WPG"}) << c.what;
+    EXPECT_EQ(dir.Read("REST.AUX"), "rest\r\n") << c.what;
+    EXPECT_EQ(dir.Files(), (std::vector<std::string>{"PLOT.WPG", "REST.AUX"})) << c.what;
   }
 }
 
