@@ -23,8 +23,8 @@ int RunLine(std::string_view line);
 std::vector<std::string> SplitWords(std::string_view line);
 // Tells a failure of a command on standard error, as one line.
 void Tell(std::string_view message);
-// "Bad command or file name": status 1.
-int BadCommand();
+// Tells "Bad command or file name: " and the command's first word: status 1.
+int BadCommand(std::string_view word);
 
 // --- Names and wildcards -------------------------------------------------------------------
 

@@ -61,7 +61,7 @@ int RunWords(const std::vector<std::string>& words);
 // IF EXIST name command: the command runs when a file matches the name.
 int IfCommand(const std::vector<std::string>& words) {
   if (words.size() < 4 || !SameWord(words[1], "EXIST"))
-    return BadCommand();
+    return BadCommand(words[0]);
   if (MatchingFiles(words[2]).empty())
     return 0;
   return RunWords(std::vector<std::string>(words.begin() + 3, words.end()));
@@ -90,8 +90,10 @@ void Tell(std::string_view message) {
   WriteAll(2, line);
 }
 
-int BadCommand() {
-  Tell("Bad command or file name");
+int BadCommand(std::string_view word) {
+  std::string message = "Bad command or file name: ";
+  message += word;
+  Tell(message);
   return kFailure;
 }
 
@@ -111,8 +113,10 @@ std::vector<std::string> SplitWords(std::string_view line) {
 int RunLine(std::string_view commandLine) {
   std::string line(commandLine);
   Redirection redirection;
-  if (!TakeRedirection(line, redirection))
-    return BadCommand();
+  if (!TakeRedirection(line, redirection)) {
+    std::vector<std::string> words = SplitWords(line);
+    return BadCommand(words.empty() ? std::string(">") : words[0]);
+  }
   if (redirection.present && !Redirect(redirection)) {
     Tell("File creation error");
     return kFailure;

@@ -53,7 +53,7 @@ std::string FindProgramFile(std::string_view word) {
 int StartProgram(const std::vector<std::string>& words) {
   std::string program = FindProgramFile(words[0]);
   if (program.empty())
-    return BadCommand();
+    return BadCommand(words[0]);
   std::vector<std::string> arguments(words);
   arguments[0] = program;
   // The program file is started itself, never through a shell.
@@ -61,7 +61,7 @@ int StartProgram(const std::vector<std::string>& words) {
   int status = StartAndWait(program, arguments, startError);
   if (status >= 0)
     return status;
-  return startError != 0 ? BadCommand() : kFailure;
+  return startError != 0 ? BadCommand(words[0]) : kFailure;
 }
 
 }  // namespace bravelt::command

@@ -1,17 +1,15 @@
 #include "platform/keyboard.h"
 
 #include <poll.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "platform/io_errors.h"
 #include "platform/stop.h"
+#include "platform/terminal.h"
 
 namespace bravelt {
 
@@ -30,59 +28,11 @@ constexpr std::uint8_t kScanEsc = 1, kScanBackspace = 14, kScanTab = 15, kScanEn
                        kScanDown = 80, kScanPageDown = 81, kScanInsert = 82, kScanDelete = 83,
                        kScanF11 = 133, kScanF12 = 134, kScanAlt1 = 120;
 
-// The terminal settings of standard input when it was first switched to raw mode.
-struct TerminalState {
-  bool saved = false;
-  bool raw = false;
-  termios original{};
-};
-TerminalState terminal;
-
-void RestoreTerminal() {
-  if (terminal.raw) {
-    ::tcsetattr(0, TCSANOW, &terminal.original);
-    terminal.raw = false;
-  }
-}
-
-void RestoreAtExit() {
-  RestoreTerminal();
-}
-
-extern "C" void RestoreOnSignal(int sig) {
-  RestoreTerminal();
-  std::signal(sig, SIG_DFL);
-  std::raise(sig);
-}
-
-// Keys are read one by one without echo and without waiting for Enter; Ctrl-C still
-// interrupts, and the settings are restored however the program ends.
-void EnterRawMode() {
-  if (!::isatty(0))
-    return;
-  if (!terminal.saved) {
-    if (::tcgetattr(0, &terminal.original) != 0)
-      return;
-    terminal.saved = true;
-    std::atexit(RestoreAtExit);
-    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
-      struct sigaction old {};
-      if (::sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_DFL)
-        std::signal(sig, RestoreOnSignal);
-    }
-  }
-  termios raw = terminal.original;
-  raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
-  raw.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR | IXON | ISTRIP);
-  raw.c_cc[VMIN] = 1;
-  raw.c_cc[VTIME] = 0;
-  if (::tcsetattr(0, TCSANOW, &raw) == 0)
-    terminal.raw = true;
-}
-
+// Keys come one by one while a key is awaited; between the keys the terminal is as the user
+// had it.
 struct RawScope {
-  RawScope() { EnterRawMode(); }
-  ~RawScope() { RestoreTerminal(); }
+  RawScope() { terminal::KeysOneByOne(); }
+  ~RawScope() { terminal::KeysAsBefore(); }
   RawScope(const RawScope&) = delete;
   RawScope& operator=(const RawScope&) = delete;
 };

@@ -7,10 +7,12 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/dos_names.h"
+#include "platform/write_all.h"
 
 extern char** environ;
 
@@ -19,6 +21,8 @@ namespace bravelt {
 namespace {
 
 constexpr int kNotStarted = -1;
+// The status of a child that a signal ended: this plus the signal's number, as shells give it.
+constexpr int kSignalStatusBase = 128;
 constexpr std::string_view kCommandProcessor = "command.com";
 
 bool IsExecutableFile(const std::string& path) {
@@ -46,13 +50,31 @@ std::string ComspecProgram(std::string_view comspec) {
 }
 
 // Starts the command processor with "/c" and the command and waits for it: its exit status,
-// or kNotStarted with the reason in start_error.
+// or kNotStarted with the reason in startError.
 int StartCommandProcessor(const std::string& program, const std::string& command, int& startError) {
   if (program.empty()) {
     startError = ENOENT;
     return kNotStarted;
   }
   return StartAndWait(program, {program, "/c", command}, startError);
+}
+
+// Only a COMSPEC program that is missing or may not be run gives way to command.com.
+bool GivesWayToCommandCom(int startError) {
+  return startError == ENOENT || startError == EACCES || startError == ENOTDIR ||
+         startError == ELOOP || startError == ENAMETOOLONG;
+}
+
+std::string Joined(const std::vector<std::string>& dirs) {
+  std::string list;
+  for (const std::string& dir : dirs) list += (list.empty() ? "" : ", ") + dir;
+  return list.empty() ? "no directory" : list;
+}
+
+// One line on standard error when no command processor could be started: what was looked for
+// and where. The caller goes on as if the command had failed.
+void TellNothingStarted(const std::string& what) {
+  WriteAll(STDERR_FILENO, "No command processor could be started: " + what + "\r\n");
 }
 
 }  // namespace
@@ -108,25 +130,39 @@ int StartAndWait(const std::string& program, std::vector<std::string> arguments,
   if (WIFEXITED(status))
     return WEXITSTATUS(status);
   if (WIFSIGNALED(status))
-    return 128 + WTERMSIG(status);
+    return kSignalStatusBase + WTERMSIG(status);
   return kNotStarted;
 }
 
 int RunCommandLine(std::string_view field) {
   std::string command(field.substr(0, field.find('\0')));
-  int startError = 0;
+  // What was tried, for the message when nothing could be started.
+  std::string tried = "COMSPEC not set";
   const char* comspec = std::getenv("COMSPEC");
   if (comspec != nullptr && *comspec != '\0') {
-    int status = StartCommandProcessor(ComspecProgram(comspec), command, startError);
+    std::string program = ComspecProgram(comspec);
+    int startError = 0;
+    int status = StartCommandProcessor(program, command, startError);
     if (status != kNotStarted || startError == 0)
       return status;
-    // Only a program that is missing or may not be run gives way to command.com.
-    if (startError != ENOENT && startError != EACCES && startError != ENOTDIR &&
-        startError != ELOOP && startError != ENAMETOOLONG)
+    tried = "COMSPEC " + std::string(comspec) + ": " + std::strerror(startError);
+    if (!GivesWayToCommandCom(startError)) {
+      TellNothingStarted(tried);
       return kNotStarted;
+    }
   }
-  return StartCommandProcessor(FindProgram(ProgramSearchPath(), {std::string(kCommandProcessor)}),
-                               command, startError);
+  std::vector<std::string> dirs = ProgramSearchPath();
+  std::string program = FindProgram(dirs, {std::string(kCommandProcessor)});
+  if (program.empty()) {
+    TellNothingStarted(tried + "; " + std::string(kCommandProcessor) + " not found in " +
+                       Joined(dirs));
+    return kNotStarted;
+  }
+  int startError = 0;
+  int status = StartCommandProcessor(program, command, startError);
+  if (status == kNotStarted && startError != 0)
+    TellNothingStarted(tried + "; " + program + ": " + std::strerror(startError));
+  return status;
 }
 
 }  // namespace bravelt
