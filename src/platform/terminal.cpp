@@ -189,9 +189,9 @@ extern "C" void StopBySignal(int sig) {
 extern "C" void ContinueAfterStop(int) {
   int savedErrno = errno;
   if (InForeground()) {
-    SendScreenAgain();
     if (keysOneByOne)
       ::tcsetattr(kKeyboard, TCSANOW, &modes.oneByOne);
+    SendScreenAgain();
   }
   errno = savedErrno;
 }

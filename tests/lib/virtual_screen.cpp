@@ -169,6 +169,7 @@ VirtualScreen::VirtualScreen(std::string_view output) {
       put(DecodeUtf8(output, i));
     }
   }
+  pen_ = ScreenCell{U' ', text, background};
 }
 
 const ScreenCell& VirtualScreen::at(int row, int column) const {

@@ -27,12 +27,17 @@ class VirtualScreen {
   bool CursorVisible() const { return cursorVisible_; }
   int CursorRow() const { return cursorRow_; }
   int CursorColumn() const { return cursorColumn_; }
+  // Whether text written next would have the terminal's plain colours (7 on 0).
+  bool PlainColours() const {
+    return pen_.text == ScreenCell{}.text && pen_.background == ScreenCell{}.background;
+  }
 
  private:
   ScreenCell cells_[kRows][kColumns];
   bool cursorVisible_ = true;
   int cursorRow_ = 1;
   int cursorColumn_ = 1;
+  ScreenCell pen_;  // the colours that text written next gets
 };
 
 }  // namespace bravelt::test
