@@ -6,6 +6,7 @@
 #include <termios.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -60,12 +61,19 @@ const Program kRavel5Notice{"ravel5", {}, WriteNoticeFiles};
 const std::vector<std::pair<std::string, std::optional<std::string>>> kEnvironment = {
     {"COMSPEC", BinPath("command.com")}};
 
+// EDDY started on the terminal, its dialog's question shown.
+std::unique_ptr<TerminalSession> DialogAsked(const WorkDir& dir) {
+  WriteDialogFiles(dir);
+  auto session = std::make_unique<TerminalSession>("eddy", dir, kEddyDialog.args, kEnvironment);
+  EXPECT_TRUE(session->WaitFor(kQuestion)) << session->Output();
+  return session;
+}
+
 TEST(TerminalGivenBack, EddyAnsweredWithYEndsWithPlainColoursAndTheUsersKeyboardMode) {
   WorkDir dir;
-  WriteDialogFiles(dir);
-  TerminalSession session("eddy", dir, {"2"}, kEnvironment);
+  std::unique_ptr<TerminalSession> dialog = DialogAsked(dir);
+  TerminalSession& session = *dialog;
   const termios before = session.ModesAtStart();
-  ASSERT_TRUE(session.WaitFor(kQuestion)) << session.Output();
   const std::size_t asked = session.Output().size();
   session.Type("y");
   JobState end = session.WaitForChange();
@@ -152,10 +160,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TerminalGivenBack, StoppedDialogGivesTheTerminalBackAndTakesSingleKeysAfterFg) {
   WorkDir dir;
-  WriteDialogFiles(dir);
-  TerminalSession session("eddy", dir, {"2"}, kEnvironment);
+  std::unique_ptr<TerminalSession> dialog = DialogAsked(dir);
+  TerminalSession& session = *dialog;
   const termios before = session.ModesAtStart();
-  ASSERT_TRUE(session.WaitFor(kQuestion)) << session.Output();
 
   session.Type("\x1a");  // Ctrl-Z
   JobState stop = session.WaitForChange();
