@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <string>
 
 #include "command/command.h"
@@ -28,9 +29,10 @@ struct Redirection {
   std::string target;
 };
 
-// Takes every ">name" out of the line (a blank takes its place); the last one counts. False
+// Takes every ">name" out of the line (a blank takes its place); the last one counts. Nothing
 // when a ">" names no file.
-bool TakeRedirection(std::string& line, Redirection& redirection) {
+std::optional<Redirection> TakeRedirection(std::string& line) {
+  Redirection redirection;
   std::size_t at;
   while ((at = line.find('>')) != std::string::npos) {
     std::size_t i = at + 1;
@@ -38,11 +40,11 @@ bool TakeRedirection(std::string& line, Redirection& redirection) {
     std::size_t start = i;
     while (i < line.size() && !IsBlank(line[i]) && line[i] != '>') ++i;
     if (i == start)
-      return false;
+      return std::nullopt;
     redirection = Redirection{true, line.substr(start, i - start)};
     line = line.substr(0, at) + " " + line.substr(i);
   }
-  return true;
+  return redirection;
 }
 
 // Sends standard output to the file; false when it cannot be created.
@@ -112,12 +114,10 @@ std::vector<std::string> SplitWords(std::string_view line) {
 
 int RunLine(std::string_view commandLine) {
   std::string line(commandLine);
-  Redirection redirection;
-  if (!TakeRedirection(line, redirection)) {
-    std::vector<std::string> words = SplitWords(line);
-    return BadCommand(words.empty() ? std::string(">") : words[0]);
-  }
-  if (redirection.present && !Redirect(redirection)) {
+  std::optional<Redirection> redirection = TakeRedirection(line);
+  if (!redirection)
+    return BadCommand(SplitWords(line).front());  // the line still holds the ">"
+  if (redirection->present && !Redirect(*redirection)) {
     Tell("File creation error");
     return kFailure;
   }

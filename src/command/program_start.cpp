@@ -39,14 +39,13 @@ std::vector<std::string> CandidateNames(std::string_view name) {
 }  // namespace
 
 std::string FindProgramFile(std::string_view word) {
-  std::string dir, name;
-  SplitDosPath(word, dir, name);
-  if (name.empty())
+  DosPath path = SplitDosPath(word);
+  if (path.name.empty())
     return std::string();
-  std::vector<std::string> names = CandidateNames(name);
+  std::vector<std::string> names = CandidateNames(path.name);
   // A word with a directory names that directory alone.
-  if (!dir.empty())
-    return FindProgram({dir}, names);
+  if (!path.dir.empty())
+    return FindProgram({path.dir}, names);
   return FindProgram(SearchDirectories(), names);
 }
 
@@ -57,11 +56,10 @@ int StartProgram(const std::vector<std::string>& words) {
   std::vector<std::string> arguments(words);
   arguments[0] = program;
   // The program file is started itself, never through a shell.
-  int startError = 0;
-  int status = StartAndWait(program, arguments, startError);
-  if (status >= 0)
-    return status;
-  return startError != 0 ? BadCommand(words[0]) : kFailure;
+  ChildEnd end = StartAndWait(program, arguments);
+  if (end.status >= 0)
+    return end.status;
+  return end.startError != 0 ? BadCommand(words[0]) : kFailure;
 }
 
 }  // namespace bravelt::command

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -32,7 +33,7 @@ bool IsExecutableFile(const std::string& path) {
 
 // The directory that holds the running program.
 std::string OwnDirectory() {
-  std::vector<char> buffer(4096);
+  std::vector<char> buffer(PATH_MAX);
   ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
   if (n <= 0)
     return std::string();
@@ -49,14 +50,11 @@ std::string ComspecProgram(std::string_view comspec) {
   return FindProgram(ProgramSearchPath(), {std::string(comspec)});
 }
 
-// Starts the command processor with "/c" and the command and waits for it: its exit status,
-// or kNotStarted with the reason in startError.
-int StartCommandProcessor(const std::string& program, const std::string& command, int& startError) {
-  if (program.empty()) {
-    startError = ENOENT;
-    return kNotStarted;
-  }
-  return StartAndWait(program, {program, "/c", command}, startError);
+// Starts the command processor with "/c" and the command and waits for it.
+ChildEnd StartCommandProcessor(const std::string& program, const std::string& command) {
+  if (program.empty())
+    return ChildEnd{kNotStarted, ENOENT};
+  return StartAndWait(program, {program, "/c", command});
 }
 
 // Only a COMSPEC program that is missing or may not be run gives way to command.com.
@@ -111,27 +109,24 @@ std::string FindProgram(const std::vector<std::string>& dirs,
   return std::string();
 }
 
-int StartAndWait(const std::string& program, std::vector<std::string> arguments, int& startError) {
-  startError = 0;
+ChildEnd StartAndWait(const std::string& program, std::vector<std::string> arguments) {
   std::vector<char*> argv;
   for (std::string& a : arguments) argv.push_back(a.data());
   argv.push_back(nullptr);
   pid_t pid;
   int rc = ::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
-  if (rc != 0) {
-    startError = rc;
-    return kNotStarted;
-  }
+  if (rc != 0)
+    return ChildEnd{kNotStarted, rc};
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0) {
     if (errno != EINTR)
-      return kNotStarted;
+      return ChildEnd{kNotStarted, 0};
   }
   if (WIFEXITED(status))
-    return WEXITSTATUS(status);
+    return ChildEnd{WEXITSTATUS(status), 0};
   if (WIFSIGNALED(status))
-    return kSignalStatusBase + WTERMSIG(status);
-  return kNotStarted;
+    return ChildEnd{kSignalStatusBase + WTERMSIG(status), 0};
+  return ChildEnd{kNotStarted, 0};
 }
 
 int RunCommandLine(std::string_view field) {
@@ -140,13 +135,11 @@ int RunCommandLine(std::string_view field) {
   std::string tried = "COMSPEC not set";
   const char* comspec = std::getenv("COMSPEC");
   if (comspec != nullptr && *comspec != '\0') {
-    std::string program = ComspecProgram(comspec);
-    int startError = 0;
-    int status = StartCommandProcessor(program, command, startError);
-    if (status != kNotStarted || startError == 0)
-      return status;
-    tried = "COMSPEC " + std::string(comspec) + ": " + std::strerror(startError);
-    if (!GivesWayToCommandCom(startError)) {
+    ChildEnd end = StartCommandProcessor(ComspecProgram(comspec), command);
+    if (end.status != kNotStarted || end.startError == 0)
+      return end.status;
+    tried = "COMSPEC " + std::string(comspec) + ": " + std::strerror(end.startError);
+    if (!GivesWayToCommandCom(end.startError)) {
       TellNothingStarted(tried);
       return kNotStarted;
     }
@@ -158,11 +151,10 @@ int RunCommandLine(std::string_view field) {
                        Joined(dirs));
     return kNotStarted;
   }
-  int startError = 0;
-  int status = StartCommandProcessor(program, command, startError);
-  if (status == kNotStarted && startError != 0)
-    TellNothingStarted(tried + "; " + program + ": " + std::strerror(startError));
-  return status;
+  ChildEnd end = StartCommandProcessor(program, command);
+  if (end.status == kNotStarted && end.startError != 0)
+    TellNothingStarted(tried + "; " + program + ": " + std::strerror(end.startError));
+  return end.status;
 }
 
 }  // namespace bravelt

@@ -24,10 +24,16 @@ std::vector<std::string> ProgramSearchPath();
 std::string FindProgram(const std::vector<std::string>& dirs,
                         const std::vector<std::string>& names);
 
+// How a started program ended: its exit status (128 + the signal number when a signal ended
+// it), or -1 when it could not be started (startError then tells why) or could not be waited
+// for (startError 0).
+struct ChildEnd {
+  int status = -1;
+  int startError = 0;
+};
+
 // Starts the program file itself (never through a shell) with the arguments, the first of them
-// its name, in the environment and the current directory of the caller, and waits for it. Gives
-// its exit status (128 + the signal number when a signal ended it), or -1 when it could not be
-// started (start_error then tells why) or could not be waited for (start_error 0).
-int StartAndWait(const std::string& program, std::vector<std::string> arguments, int& startError);
+// its name, in the environment and the current directory of the caller, and waits for it.
+ChildEnd StartAndWait(const std::string& program, std::vector<std::string> arguments);
 
 }  // namespace bravelt
