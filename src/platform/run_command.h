@@ -10,7 +10,8 @@
 namespace bravelt {
 
 // The command is the field up to its length or its first NUL character (trailing blanks kept).
-// Returns the command processor's exit status, -1 when nothing could be started.
+// Returns the command processor's exit status, -1 when nothing could be started; then one line
+// on standard error tells what was looked for and where.
 int RunCommandLine(std::string_view field);
 
 // The directories a program named without a directory is looked for in: the entries of PATH in
