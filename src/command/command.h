@@ -13,6 +13,9 @@
 
 namespace bravelt::command {
 
+// The status of a command that failed in the command processor itself.
+inline constexpr int kFailure = 1;
+
 int CommandMain(Units& io, const CommandLine& args);
 
 // One command line: its status (0 after success, 1 after a failure of the command processor,

@@ -13,8 +13,6 @@ namespace bravelt::command {
 
 namespace {
 
-constexpr int kFailure = 1;
-
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }

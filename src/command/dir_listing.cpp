@@ -17,7 +17,6 @@ namespace bravelt::command {
 
 namespace {
 
-constexpr int kFailure = 1;
 constexpr std::size_t kBaseWidth = 8;
 constexpr std::size_t kExtensionWidth = 3;
 // Room for one formatted column of a listing line.
@@ -88,11 +87,6 @@ long long FreeBytes(const std::string& hostDir) {
   if (::statvfs(hostDir.c_str(), &fs) != 0)
     return 0;
   return static_cast<long long>(fs.f_bavail) * static_cast<long long>(fs.f_frsize);
-}
-
-bool IsDirectory(const std::string& path) {
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 void WriteOut(std::string_view text) {

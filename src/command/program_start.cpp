@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "command/command.h"
+#include "platform/dos_names.h"
 #include "platform/run_command.h"
 
 namespace bravelt::command {
 
 namespace {
 
-constexpr int kFailure = 1;
 constexpr std::string_view kProgramExtension = ".EXE";
 
 // The places a program is looked for: the current directory, PATH, command.com's directory.
@@ -28,9 +28,7 @@ std::vector<std::string> CandidateNames(std::string_view name) {
       upper.compare(upper.size() - kProgramExtension.size(), std::string::npos,
                     kProgramExtension) == 0) {
     std::string bare(name.substr(0, name.size() - kProgramExtension.size()));
-    for (char& c : bare)
-      if (c >= 'A' && c <= 'Z')
-        c = static_cast<char>(c - 'A' + 'a');
+    for (char& c : bare) c = LowerCase(c);
     names.push_back(bare);
   }
   return names;

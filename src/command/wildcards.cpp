@@ -11,13 +11,6 @@ namespace bravelt::command {
 
 namespace {
 
-char Lower(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-char Upper(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 bool MatchesPart(std::string_view pattern, std::string_view part) {
   std::size_t j = 0;
   for (char p : pattern) {
@@ -28,7 +21,7 @@ bool MatchesPart(std::string_view pattern, std::string_view part) {
         ++j;
       continue;
     }
-    if (j >= part.size() || Lower(p) != Lower(part[j]))
+    if (j >= part.size() || LowerCase(p) != LowerCase(part[j]))
       return false;
     ++j;
   }
@@ -53,16 +46,6 @@ std::string RenamedPart(std::string_view nameTemplate, std::string_view oldPart)
     }
   }
   return part;
-}
-
-bool IsDirectory(const std::string& path) {
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-bool IsRegularFile(const std::string& path) {
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 }  // namespace
@@ -90,7 +73,7 @@ std::string RenamedName(std::string_view nameTemplate, std::string_view oldName)
 
 std::string UpperName(std::string_view name) {
   std::string upper(name);
-  for (char& c : upper) c = Upper(c);
+  for (char& c : upper) c = UpperCase(c);
   return upper;
 }
 

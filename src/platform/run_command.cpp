@@ -27,8 +27,7 @@ constexpr int kSignalStatusBase = 128;
 constexpr std::string_view kCommandProcessor = "command.com";
 
 bool IsExecutableFile(const std::string& path) {
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
+  return IsRegularFile(path) && ::access(path.c_str(), X_OK) == 0;
 }
 
 // The directory that holds the running program.
