@@ -76,12 +76,8 @@ std::string FindIgnoringCase(const std::string& dir, const std::string& name) {
   return found;
 }
 
-}  // namespace
-
-std::string HostPath(std::string_view dosName) {
-  std::string name = Normalised(dosName);
-  if (name.empty())
-    return name;
+// The components of a path between its "/" (empty ones left out).
+std::vector<std::string> Components(const std::string& name) {
   std::vector<std::string> components;
   std::size_t start = 0;
   while (start <= name.size()) {
@@ -92,10 +88,19 @@ std::string HostPath(std::string_view dosName) {
       components.push_back(name.substr(start, end - start));
     start = end + 1;
   }
+  return components;
+}
+
+}  // namespace
+
+std::string HostPath(std::string_view dosName) {
+  std::string name = Normalised(dosName);
+  if (name.empty())
+    return name;
   std::string path = name.front() == '/' ? "/" : "";
   // Once a component exists in no spelling, the rest are new and kept as spelt.
   bool matching = true;
-  for (const std::string& component : components) {
+  for (const std::string& component : Components(name)) {
     std::string candidate = Join(path, component);
     if (matching && component != "." && component != ".." && !EntryExists(candidate)) {
       std::string found = FindIgnoringCase(path, component);
