@@ -1,8 +1,8 @@
 // The user's terminal as the program borrows it: the keyboard's single-key mode, the hidden
 // cursor and the colours. Whatever the program changes through these routines is recorded, so
-// that every end of the program gives the terminal back as it was: a normal end, a stop, a
-// signal that ends it (Ctrl-C, Ctrl-\, a hang-up, a termination) and a stop from the keyboard
-// (Ctrl-Z), after which a continued program takes its own settings up again.
+// that every end of the program gives the terminal back as it was: a normal end, a run-time
+// error, a signal that ends it (Ctrl-C, Ctrl-\, a hang-up, a termination) and a stop from the
+// keyboard (Ctrl-Z), after which a continued program takes its own settings up again.
 #pragma once
 
 namespace bravelt::terminal {
