@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../ravel5/fit_fixture.h"
+#include "../trivo/e2e_inputs.h"
 #include "terminal_session.h"
 #include "testlib.h"
 #include "virtual_screen.h"
@@ -49,6 +50,14 @@ void WriteNoticeFiles(const WorkDir& dir) {
   fixture.Write(dir);
 }
 
+// TRIVO in sub-region mode with a bay open beyond the window's top edge: a pause after its
+// frame message, then the boundary-conditions help screen on yellow with the cursor hidden.
+void WriteHelpScreenFiles(const WorkDir& dir) {
+  trivo::test::WriteInputs(dir, "10 10 1.0 0.0 1.0", "0.0 9.0 0.0 3.5 3.5",
+                           {"M1,12.5,2.5", "M1,2.5,2.5", "M1,2.5,7.5", "M1,12.5,7.5"});
+  dir.Write("DOMAIN.BAU", "");
+}
+
 struct Program {
   const char* name;
   std::vector<std::string> args;
@@ -57,6 +66,7 @@ struct Program {
 
 const Program kEddyDialog{"eddy", {"2"}, WriteDialogFiles};
 const Program kRavel5Notice{"ravel5", {}, WriteNoticeFiles};
+const Program kTrivoHelpScreen{"trivo", {}, WriteHelpScreenFiles};
 
 const std::vector<std::pair<std::string, std::optional<std::string>>> kEnvironment = {
     {"COMSPEC", BinPath("command.com")}};
@@ -153,6 +163,12 @@ INSTANTIATE_TEST_SUITE_P(
         Interruption{"Ravel5NoticeCtrlC",
                      &kRavel5Notice,
                      {{kPause, "\r"}, {kPause, "\x03"}},
+                     0,
+                     SIGINT,
+                     kFullReset},
+        Interruption{"TrivoHelpScreenCtrlC",
+                     &kTrivoHelpScreen,
+                     {{kPause, "\r"}, {"Press Enter to continue:", "\x03"}},
                      0,
                      SIGINT,
                      kFullReset}),
