@@ -13,6 +13,9 @@
 
 namespace bravelt::command {
 
+// The status of a command that failed in the command processor itself.
+inline constexpr int kFailure = 1;
+
 int CommandMain(Units& io, const CommandLine& args);
 
 // One command line: its status (0 after success, 1 after a failure of the command processor,
@@ -23,8 +26,8 @@ int RunLine(std::string_view line);
 std::vector<std::string> SplitWords(std::string_view line);
 // Tells a failure of a command on standard error, as one line.
 void Tell(std::string_view message);
-// "Bad command or file name": status 1.
-int BadCommand();
+// Tells "Bad command or file name: " and the command's first word: status 1.
+int BadCommand(std::string_view word);
 
 // --- Names and wildcards -------------------------------------------------------------------
 
@@ -35,12 +38,20 @@ struct MatchedFile {
   std::string Path() const { return dir + "/" + name; }
 };
 
+// Base name and extension of a name, split at the last "." (no extension without one).
+struct NameParts {
+  std::string_view base, ext;
+};
+NameParts SplitName(std::string_view name);
 // Whether a name matches a DOS 8.3 pattern, without regard to case: base name and extension
 // (split at the last ".") are matched separately; "?" matches one character or none at the
 // end, "*" the rest of the part, so "*.AUX" is every name with the extension AUX.
 bool MatchesDosPattern(std::string_view pattern, std::string_view name);
 // The directory part (up to the last "\" or "/", without it) and the name part of a pattern.
-void SplitDosPath(std::string_view dosPath, std::string& dir, std::string& name);
+struct DosPath {
+  std::string dir, name;
+};
+DosPath SplitDosPath(std::string_view dosPath);
 // The host directory of a pattern's directory part ("." when there is none).
 std::string HostDirectory(std::string_view dosDir);
 // The entries of a directory that match the name pattern, in name order (regular files, and
@@ -59,8 +70,12 @@ std::string UpperName(std::string_view name);
 int DeleteCommand(const std::vector<std::string>& words);
 int RenameCommand(const std::vector<std::string>& words);
 int DirCommand(const std::vector<std::string>& words);
-// The listing of DIR for a pattern, CR LF lines; found tells whether any entry matched.
-std::string DirectoryListing(std::string_view dosPattern, bool* found = nullptr);
+// The listing of DIR for a pattern, CR LF lines, and whether any entry matched.
+struct DirectoryListing {
+  std::string text;
+  bool found = false;
+};
+DirectoryListing ListDirectory(std::string_view dosPattern);
 // Starts the program that the first word names, with the other words as its arguments.
 int StartProgram(const std::vector<std::string>& words);
 // The program file that a command's first word names ("" when there is none).

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <string>
 
 #include "command/command.h"
@@ -12,8 +13,6 @@
 namespace bravelt::command {
 
 namespace {
-
-constexpr int kFailure = 1;
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
@@ -29,9 +28,10 @@ struct Redirection {
   std::string target;
 };
 
-// Takes every ">name" out of the line (a blank takes its place); the last one counts. False
+// Takes every ">name" out of the line (a blank takes its place); the last one counts. Nothing
 // when a ">" names no file.
-bool TakeRedirection(std::string& line, Redirection& redirection) {
+std::optional<Redirection> TakeRedirection(std::string& line) {
+  Redirection redirection;
   std::size_t at;
   while ((at = line.find('>')) != std::string::npos) {
     std::size_t i = at + 1;
@@ -39,11 +39,11 @@ bool TakeRedirection(std::string& line, Redirection& redirection) {
     std::size_t start = i;
     while (i < line.size() && !IsBlank(line[i]) && line[i] != '>') ++i;
     if (i == start)
-      return false;
+      return std::nullopt;
     redirection = Redirection{true, line.substr(start, i - start)};
     line = line.substr(0, at) + " " + line.substr(i);
   }
-  return true;
+  return redirection;
 }
 
 // Sends standard output to the file; false when it cannot be created.
@@ -62,7 +62,7 @@ int RunWords(const std::vector<std::string>& words);
 // IF EXIST name command: the command runs when a file matches the name.
 int IfCommand(const std::vector<std::string>& words) {
   if (words.size() < 4 || !SameWord(words[1], "EXIST"))
-    return BadCommand();
+    return BadCommand(words[0]);
   if (MatchingFiles(words[2]).empty())
     return 0;
   return RunWords(std::vector<std::string>(words.begin() + 3, words.end()));
@@ -92,8 +92,10 @@ void Tell(std::string_view message) {
   WriteAll(2, line);
 }
 
-int BadCommand() {
-  Tell("Bad command or file name");
+int BadCommand(std::string_view word) {
+  std::string message = "Bad command or file name: ";
+  message += word;
+  Tell(message);
   return kFailure;
 }
 
@@ -112,10 +114,10 @@ std::vector<std::string> SplitWords(std::string_view line) {
 
 int RunLine(std::string_view commandLine) {
   std::string line(commandLine);
-  Redirection redirection;
-  if (!TakeRedirection(line, redirection))
-    return BadCommand();
-  if (redirection.present && !Redirect(redirection)) {
+  std::optional<Redirection> redirection = TakeRedirection(line);
+  if (!redirection)
+    return BadCommand(SplitWords(line).front());  // the line still holds the ">"
+  if (redirection->present && !Redirect(*redirection)) {
     Tell("File creation error");
     return kFailure;
   }

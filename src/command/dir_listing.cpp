@@ -17,9 +17,12 @@ namespace bravelt::command {
 
 namespace {
 
-constexpr int kFailure = 1;
 constexpr std::size_t kBaseWidth = 8;
 constexpr std::size_t kExtensionWidth = 3;
+// Room for one formatted column of a listing line.
+constexpr std::size_t kFieldBytes = 64;
+constexpr int kClockHours = 12;
+constexpr int kYearsInCentury = 100;
 
 std::string Padded(std::string text, std::size_t width) {
   if (text.size() < width)
@@ -35,32 +38,48 @@ std::string ShownDirectory(const std::string& hostDir) {
   return hostDir;
 }
 
-// One line of a file: base name (upper case) padded to 8, a blank, the extension padded to 3,
-// the size (or <DIR>), the date and the time of its last change.
-std::string EntryLine(const MatchedFile& entry, long long& bytes) {
+// The name columns: base name (upper case) padded to 8, a blank, the extension padded to 3.
+std::string NameColumns(const std::string& name) {
+  std::string upper = UpperName(name);
+  NameParts parts = SplitName(upper);
+  return Padded(std::string(parts.base), kBaseWidth) + " " +
+         Padded(std::string(parts.ext), kExtensionWidth);
+}
+
+// The size column: the size in bytes, or <DIR> for a directory.
+std::string SizeColumn(const struct stat& st) {
+  char field[kFieldBytes];
+  if (S_ISDIR(st.st_mode))
+    std::snprintf(field, sizeof field, "   <DIR>   ");
+  else
+    std::snprintf(field, sizeof field, " %9lld", static_cast<long long>(st.st_size));
+  return field;
+}
+
+// The date and time columns of the last change: mm-dd-yy and the hour on a 12-hour clock with
+// "a" or "p".
+std::string DateColumns(std::time_t changed) {
+  std::tm when{};
+  ::localtime_r(&changed, &when);
+  int hour = when.tm_hour % kClockHours == 0 ? kClockHours : when.tm_hour % kClockHours;
+  char field[kFieldBytes];
+  std::snprintf(field, sizeof field, "  %2d-%02d-%02d  %2d:%02d%c", when.tm_mon + 1, when.tm_mday,
+                when.tm_year % kYearsInCentury, hour, when.tm_min,
+                when.tm_hour < kClockHours ? 'a' : 'p');
+  return field;
+}
+
+// One line of the listing and the bytes it counts (none for a directory).
+struct ListedEntry {
+  std::string line;
+  long long bytes = 0;
+};
+
+ListedEntry ListEntry(const MatchedFile& entry) {
   struct stat st {};
   ::stat(entry.Path().c_str(), &st);
-  std::string name = UpperName(entry.name);
-  std::size_t dot = name.rfind('.');
-  std::string base = dot == std::string::npos ? name : name.substr(0, dot);
-  std::string ext = dot == std::string::npos ? std::string() : name.substr(dot + 1);
-  std::string line = Padded(base, kBaseWidth) + " " + Padded(ext, kExtensionWidth);
-  char field[64];
-  if (S_ISDIR(st.st_mode)) {
-    std::snprintf(field, sizeof field, "   <DIR>   ");
-  } else {
-    std::snprintf(field, sizeof field, " %9lld", static_cast<long long>(st.st_size));
-    bytes += st.st_size;
-  }
-  line += field;
-  std::tm when{};
-  std::time_t t = st.st_mtime;
-  ::localtime_r(&t, &when);
-  int hour = when.tm_hour % 12 == 0 ? 12 : when.tm_hour % 12;
-  std::snprintf(field, sizeof field, "  %2d-%02d-%02d  %2d:%02d%c", when.tm_mon + 1, when.tm_mday,
-                when.tm_year % 100, hour, when.tm_min, when.tm_hour < 12 ? 'a' : 'p');
-  line += field;
-  return line;
+  long long bytes = S_ISDIR(st.st_mode) ? 0 : static_cast<long long>(st.st_size);
+  return ListedEntry{NameColumns(entry.name) + SizeColumn(st) + DateColumns(st.st_mtime), bytes};
 }
 
 long long FreeBytes(const std::string& hostDir) {
@@ -70,45 +89,45 @@ long long FreeBytes(const std::string& hostDir) {
   return static_cast<long long>(fs.f_bavail) * static_cast<long long>(fs.f_frsize);
 }
 
-bool IsDirectory(const std::string& path) {
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 void WriteOut(std::string_view text) {
   BufferOutput(text);
 }
 
+// The directory to list and the pattern of the names in it: a directory named alone lists all
+// its files, a name without extension lists NAME.*.
+struct ListedPlace {
+  std::string hostDir, pattern;
+};
+
+ListedPlace PlaceToList(std::string_view dosPattern) {
+  if (!dosPattern.empty() && IsDirectory(HostPath(dosPattern)))
+    return ListedPlace{HostPath(dosPattern), "*.*"};
+  DosPath path = SplitDosPath(dosPattern);
+  std::string pattern = path.name.empty() ? "*" : path.name;
+  if (pattern.find('.') == std::string::npos)
+    pattern += ".*";
+  return ListedPlace{HostDirectory(path.dir), pattern};
+}
+
 }  // namespace
 
-std::string DirectoryListing(std::string_view dosPattern, bool* found) {
-  std::string dir, pattern;
-  std::string hostDir;
-  // A directory named alone lists all its files; a name without extension lists NAME.*.
-  if (!dosPattern.empty() && IsDirectory(HostPath(dosPattern))) {
-    hostDir = HostPath(dosPattern);
-    pattern = "*.*";
-  } else {
-    SplitDosPath(dosPattern, dir, pattern);
-    hostDir = HostDirectory(dir);
-    if (pattern.empty())
-      pattern = "*";
-    if (pattern.find('.') == std::string::npos)
-      pattern += ".*";
-  }
+DirectoryListing ListDirectory(std::string_view dosPattern) {
+  ListedPlace place = PlaceToList(dosPattern);
   std::string listing = "\r\n Volume in drive C has no label\r\n Directory of " +
-                        ShownDirectory(hostDir) + "\r\n\r\n";
-  std::vector<MatchedFile> entries = MatchingEntries(hostDir, pattern, true);
-  if (found != nullptr)
-    *found = !entries.empty();
+                        ShownDirectory(place.hostDir) + "\r\n\r\n";
+  std::vector<MatchedFile> entries = MatchingEntries(place.hostDir, place.pattern, true);
   if (entries.empty())
-    return listing + "File not found\r\n";
+    return DirectoryListing{listing + "File not found\r\n", false};
   long long bytes = 0;
-  for (const MatchedFile& entry : entries) listing += EntryLine(entry, bytes) + "\r\n";
-  char summary[128];
+  for (const MatchedFile& entry : entries) {
+    ListedEntry listed = ListEntry(entry);
+    listing += listed.line + "\r\n";
+    bytes += listed.bytes;
+  }
+  char summary[kFieldBytes * 2];
   std::snprintf(summary, sizeof summary, "%9zu File(s) %12lld bytes\r\n%22s%12lld bytes free\r\n",
-                entries.size(), bytes, "", FreeBytes(hostDir));
-  return listing + summary;
+                entries.size(), bytes, "", FreeBytes(place.hostDir));
+  return DirectoryListing{listing + summary, true};
 }
 
 // DIR [pattern]: the listing on standard output (which a ">" has sent to its file).
@@ -123,9 +142,9 @@ int DirCommand(const std::vector<std::string>& words) {
     }
     pattern = words[k];
   }
-  bool found = false;
-  WriteOut(DirectoryListing(pattern, &found));
-  return found ? 0 : kFailure;
+  DirectoryListing listing = ListDirectory(pattern);
+  WriteOut(listing.text);
+  return listing.found ? 0 : kFailure;
 }
 
 }  // namespace bravelt::command

@@ -13,8 +13,6 @@ namespace bravelt::command {
 
 namespace {
 
-constexpr int kFailure = 1;
-
 // The number of parameters a command takes, told as DOS tells it.
 bool ParameterCount(const std::vector<std::string>& words, std::size_t count) {
   if (words.size() < count + 1) {
@@ -32,11 +30,6 @@ bool SameFile(const std::string& a, const std::string& b) {
   struct stat sa, sb;
   return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
          sa.st_ino == sb.st_ino;
-}
-
-bool EntryExists(const std::string& path) {
-  struct stat st;
-  return ::lstat(path.c_str(), &st) == 0;
 }
 
 // Renames without replacing a file that appeared meanwhile (where the file system can tell).

@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "command/command.h"
+#include "platform/dos_names.h"
 #include "platform/run_command.h"
 
 namespace bravelt::command {
 
 namespace {
 
-constexpr int kFailure = 1;
 constexpr std::string_view kProgramExtension = ".EXE";
 
 // The places a program is looked for: the current directory, PATH, command.com's directory.
@@ -28,9 +28,7 @@ std::vector<std::string> CandidateNames(std::string_view name) {
       upper.compare(upper.size() - kProgramExtension.size(), std::string::npos,
                     kProgramExtension) == 0) {
     std::string bare(name.substr(0, name.size() - kProgramExtension.size()));
-    for (char& c : bare)
-      if (c >= 'A' && c <= 'Z')
-        c = static_cast<char>(c - 'A' + 'a');
+    for (char& c : bare) c = LowerCase(c);
     names.push_back(bare);
   }
   return names;
@@ -39,29 +37,27 @@ std::vector<std::string> CandidateNames(std::string_view name) {
 }  // namespace
 
 std::string FindProgramFile(std::string_view word) {
-  std::string dir, name;
-  SplitDosPath(word, dir, name);
-  if (name.empty())
+  DosPath path = SplitDosPath(word);
+  if (path.name.empty())
     return std::string();
-  std::vector<std::string> names = CandidateNames(name);
+  std::vector<std::string> names = CandidateNames(path.name);
   // A word with a directory names that directory alone.
-  if (!dir.empty())
-    return FindProgram({dir}, names);
+  if (!path.dir.empty())
+    return FindProgram({path.dir}, names);
   return FindProgram(SearchDirectories(), names);
 }
 
 int StartProgram(const std::vector<std::string>& words) {
   std::string program = FindProgramFile(words[0]);
   if (program.empty())
-    return BadCommand();
+    return BadCommand(words[0]);
   std::vector<std::string> arguments(words);
   arguments[0] = program;
   // The program file is started itself, never through a shell.
-  int startError = 0;
-  int status = StartAndWait(program, arguments, startError);
-  if (status >= 0)
-    return status;
-  return startError != 0 ? BadCommand() : kFailure;
+  ChildEnd end = StartAndWait(program, arguments);
+  if (end.status >= 0)
+    return end.status;
+  return end.startError != 0 ? BadCommand(words[0]) : kFailure;
 }
 
 }  // namespace bravelt::command

@@ -11,20 +11,6 @@ namespace bravelt::command {
 
 namespace {
 
-char Lower(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-char Upper(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-// Base name and extension, split at the last ".".
-void SplitName(std::string_view name, std::string_view& base, std::string_view& ext) {
-  std::size_t dot = name.rfind('.');
-  base = dot == std::string_view::npos ? name : name.substr(0, dot);
-  ext = dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1);
-}
-
 bool MatchesPart(std::string_view pattern, std::string_view part) {
   std::size_t j = 0;
   for (char p : pattern) {
@@ -35,7 +21,7 @@ bool MatchesPart(std::string_view pattern, std::string_view part) {
         ++j;
       continue;
     }
-    if (j >= part.size() || Lower(p) != Lower(part[j]))
+    if (j >= part.size() || LowerCase(p) != LowerCase(part[j]))
       return false;
     ++j;
   }
@@ -62,31 +48,24 @@ std::string RenamedPart(std::string_view nameTemplate, std::string_view oldPart)
   return part;
 }
 
-bool IsDirectory(const std::string& path) {
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-bool IsRegularFile(const std::string& path) {
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 }  // namespace
 
+NameParts SplitName(std::string_view name) {
+  std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos)
+    return NameParts{name, std::string_view()};
+  return NameParts{name.substr(0, dot), name.substr(dot + 1)};
+}
+
 bool MatchesDosPattern(std::string_view pattern, std::string_view name) {
-  std::string_view patternBase, patternExt, base, ext;
-  SplitName(pattern, patternBase, patternExt);
-  SplitName(name, base, ext);
-  return MatchesPart(patternBase, base) && MatchesPart(patternExt, ext);
+  NameParts wanted = SplitName(pattern), parts = SplitName(name);
+  return MatchesPart(wanted.base, parts.base) && MatchesPart(wanted.ext, parts.ext);
 }
 
 std::string RenamedName(std::string_view nameTemplate, std::string_view oldName) {
-  std::string_view templateBase, templateExt, base, ext;
-  SplitName(nameTemplate, templateBase, templateExt);
-  SplitName(oldName, base, ext);
-  std::string name = RenamedPart(templateBase, base);
-  std::string newExt = RenamedPart(templateExt, ext);
+  NameParts newParts = SplitName(nameTemplate), oldParts = SplitName(oldName);
+  std::string name = RenamedPart(newParts.base, oldParts.base);
+  std::string newExt = RenamedPart(newParts.ext, oldParts.ext);
   if (!newExt.empty())
     name += "." + newExt;
   return name;
@@ -94,20 +73,17 @@ std::string RenamedName(std::string_view nameTemplate, std::string_view oldName)
 
 std::string UpperName(std::string_view name) {
   std::string upper(name);
-  for (char& c : upper) c = Upper(c);
+  for (char& c : upper) c = UpperCase(c);
   return upper;
 }
 
-void SplitDosPath(std::string_view dosPath, std::string& dir, std::string& name) {
+DosPath SplitDosPath(std::string_view dosPath) {
   std::size_t slash = dosPath.find_last_of("\\/");
-  if (slash == std::string_view::npos) {
-    dir.clear();
-    name = std::string(dosPath);
-  } else {
-    // "\NAME" names the root directory.
-    dir = std::string(dosPath.substr(0, slash == 0 ? 1 : slash));
-    name = std::string(dosPath.substr(slash + 1));
-  }
+  if (slash == std::string_view::npos)
+    return DosPath{std::string(), std::string(dosPath)};
+  // "\NAME" names the root directory.
+  return DosPath{std::string(dosPath.substr(0, slash == 0 ? 1 : slash)),
+                 std::string(dosPath.substr(slash + 1))};
 }
 
 std::string HostDirectory(std::string_view dosDir) {
@@ -134,25 +110,22 @@ std::vector<MatchedFile> MatchingEntries(const std::string& hostDir, std::string
   // Name order as DOS shows names: base name, then extension, in upper case; the spelling on
   // disk breaks ties.
   std::sort(found.begin(), found.end(), [](const MatchedFile& a, const MatchedFile& b) {
-    std::string_view baseA, extA, baseB, extB;
-    SplitName(a.name, baseA, extA);
-    SplitName(b.name, baseB, extB);
-    std::string ua = UpperName(baseA), ub = UpperName(baseB);
+    NameParts partsA = SplitName(a.name), partsB = SplitName(b.name);
+    std::string ua = UpperName(partsA.base), ub = UpperName(partsB.base);
     if (ua != ub)
       return ua < ub;
-    ua = UpperName(extA);
-    ub = UpperName(extB);
+    ua = UpperName(partsA.ext);
+    ub = UpperName(partsB.ext);
     return ua != ub ? ua < ub : a.name < b.name;
   });
   return found;
 }
 
 std::vector<MatchedFile> MatchingFiles(std::string_view dosPattern) {
-  std::string dir, name;
-  SplitDosPath(dosPattern, dir, name);
-  if (name.empty())
+  DosPath path = SplitDosPath(dosPattern);
+  if (path.name.empty())
     return {};
-  return MatchingEntries(HostDirectory(dir), name, false);
+  return MatchingEntries(HostDirectory(path.dir), path.name, false);
 }
 
 }  // namespace bravelt::command

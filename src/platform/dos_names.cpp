@@ -8,17 +8,36 @@
 
 namespace bravelt {
 
-namespace {
-
-char Lower(char c) {
+char LowerCase(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
+
+char UpperCase(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool EntryExists(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+bool IsDirectory(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool IsRegularFile(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+namespace {
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size())
     return false;
   for (std::size_t i = 0; i < a.size(); ++i)
-    if (Lower(a[i]) != Lower(b[i]))
+    if (LowerCase(a[i]) != LowerCase(b[i]))
       return false;
   return true;
 }
@@ -31,11 +50,6 @@ std::string Normalised(std::string_view dosName) {
     if (c == '\\')
       c = '/';
   return name;
-}
-
-bool EntryExists(const std::string& path) {
-  struct stat st;
-  return ::lstat(path.c_str(), &st) == 0;
 }
 
 std::string Join(const std::string& dir, const std::string& name) {
@@ -62,12 +76,8 @@ std::string FindIgnoringCase(const std::string& dir, const std::string& name) {
   return found;
 }
 
-}  // namespace
-
-std::string HostPath(std::string_view dosName) {
-  std::string name = Normalised(dosName);
-  if (name.empty())
-    return name;
+// The components of a path between its "/" (empty ones left out).
+std::vector<std::string> Components(const std::string& name) {
   std::vector<std::string> components;
   std::size_t start = 0;
   while (start <= name.size()) {
@@ -78,10 +88,19 @@ std::string HostPath(std::string_view dosName) {
       components.push_back(name.substr(start, end - start));
     start = end + 1;
   }
+  return components;
+}
+
+}  // namespace
+
+std::string HostPath(std::string_view dosName) {
+  std::string name = Normalised(dosName);
+  if (name.empty())
+    return name;
   std::string path = name.front() == '/' ? "/" : "";
   // Once a component exists in no spelling, the rest are new and kept as spelt.
   bool matching = true;
-  for (const std::string& component : components) {
+  for (const std::string& component : Components(name)) {
     std::string candidate = Join(path, component);
     if (matching && component != "." && component != ".." && !EntryExists(candidate)) {
       std::string found = FindIgnoringCase(path, component);

@@ -16,4 +16,14 @@ std::string HostPath(std::string_view dosName);
 // Whether two DOS names name the same file (compared without regard to case, "\" as "/").
 bool SameDosName(std::string_view a, std::string_view b);
 
+// The letters A to Z of a name in lower or upper case; every other byte stays as it is.
+char LowerCase(char c);
+char UpperCase(char c);
+
+// What stands at a host path: an entry of any kind (a dangling link too), a directory (after
+// links), a regular file (after links).
+bool EntryExists(const std::string& path);
+bool IsDirectory(const std::string& path);
+bool IsRegularFile(const std::string& path);
+
 }  // namespace bravelt

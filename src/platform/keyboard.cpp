@@ -1,18 +1,17 @@
 #include "platform/keyboard.h"
 
 #include <poll.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
-#include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/io_errors.h"
 #include "platform/standard_output.h"
 #include "platform/stop.h"
+#include "platform/terminal.h"
 
 namespace bravelt {
 
@@ -21,69 +20,24 @@ namespace {
 // How long the rest of an escape sequence may take to arrive after its first byte; an
 // escape alone for this long is the Esc key.
 constexpr int kSequenceWaitMs = 50;
-// The longest parameter part of an escape sequence that is decoded.
+// The longest parameter part of an escape sequence that is decoded, and the bytes that make it.
 constexpr std::size_t kMaxSequenceParameters = 16;
+constexpr unsigned char kFirstParameterByte = 0x20, kLastParameterByte = 0x3F;
+constexpr unsigned char kEscape = 27;
 
 // PC scan codes of the extended keys.
 constexpr std::uint8_t kScanEsc = 1, kScanBackspace = 14, kScanTab = 15, kScanEnter = 28,
                        kScanSpace = 57, kScanF1 = 59, kScanHome = 71, kScanUp = 72,
                        kScanPageUp = 73, kScanLeft = 75, kScanRight = 77, kScanEnd = 79,
                        kScanDown = 80, kScanPageDown = 81, kScanInsert = 82, kScanDelete = 83,
-                       kScanF11 = 133, kScanF12 = 134, kScanAlt1 = 120;
+                       kScanF11 = 133, kScanF12 = 134, kScanAlt1 = 120, kScan2 = 3, kScan6 = 7,
+                       kScanMinus = 12, kScanRightBracket = 27, kScanBackslash = 43;
 
-// The terminal settings of standard input when it was first switched to raw mode.
-struct TerminalState {
-  bool saved = false;
-  bool raw = false;
-  termios original{};
-};
-TerminalState terminal;
-
-void RestoreTerminal() {
-  if (terminal.raw) {
-    ::tcsetattr(0, TCSANOW, &terminal.original);
-    terminal.raw = false;
-  }
-}
-
-void RestoreAtExit() {
-  RestoreTerminal();
-}
-
-extern "C" void RestoreOnSignal(int sig) {
-  RestoreTerminal();
-  std::signal(sig, SIG_DFL);
-  std::raise(sig);
-}
-
-// Keys are read one by one without echo and without waiting for Enter; Ctrl-C still
-// interrupts, and the settings are restored however the program ends.
-void EnterRawMode() {
-  if (!::isatty(0))
-    return;
-  if (!terminal.saved) {
-    if (::tcgetattr(0, &terminal.original) != 0)
-      return;
-    terminal.saved = true;
-    std::atexit(RestoreAtExit);
-    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
-      struct sigaction old {};
-      if (::sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_DFL)
-        std::signal(sig, RestoreOnSignal);
-    }
-  }
-  termios raw = terminal.original;
-  raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
-  raw.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR | IXON | ISTRIP);
-  raw.c_cc[VMIN] = 1;
-  raw.c_cc[VTIME] = 0;
-  if (::tcsetattr(0, TCSANOW, &raw) == 0)
-    terminal.raw = true;
-}
-
+// Keys come one by one while a key is awaited; between the keys the terminal is as the user
+// had it.
 struct RawScope {
-  RawScope() { EnterRawMode(); }
-  ~RawScope() { RestoreTerminal(); }
+  RawScope() { terminal::KeysOneByOne(); }
+  ~RawScope() { terminal::KeysAsBefore(); }
   RawScope(const RawScope&) = delete;
   RawScope& operator=(const RawScope&) = delete;
 };
@@ -92,21 +46,22 @@ struct RawScope {
   IoStop(ErrEndOfFile, "READ", "CON");
 }
 
-// One byte of standard input; false at its end.
-bool ReadByte(unsigned char& byte) {
+// One byte of standard input; nothing at its end.
+std::optional<unsigned char> ReadByte() {
   for (;;) {
-    ssize_t n = ::read(0, &byte, 1);
+    unsigned char byte;
+    ssize_t n = ::read(STDIN_FILENO, &byte, 1);
     if (n == 1)
-      return true;
+      return byte;
     if (n < 0 && errno == EINTR)
       continue;
-    return false;
+    return std::nullopt;
   }
 }
 
 // Whether a further byte (or the end of the input) is there within the sequence wait.
 bool ByteFollows() {
-  pollfd p{0, POLLIN, 0};
+  pollfd p{STDIN_FILENO, POLLIN, 0};
   for (;;) {
     int r = ::poll(&p, 1, kSequenceWaitMs);
     if (r < 0 && errno == EINTR)
@@ -115,8 +70,11 @@ bool ByteFollows() {
   }
 }
 
-bool NextSequenceByte(unsigned char& byte) {
-  return ByteFollows() && ReadByte(byte);
+// The next byte of an escape sequence; nothing when none follows within the wait.
+std::optional<unsigned char> NextSequenceByte() {
+  if (!ByteFollows())
+    return std::nullopt;
+  return ReadByte();
 }
 
 // The PC scan code of the key that types the character (0 where there is none).
@@ -133,7 +91,7 @@ std::uint8_t ScanCode(unsigned char c) {
   };
   switch (c) {
     case 0:
-      return 3;  // Ctrl-2
+      return kScan2;  // Ctrl-2
     case 8:
     case 127:
       return kScanBackspace;
@@ -145,13 +103,13 @@ std::uint8_t ScanCode(unsigned char c) {
     case 27:
       return kScanEsc;
     case 28:
-      return 43;
+      return kScanBackslash;  // Ctrl and the backslash key
     case 29:
-      return 27;
+      return kScanRightBracket;  // Ctrl-]
     case 30:
-      return 7;
+      return kScan6;  // Ctrl-^
     case 31:
-      return 12;
+      return kScanMinus;  // Ctrl-_
     case ' ':
       return kScanSpace;
     default:
@@ -186,56 +144,47 @@ BiosKey AltKey(unsigned char c) {
   return Extended(ScanCode(c));
 }
 
+// The key of ESC [ <number> ~ (0 where there is none): the editing keys, then the function keys
+// in two runs (F1 to F5 from 11, F6 to F10 from 17).
 std::uint8_t TildeKey(int number) {
-  switch (number) {
-    case 1:
-    case 7:
-      return kScanHome;
-    case 2:
-      return kScanInsert;
-    case 3:
-      return kScanDelete;
-    case 4:
-    case 8:
-      return kScanEnd;
-    case 5:
-      return kScanPageUp;
-    case 6:
-      return kScanPageDown;
-    case 23:
-      return kScanF11;
-    case 24:
-      return kScanF12;
-    default:
-      break;
-  }
-  if (number >= 11 && number <= 15)
-    return static_cast<std::uint8_t>(kScanF1 + number - 11);
-  if (number >= 17 && number <= 21)
-    return static_cast<std::uint8_t>(kScanF1 + 5 + number - 17);
+  struct Tilde {
+    int number;
+    std::uint8_t scan;
+  };
+  static constexpr Tilde kKeys[] = {
+      {1, kScanHome},     {2, kScanInsert}, {3, kScanDelete}, {4, kScanEnd},  {5, kScanPageUp},
+      {6, kScanPageDown}, {7, kScanHome},   {8, kScanEnd},    {23, kScanF11}, {24, kScanF12},
+  };
+  for (const Tilde& key : kKeys)
+    if (key.number == number)
+      return key.scan;
+  constexpr int kF1Number = 11, kF5Number = 15, kF6Number = 17, kF10Number = 21;
+  constexpr int kFunctionKeysInFirstRun = 5;
+  if (number >= kF1Number && number <= kF5Number)
+    return static_cast<std::uint8_t>(kScanF1 + number - kF1Number);
+  if (number >= kF6Number && number <= kF10Number)
+    return static_cast<std::uint8_t>(kScanF1 + kFunctionKeysInFirstRun + number - kF6Number);
   return 0;
 }
 
-// The rest of a sequence that began with escape and "[" or "O": parameters, then the final
-// byte that names the key. Modifiers in the parameters (Shift, Ctrl) are not told apart.
-BiosKey DecodeSequence(unsigned char introducer) {
-  unsigned char b;
-  if (!NextSequenceByte(b))
-    return AltKey(introducer);
-  if (introducer == '[' && b == '[') {  // the Linux console's F1 to F5
-    if (NextSequenceByte(b) && b >= 'A' && b <= 'E')
-      return Extended(static_cast<std::uint8_t>(kScanF1 + (b - 'A')));
-    return Extended(0);
+// The number at the start of a sequence's parameters (0 for none; a number too long to be a
+// key's is left at the point where it passed the limit).
+int LeadingNumber(std::string_view parameters) {
+  constexpr int kLargestKeyNumber = 1000;
+  int number = 0;
+  for (char c : parameters) {
+    if (c < '0' || c > '9')
+      break;
+    number = number * 10 + (c - '0');
+    if (number > kLargestKeyNumber)
+      break;
   }
-  std::string parameters;
-  while (b >= 0x20 && b <= 0x3F) {
-    if (parameters.size() == kMaxSequenceParameters)
-      return Extended(0);
-    parameters += static_cast<char>(b);
-    if (!NextSequenceByte(b))
-      return Extended(0);
-  }
-  switch (b) {
+  return number;
+}
+
+// The key that a sequence's final byte names.
+BiosKey FinalByteKey(unsigned char final, std::string_view parameters) {
+  switch (final) {
     case 'A':
       return Extended(kScanUp);
     case 'B':
@@ -252,23 +201,38 @@ BiosKey DecodeSequence(unsigned char introducer) {
     case 'Q':
     case 'R':
     case 'S':
-      return Extended(static_cast<std::uint8_t>(kScanF1 + (b - 'P')));
+      return Extended(static_cast<std::uint8_t>(kScanF1 + (final - 'P')));
     case 'Z':
       return Extended(kScanTab);  // Shift-Tab
-    case '~': {
-      int number = 0;
-      for (char c : parameters) {
-        if (c < '0' || c > '9')
-          break;
-        number = number * 10 + (c - '0');
-        if (number > 1000)
-          break;
-      }
-      return Extended(TildeKey(number));
-    }
+    case '~':
+      return Extended(TildeKey(LeadingNumber(parameters)));
     default:
       return Extended(0);
   }
+}
+
+// The rest of a sequence that began with escape and "[" or "O": parameters, then the final
+// byte that names the key. Modifiers in the parameters (Shift, Ctrl) are not told apart.
+BiosKey DecodeSequence(unsigned char introducer) {
+  std::optional<unsigned char> b = NextSequenceByte();
+  if (!b)
+    return AltKey(introducer);
+  if (introducer == '[' && *b == '[') {  // the Linux console's F1 to F5
+    b = NextSequenceByte();
+    if (b && *b >= 'A' && *b <= 'E')
+      return Extended(static_cast<std::uint8_t>(kScanF1 + (*b - 'A')));
+    return Extended(0);
+  }
+  std::string parameters;
+  while (*b >= kFirstParameterByte && *b <= kLastParameterByte) {
+    if (parameters.size() == kMaxSequenceParameters)
+      return Extended(0);
+    parameters += static_cast<char>(*b);
+    b = NextSequenceByte();
+    if (!b)
+      return Extended(0);
+  }
+  return FinalByteKey(*b, parameters);
 }
 
 }  // namespace
@@ -276,17 +240,17 @@ BiosKey DecodeSequence(unsigned char introducer) {
 BiosKey BiosKeyWait() {
   FlushOutput();  // what the key answers is on the screen first
   RawScope raw;
-  unsigned char c;
-  if (!ReadByte(c))
+  std::optional<unsigned char> c = ReadByte();
+  if (!c)
     EndOfInput();
-  if (c != 27)
-    return BiosKey{c, ScanCode(c)};
-  unsigned char next;
-  if (!NextSequenceByte(next))
-    return BiosKey{27, kScanEsc};
-  if (next == '[' || next == 'O')
-    return DecodeSequence(next);
-  return AltKey(next);
+  if (*c != kEscape)
+    return BiosKey{*c, ScanCode(*c)};
+  std::optional<unsigned char> next = NextSequenceByte();
+  if (!next)
+    return BiosKey{kEscape, kScanEsc};
+  if (*next == '[' || *next == 'O')
+    return DecodeSequence(*next);
+  return AltKey(*next);
 }
 
 }  // namespace bravelt

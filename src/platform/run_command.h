@@ -10,7 +10,8 @@
 namespace bravelt {
 
 // The command is the field up to its length or its first NUL character (trailing blanks kept).
-// Returns the command processor's exit status, -1 when nothing could be started.
+// Returns the command processor's exit status, -1 when nothing could be started; then one line
+// on standard error tells what was looked for and where.
 int RunCommandLine(std::string_view field);
 
 // The directories a program named without a directory is looked for in: the entries of PATH in
@@ -24,10 +25,16 @@ std::vector<std::string> ProgramSearchPath();
 std::string FindProgram(const std::vector<std::string>& dirs,
                         const std::vector<std::string>& names);
 
+// How a started program ended: its exit status (128 + the signal number when a signal ended
+// it), or -1 when it could not be started (startError then tells why) or could not be waited
+// for (startError 0).
+struct ChildEnd {
+  int status = -1;
+  int startError = 0;
+};
+
 // Starts the program file itself (never through a shell) with the arguments, the first of them
-// its name, in the environment and the current directory of the caller, and waits for it. Gives
-// its exit status (128 + the signal number when a signal ended it), or -1 when it could not be
-// started (start_error then tells why) or could not be waited for (start_error 0).
-int StartAndWait(const std::string& program, std::vector<std::string> arguments, int& startError);
+// its name, in the environment and the current directory of the caller, and waits for it.
+ChildEnd StartAndWait(const std::string& program, std::vector<std::string> arguments);
 
 }  // namespace bravelt

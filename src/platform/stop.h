@@ -29,8 +29,8 @@ inline constexpr int kCheckOverflow = 6003;
 // CR LF "run-time error F<6000 + code>: <statement>(<unit>)" CR LF CR LF, exit status 1.
 [[noreturn]] void IoStop(int code, std::string_view statement, std::string_view unit);
 
-// Ends the program normally with the given status, closing its units (a normal end deep in a
-// phase, where a Part says "end").
+// Ends the program normally with the given status, closing its units: for a program that ends
+// well deep inside one of its phases, without returning through every caller.
 [[noreturn]] void EndProgram(int status);
 
 }  // namespace bravelt

@@ -1,12 +1,10 @@
 #include "platform/text_screen.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <string>
 
 #include "platform/cp437.h"
 #include "platform/standard_output.h"
+#include "platform/terminal.h"
 
 namespace bravelt {
 
@@ -15,6 +13,11 @@ namespace {
 // The ANSI colour (0..7) of each of the eight PC colours: the PC counts blue, green, cyan,
 // red, magenta, brown, grey; ANSI counts red, green, yellow, blue, magenta, cyan, white.
 constexpr int kAnsiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+// The first SGR parameter of each range of colours: normal and bright, text and background.
+constexpr int kSgrText = 30, kSgrBrightText = 90, kSgrBackground = 40, kSgrBrightBackground = 100;
+// The PC colour number is in the low four bits; 8 and above are the bright ones.
+constexpr std::int32_t kPcColourBits = 15;
+constexpr int kPcBright = 8;
 
 // Everything goes straight to standard output, as the console's records do, so that the
 // order of screen operations and console records is kept.
@@ -24,14 +27,9 @@ void Emit(std::string_view bytes) {
 
 // The SGR parameter of a PC colour: the low four bits give the colour, 8..15 the bright ones.
 int ColorParameter(std::int32_t color, int normalBase, int brightBase) {
-  int pc = static_cast<int>(color & 15);
-  return pc < 8 ? normalBase + kAnsiOfPc[pc] : brightBase + kAnsiOfPc[pc - 8];
+  int pc = static_cast<int>(color & kPcColourBits);
+  return pc < kPcBright ? normalBase + kAnsiOfPc[pc] : brightBase + kAnsiOfPc[pc - kPcBright];
 }
-
-// What the program has changed on the terminal and not yet restored, so that a stop can give
-// the user back a visible cursor and plain colours.
-bool cursorHidden = false;
-bool coloursSet = false;
 
 int Clamp(std::int32_t v, int last) {
   if (v < 1)
@@ -50,8 +48,7 @@ void ClearScreen() {
 }
 
 void DisplayCursor(bool on) {
-  Emit(on ? "\x1b[?25h" : "\x1b[?25l");
-  cursorHidden = !on;
+  terminal::ShowCursor(on);
 }
 
 void SetCursorShape(std::int16_t shape) {
@@ -68,28 +65,21 @@ void OutText(std::string_view text) {
 }
 
 void SetTextColor(std::int16_t color) {
-  coloursSet = true;
-  Emit("\x1b[" + std::to_string(ColorParameter(color, 30, 90)) + "m");
+  terminal::SetColour(terminal::ColourLayer::Text, ColorParameter(color, kSgrText, kSgrBrightText));
 }
 
 void SetBackColor(std::int32_t color) {
-  coloursSet = true;
-  Emit("\x1b[" + std::to_string(ColorParameter(color, 40, 100)) + "m");
+  terminal::SetColour(terminal::ColourLayer::Background,
+                      ColorParameter(color, kSgrBackground, kSgrBrightBackground));
 }
 
 void RestoreVideoMode() {
   Emit("\x1b[0m\x1b[2J\x1b[H\x1b[?25h");
-  cursorHidden = false;
-  coloursSet = false;
+  terminal::ScreenReset();
 }
 
 void RecoverAfterStop() {
-  if (coloursSet)
-    Emit("\x1b[0m");
-  if (cursorHidden)
-    Emit("\x1b[?25h");
-  cursorHidden = false;
-  coloursSet = false;
+  terminal::GiveScreenBack();
 }
 
 }  // namespace TextScreen

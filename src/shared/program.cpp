@@ -1,5 +1,6 @@
 // The frame of every program: the body runs with a fresh unit table; a stop closes the units,
-// writes its message on standard error and gives the exit status.
+// writes its message on standard error and gives the exit status; every end, a signal too, gives
+// the terminal back.
 #include "shared/program.h"
 
 #include <unistd.h>
@@ -10,7 +11,7 @@
 
 #include "platform/standard_output.h"
 #include "platform/stop.h"
-#include "platform/text_screen.h"
+#include "platform/terminal.h"
 #include "platform/write_all.h"
 
 namespace bravelt {
@@ -24,6 +25,8 @@ void WriteError(std::string_view message) {
 }  // namespace
 
 int RunMain(int argc, char** argv, ProgramBody body) {
+  // However the program ends, the terminal it borrowed is given back as the user had it.
+  terminal::GuardEnds();
   CommandLine args{argc, argv};
   Units io;
   int status;
@@ -48,8 +51,8 @@ int RunMain(int argc, char** argv, ProgramBody body) {
     }
   }
   // Every end gives the terminal back usable: plain colours and a visible cursor where the run
-  // changed them; the screen keeps what the program left on it.
-  TextScreen::RecoverAfterStop();
+  // changed them, and the keyboard in its own mode; the screen keeps what the program left on it.
+  terminal::GiveBack();
   FlushOutput();
   WriteError(message);
   return status;

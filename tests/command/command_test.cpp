@@ -44,8 +44,6 @@ std::string RealPath(const std::string& path) {
   return realpath(path.c_str(), resolved) ? resolved : path;
 }
 
-const char kBadCommand[] = "Bad command or file name\r\n";
-
 TEST(IfExist, RunsTheCommandOnlyWhenAFileMatches) {
   WorkDir dir;
   dir.Write("DESNA.AUX", "d");
@@ -210,11 +208,22 @@ TEST(ProgramStart, FoundInCommandComsOwnDirectory) {
 TEST(ProgramStart, UnknownProgramsAndOtherTextsAreBadCommands) {
   WorkDir dir;
   dir.Write("NOTEXEC.EXE", "#!/bin/sh\ntouch ran\n");  // not executable
-  for (const char* line : {"NOSUCH.EXE 10", "NOTEXEC.EXE", "IF EXISTS A B", "IF EXIST A",
-                           "$(touch hacked)", "`touch hacked`"}) {
-    RunResult r = Command(dir, line);
-    EXPECT_EQ(r.status, 1) << line;
-    EXPECT_EQ(r.err, kBadCommand) << line;
+  // The message names the command's first word: the name that could not be found.
+  struct Case {
+    const char* line;
+    const char* word;
+  };
+  const Case cases[] = {{"NOSUCH.EXE 10", "NOSUCH.EXE"},
+                        {"NOTEXEC.EXE", "NOTEXEC.EXE"},
+                        {"IF EXISTS A B", "IF"},
+                        {"IF EXIST A", "IF"},
+                        {"$(touch hacked)", "$(touch"},
+                        {"`touch hacked`", "`touch"},
+                        {"DIR >", "DIR"}};
+  for (const Case& c : cases) {
+    RunResult r = Command(dir, c.line);
+    EXPECT_EQ(r.status, 1) << c.line;
+    EXPECT_EQ(r.err, std::string("Bad command or file name: ") + c.word + "\r\n") << c.line;
   }
   EXPECT_FALSE(dir.Exists("ran"));
   EXPECT_FALSE(dir.Exists("hacked"));

@@ -46,129 +46,133 @@ char32_t DecodeUtf8(std::string_view text, std::size_t& i) {
 }  // namespace
 
 VirtualScreen::VirtualScreen(std::string_view output) {
-  int text = 7, background = 0;
-  bool wrapPending = false;
-  auto clear = [&] {
-    for (auto& row : cells_)
-      for (auto& cell : row) cell = ScreenCell{U' ', text, background};
-  };
-  auto newLine = [&] {
-    cursorColumn_ = 1;
-    if (cursorRow_ < kRows) {
-      ++cursorRow_;
-      return;
-    }
-    for (int r = 0; r + 1 < kRows; ++r)
-      for (int c = 0; c < kColumns; ++c) cells_[r][c] = cells_[r + 1][c];
-    for (int c = 0; c < kColumns; ++c) cells_[kRows - 1][c] = ScreenCell{U' ', text, background};
-  };
-  auto put = [&](char32_t ch) {
-    if (wrapPending) {
-      newLine();
-      wrapPending = false;
-    }
-    cells_[cursorRow_ - 1][cursorColumn_ - 1] = ScreenCell{ch, text, background};
-    if (cursorColumn_ < kColumns)
-      ++cursorColumn_;
-    else
-      wrapPending = true;
-  };
-  auto sgr = [&](int p) {
-    if (p == 0) {
-      text = 7;
-      background = 0;
-    } else if (p >= 30 && p <= 37) {
-      text = kPcOfAnsi[p - 30];
-    } else if (p >= 90 && p <= 97) {
-      text = 8 + kPcOfAnsi[p - 90];
-    } else if (p >= 40 && p <= 47) {
-      background = kPcOfAnsi[p - 40];
-    } else if (p >= 100 && p <= 107) {
-      background = 8 + kPcOfAnsi[p - 100];
-    } else {
-      throw std::runtime_error("virtual screen: unknown SGR " + std::to_string(p));
-    }
-  };
-
+  pen_ = ScreenCell{};
   std::size_t i = 0;
   while (i < output.size()) {
-    char c = output[i];
-    if (c == '\x1b') {
-      // A control sequence: ESC "[" private marker, parameters, final byte.
-      if (i + 1 >= output.size() || output[i + 1] != '[')
-        throw std::runtime_error("virtual screen: escape without [");
-      i += 2;
-      bool privateMode = i < output.size() && output[i] == '?';
-      if (privateMode)
-        ++i;
-      std::vector<int> params;
-      std::string number;
-      while (i < output.size() && ((output[i] >= '0' && output[i] <= '9') || output[i] == ';')) {
-        if (output[i] == ';') {
-          params.push_back(number.empty() ? 0 : std::stoi(number));
-          number.clear();
-        } else {
-          number += output[i];
-        }
-        ++i;
-      }
-      if (i >= output.size())
-        throw std::runtime_error("virtual screen: unfinished sequence");
-      if (!number.empty() || !params.empty())
-        params.push_back(number.empty() ? 0 : std::stoi(number));
-      char final = output[i++];
-      auto param = [&](std::size_t k, int dflt) {
-        return k < params.size() && params[k] != 0 ? params[k] : dflt;
-      };
-      if (privateMode) {
-        if (param(0, 0) != 25 || (final != 'h' && final != 'l'))
-          throw std::runtime_error("virtual screen: unknown private sequence");
-        cursorVisible_ = final == 'h';
-      } else if (final == 'H') {
-        cursorRow_ = std::min(std::max(param(0, 1), 1), kRows);
-        cursorColumn_ = std::min(std::max(param(1, 1), 1), kColumns);
-        wrapPending = false;
-      } else if (final == 'J') {
-        if (param(0, 0) != 2)
-          throw std::runtime_error("virtual screen: unknown erase");
-        clear();
-      } else if (final == 'm') {
-        if (params.empty())
-          params.push_back(0);
-        for (int p : params) sgr(p);
-      } else {
-        throw std::runtime_error(std::string("virtual screen: unknown sequence ") + final);
-      }
-      continue;
-    }
-    if (c == '\r') {
-      cursorColumn_ = 1;
-      wrapPending = false;
-      ++i;
-    } else if (c == '\n') {  // a terminal's output processing makes it CR LF
-      newLine();
-      wrapPending = false;
-      ++i;
-    } else if (c == '\f') {  // a new page
-      clear();
-      cursorRow_ = cursorColumn_ = 1;
-      wrapPending = false;
-      ++i;
-    } else if (c == '\t') {
-      cursorColumn_ = std::min((cursorColumn_ - 1) / 8 * 8 + 9, int{kColumns});
-      wrapPending = false;
-      ++i;
-    } else if (static_cast<unsigned char>(c) < 32 && c != '\b') {
-      ++i;  // other control characters show nothing
-    } else if (c == '\b') {
-      if (cursorColumn_ > 1)
-        --cursorColumn_;
-      wrapPending = false;
-      ++i;
-    } else {
-      put(DecodeUtf8(output, i));
-    }
+    if (output[i] == '\x1b')
+      ControlSequence(output, i);
+    else
+      Character(output, i);
   }
+}
+
+void VirtualScreen::Clear() {
+  for (auto& row : cells_)
+    for (auto& cell : row) cell = ScreenCell{U' ', pen_.text, pen_.background};
+}
+
+void VirtualScreen::NewLine() {
+  cursorColumn_ = 1;
+  if (cursorRow_ < kRows) {
+    ++cursorRow_;
+    return;
+  }
+  for (int r = 0; r + 1 < kRows; ++r)
+    for (int c = 0; c < kColumns; ++c) cells_[r][c] = cells_[r + 1][c];
+  for (int c = 0; c < kColumns; ++c)
+    cells_[kRows - 1][c] = ScreenCell{U' ', pen_.text, pen_.background};
+}
+
+void VirtualScreen::Put(char32_t ch) {
+  if (wrapPending_) {
+    NewLine();
+    wrapPending_ = false;
+  }
+  cells_[cursorRow_ - 1][cursorColumn_ - 1] = ScreenCell{ch, pen_.text, pen_.background};
+  if (cursorColumn_ < kColumns)
+    ++cursorColumn_;
+  else
+    wrapPending_ = true;
+}
+
+void VirtualScreen::SelectGraphics(int p) {
+  if (p == 0) {
+    pen_ = ScreenCell{};
+  } else if (p >= 30 && p <= 37) {
+    pen_.text = kPcOfAnsi[p - 30];
+  } else if (p >= 90 && p <= 97) {
+    pen_.text = 8 + kPcOfAnsi[p - 90];
+  } else if (p >= 40 && p <= 47) {
+    pen_.background = kPcOfAnsi[p - 40];
+  } else if (p >= 100 && p <= 107) {
+    pen_.background = 8 + kPcOfAnsi[p - 100];
+  } else {
+    throw std::runtime_error("virtual screen: unknown SGR " + std::to_string(p));
+  }
+}
+
+// ESC "[", a private marker, parameters, final byte.
+void VirtualScreen::ControlSequence(std::string_view output, std::size_t& i) {
+  if (i + 1 >= output.size() || output[i + 1] != '[')
+    throw std::runtime_error("virtual screen: escape without [");
+  i += 2;
+  bool privateMode = i < output.size() && output[i] == '?';
+  if (privateMode)
+    ++i;
+  std::vector<int> params;
+  std::string number;
+  while (i < output.size() && ((output[i] >= '0' && output[i] <= '9') || output[i] == ';')) {
+    if (output[i] == ';') {
+      params.push_back(number.empty() ? 0 : std::stoi(number));
+      number.clear();
+    } else {
+      number += output[i];
+    }
+    ++i;
+  }
+  if (i >= output.size())
+    throw std::runtime_error("virtual screen: unfinished sequence");
+  if (!number.empty() || !params.empty())
+    params.push_back(number.empty() ? 0 : std::stoi(number));
+  char final = output[i++];
+  auto param = [&](std::size_t k, int dflt) {
+    return k < params.size() && params[k] != 0 ? params[k] : dflt;
+  };
+  if (privateMode) {
+    if (param(0, 0) != 25 || (final != 'h' && final != 'l'))
+      throw std::runtime_error("virtual screen: unknown private sequence");
+    cursorVisible_ = final == 'h';
+  } else if (final == 'H') {
+    cursorRow_ = std::min(std::max(param(0, 1), 1), kRows);
+    cursorColumn_ = std::min(std::max(param(1, 1), 1), kColumns);
+    wrapPending_ = false;
+  } else if (final == 'J') {
+    if (param(0, 0) != 2)
+      throw std::runtime_error("virtual screen: unknown erase");
+    Clear();
+  } else if (final == 'm') {
+    if (params.empty())
+      params.push_back(0);
+    for (int p : params) SelectGraphics(p);
+  } else {
+    throw std::runtime_error(std::string("virtual screen: unknown sequence ") + final);
+  }
+}
+
+void VirtualScreen::Character(std::string_view output, std::size_t& i) {
+  char c = output[i];
+  if (c == '\r') {
+    cursorColumn_ = 1;
+    wrapPending_ = false;
+  } else if (c == '\n') {  // a terminal's output processing makes it CR LF
+    NewLine();
+    wrapPending_ = false;
+  } else if (c == '\f') {  // a new page
+    Clear();
+    cursorRow_ = cursorColumn_ = 1;
+    wrapPending_ = false;
+  } else if (c == '\t') {
+    cursorColumn_ = std::min((cursorColumn_ - 1) / 8 * 8 + 9, int{kColumns});
+    wrapPending_ = false;
+  } else if (c == '\b') {
+    if (cursorColumn_ > 1)
+      --cursorColumn_;
+    wrapPending_ = false;
+  } else if (static_cast<unsigned char>(c) >= 32) {
+    Put(DecodeUtf8(output, i));
+    return;
+  }
+  ++i;  // other control characters show nothing
 }
 
 const ScreenCell& VirtualScreen::at(int row, int column) const {

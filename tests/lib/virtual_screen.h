@@ -27,12 +27,27 @@ class VirtualScreen {
   bool CursorVisible() const { return cursorVisible_; }
   int CursorRow() const { return cursorRow_; }
   int CursorColumn() const { return cursorColumn_; }
+  // Whether text written next would have the terminal's plain colours (7 on 0).
+  bool PlainColours() const {
+    return pen_.text == ScreenCell{}.text && pen_.background == ScreenCell{}.background;
+  }
 
  private:
   ScreenCell cells_[kRows][kColumns];
   bool cursorVisible_ = true;
   int cursorRow_ = 1;
   int cursorColumn_ = 1;
+  ScreenCell pen_;            // the colours that text written next gets
+  bool wrapPending_ = false;  // the last column was written: the next character wraps
+
+  void Clear();
+  void NewLine();
+  void Put(char32_t ch);
+  void SelectGraphics(int parameter);
+  // One control sequence from output at i (advancing i past it).
+  void ControlSequence(std::string_view output, std::size_t& i);
+  // A control character, or a character to show, from output at i (advancing i).
+  void Character(std::string_view output, std::size_t& i);
 };
 
 }  // namespace bravelt::test

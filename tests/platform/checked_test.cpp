@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "platform/stop.h"
+#include "testlib.h"
 
 namespace bravelt {
 namespace {
@@ -18,19 +19,8 @@ const char kSubscriptMessage[] = "\r\nrun-time error R6001: subscript out of ran
 const char kSubstringMessage[] = "\r\nrun-time error R6002: substring out of range\r\n\r\n";
 const char kOverflowMessage[] = "\r\nrun-time error R6003: integer overflow\r\n\r\n";
 
-// The stop that the body ends with; fails when it ends normally.
-Stop StopOf(const std::function<void()>& body) {
-  try {
-    body();
-  } catch (const Stop& stop) {
-    return stop;
-  }
-  ADD_FAILURE() << "no stop";
-  return Stop{0, ""};
-}
-
 void ExpectCheckStop(const std::function<void()>& body, const char* message) {
-  Stop stop = StopOf(body);
+  Stop stop = test::CaughtStop(body);
   EXPECT_EQ(stop.status, kExitCheckFailure);
   EXPECT_EQ(stop.message, message);
 }
@@ -100,7 +90,7 @@ TEST(CheckedSubstring, RangesOfTheText) {
 }
 
 TEST(Stops, EndProgramCarriesItsStatusAndNoMessage) {
-  Stop stop = StopOf([] { EndProgram(3); });
+  Stop stop = test::CaughtStop([] { EndProgram(3); });
   EXPECT_EQ(stop.status, 3);
   EXPECT_EQ(stop.message, "");
 }

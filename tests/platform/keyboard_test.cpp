@@ -15,6 +15,7 @@
 #include "platform/io_errors.h"
 #include "platform/stop.h"
 #include "redirect.h"
+#include "testlib.h"
 
 namespace bravelt {
 namespace {
@@ -27,7 +28,19 @@ struct KeyCase {
   int scan;
 };
 
-// Each sequence is followed by "#" on the input, which must still be there as the next key.
+// Each key's bytes are followed by "#" on the input, which must still be there as the next key.
+template <std::size_t N>
+void ExpectKeys(const KeyCase (&cases)[N]) {
+  for (const KeyCase& c : cases) {
+    StdinFrom input(std::string(c.bytes) + "#");
+    BiosKey key = BiosKeyWait();
+    std::string shown = ::testing::PrintToString(std::string(c.bytes));
+    EXPECT_EQ(key.character, c.character) << "bytes " << shown;
+    EXPECT_EQ(key.scan, c.scan) << "bytes " << shown;
+    EXPECT_EQ(input.Rest(), "#") << "bytes " << shown;
+  }
+}
+
 TEST(Keyboard, EscapeSequencesBecomeExtendedKeys) {
   const KeyCase cases[] = {
       {"\x1b[A", 0, 72},    {"\x1b[B", 0, 80},   {"\x1b[D", 0, 75},  {"\x1b[C", 0, 77},
@@ -37,13 +50,7 @@ TEST(Keyboard, EscapeSequencesBecomeExtendedKeys) {
       {"\x1b[17~", 0, 64},  {"\x1b[21~", 0, 68}, {"\x1b[[A", 0, 59}, {"\x1b[[E", 0, 63},
       {"\x1b[1;5A", 0, 72},  // Ctrl-Up: the arrow
   };
-  for (const KeyCase& c : cases) {
-    StdinFrom input(std::string(c.bytes) + "#");
-    BiosKey key = BiosKeyWait();
-    EXPECT_EQ(key.character, c.character) << "bytes " << c.bytes + 1;
-    EXPECT_EQ(key.scan, c.scan) << "bytes " << c.bytes + 1;
-    EXPECT_EQ(input.Rest(), "#") << "bytes " << c.bytes + 1;
-  }
+  ExpectKeys(cases);
 }
 
 TEST(Keyboard, PlainCharactersGiveTheirCodeAndScanCode) {
@@ -52,13 +59,7 @@ TEST(Keyboard, PlainCharactersGiveTheirCodeAndScanCode) {
       {"a", 'a', 30}, {"1", '1', 2},  {"0", '0', 11}, {"\r", 13, 28},
       {"\n", 10, 28}, {" ", ' ', 57}, {"\t", 9, 15},  {"?", '?', 53},
   };
-  for (const KeyCase& c : cases) {
-    StdinFrom input(std::string(c.bytes) + "#");
-    BiosKey key = BiosKeyWait();
-    EXPECT_EQ(key.character, c.character) << "key " << int(c.bytes[0]);
-    EXPECT_EQ(key.scan, c.scan) << "key " << int(c.bytes[0]);
-    EXPECT_EQ(input.Rest(), "#");
-  }
+  ExpectKeys(cases);
 }
 
 // An arrow key, then "y": two keys, read one at a time (the dialog's edge case).
@@ -94,14 +95,10 @@ TEST(Keyboard, EscapeWithACharacterIsAltWithThatKey) {
 TEST(Keyboard, EndOfInputStopsLikeAnEndOfFileOnTheConsole) {
   StdinFrom input("y");
   EXPECT_EQ(BiosKeyWait().character, 'y');
-  try {
-    BiosKeyWait();
-    ADD_FAILURE() << "no stop at the end of the input";
-  } catch (const Stop& stop) {
-    EXPECT_EQ(stop.status, 1);
-    EXPECT_EQ(stop.message, "\r\nrun-time error F" + std::to_string(kIoErrorBase + ErrEndOfFile) +
-                                ": READ(CON)\r\n\r\n");
-  }
+  Stop stop = test::CaughtStop([] { BiosKeyWait(); });
+  EXPECT_EQ(stop.status, 1);
+  EXPECT_EQ(stop.message, "\r\nrun-time error F" + std::to_string(kIoErrorBase + ErrEndOfFile) +
+                              ": READ(CON)\r\n\r\n");
 }
 
 // On a terminal: keys come without Enter and without echo, an escape alone is Esc, and the

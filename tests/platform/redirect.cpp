@@ -12,23 +12,25 @@
 
 namespace bravelt::test {
 
-std::string CaptureStdout(const std::function<void()>& body) {
+namespace {
+
+std::string Capture(int fd, const std::function<void()>& body) {
   std::FILE* file = std::tmpfile();
   if (file == nullptr)
     throw std::runtime_error("tmpfile failed");
-  int saved = ::dup(1);
-  ::dup2(::fileno(file), 1);
+  int saved = ::dup(fd);
+  ::dup2(::fileno(file), fd);
   try {
     body();
     FlushOutput();
   } catch (...) {
     FlushOutput();
-    ::dup2(saved, 1);
+    ::dup2(saved, fd);
     ::close(saved);
     std::fclose(file);
     throw;
   }
-  ::dup2(saved, 1);
+  ::dup2(saved, fd);
   ::close(saved);
   std::string out;
   std::rewind(file);
@@ -37,6 +39,16 @@ std::string CaptureStdout(const std::function<void()>& body) {
   while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) out.append(buffer, n);
   std::fclose(file);
   return out;
+}
+
+}  // namespace
+
+std::string CaptureStdout(const std::function<void()>& body) {
+  return Capture(STDOUT_FILENO, body);
+}
+
+std::string CaptureStderr(const std::function<void()>& body) {
+  return Capture(STDERR_FILENO, body);
 }
 
 StdinFrom::StdinFrom(std::string_view bytes) {

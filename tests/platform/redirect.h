@@ -11,8 +11,10 @@
 
 namespace bravelt::test {
 
-// Everything that the function writes to file descriptor 1.
+// Everything that the function writes to file descriptor 1 (standard output) or 2 (standard
+// error).
 std::string CaptureStdout(const std::function<void()>& body);
+std::string CaptureStderr(const std::function<void()>& body);
 
 // File descriptor 0 reads the bytes (then end of file) until the object goes.
 class StdinFrom {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "redirect.h"
@@ -57,13 +59,18 @@ TEST_F(RunCommandLineTest, MissingOrForbiddenComspecGivesWayToCommandCom) {
   }
 }
 
-// A program that exists and may be run but cannot be started: nothing is started at all.
+// A program that exists and may be run but cannot be started: nothing is started at all, and
+// one line tells which program failed and why.
 TEST_F(RunCommandLineTest, ComspecThatCannotBeStartedGivesMinusOne) {
   dir_.Write("broken.exe", "no interpreter line, no binary");
   chmod(dir_.File("broken.exe").c_str(), 0755);
   env_.Set("COMSPEC", dir_.File("broken.exe"));
   InDirectory here(dir_.Path());
-  EXPECT_EQ(RunCommandLine("DEL A"), -1);
+  int status = 0;
+  std::string told = test::CaptureStderr([&] { status = RunCommandLine("DEL A"); });
+  EXPECT_EQ(status, -1);
+  EXPECT_EQ(told, "No command processor could be started: COMSPEC " + dir_.File("broken.exe") +
+                      ": " + std::strerror(ENOEXEC) + "\r\n");
   EXPECT_FALSE(dir_.Exists("path.args"));
 }
 

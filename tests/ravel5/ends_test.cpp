@@ -233,12 +233,14 @@ TEST_P(Ravel5RewriteFault, LeavesTheUsersFilesAsTheyWere) {
   fixture.Write(dir);
   const std::string input = Repeated(BoundaryInput(), 8);
   dir.Write("OPBOUN.AUX", input);
-  if (c.restIsDirectory)
+  if (c.restIsDirectory) {
     ASSERT_TRUE(std::filesystem::create_directory(dir.File("REST.AUX")));
-  else
+  } else {
     dir.Write("REST.AUX", kOldRest);
-  if (c.stickyDirectory)
+  }
+  if (c.stickyDirectory) {
     ASSERT_EQ(::chmod(dir.Path().c_str(), 01777), 0);
+  }
 
   RunResult r = bravelt::test::Run("ravel5", dir, "", {}, {}, 60, c.limits);
   EXPECT_EQ(r.status, 1);

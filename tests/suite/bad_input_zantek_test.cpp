@@ -188,8 +188,8 @@ std::vector<ReplacementCase> ReplacementCases() {
        "OPEN(P.WPG)", "", false, -1, true},
       {"OPIER.AUX record not numbers",
        Join(CurrentFiles(kRegion, kAdjust), {{"OPIER.AUX", Crlf({"2 2 1", "two 3 1"})}}), kReplace,
-       1, "READ(OPIER.AUX)"},
-      {"IZVOR.AUX missing", {{"DRAGA.AUX", kDraga}, {"ADJUST.AUX", kAdjust}}, kReplace, 0, ""},
+       1, "READ(OPIER.AUX)", ""},
+      {"IZVOR.AUX missing", {{"DRAGA.AUX", kDraga}, {"ADJUST.AUX", kAdjust}}, kReplace, 0, "", ""},
       {"grid beyond 5000 nodes", CurrentFiles(Region(80, 70), kAdjust), kReplace, 1, "",
        "The grid has more than 5000 nodes."},
       // The end for lack of room in the outline is a normal end: the plot cut there replaces
