@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "in_dir.h"
 #include "menu/commands.h"
 #include "platform/run_command.h"
 #include "redirect.h"
@@ -14,8 +15,8 @@ namespace bravelt::menu {
 namespace {
 
 using test::Crlf;
+using test::CurrentDir;
 using test::EnvironmentScope;
-using test::InDirectory;
 using test::StandIn;
 using test::WorkDir;
 using test::WriteScript;
@@ -53,7 +54,7 @@ class MenuCommandFields : public ::testing::Test {
 };
 
 TEST_F(MenuCommandFields, DeleteIfPresentUsesAllTwelveCharactersOfTheNameTwice) {
-  InDirectory here(dir_.Path());
+  CurrentDir here(dir_);
   std::string work(38, '?');
   EXPECT_EQ(DeleteIfPresent("LOSE.AUX", work), 7.0f);
   const std::string expected = "IF EXIST LOSE.AUX" + Blanks(4) + " DEL LOSE.AUX" + Blanks(4);
@@ -79,7 +80,7 @@ TEST_F(MenuCommandFields, RunProgramLaysOutProgramAndArgument) {
       {std::string(kPento3ProgramText), "  ", std::string(kPento3ProgramText) + Blanks(4),
        "PENTO3.EXE "},
   };
-  InDirectory here(dir_.Path());
+  CurrentDir here(dir_);
   for (const Case& c : cases) {
     std::string work;
     EXPECT_EQ(RunProgram(c.program, work, c.argument), 7.0f);
@@ -108,7 +109,7 @@ std::string Field(std::string_view text, std::size_t length) {
 TEST_F(MenuCommandsRun, StartUpDeletesRecenice) {
   dir_.Write("RECENICE.AUX", "x");
   dir_.Write("PACKAGE.AUX", "TARNEVOK    \r\n");
-  InDirectory here(dir_.Path());
+  CurrentDir here(dir_);
   EXPECT_EQ(RunCommandLine(kDeleteRecenice), 0);
   EXPECT_EQ(dir_.Files(), (std::vector<std::string>{"PACKAGE.AUX"}));
 }
@@ -117,7 +118,7 @@ TEST_F(MenuCommandsRun, DeleteAllWorkFilesLeavesEverythingElse) {
   for (const char* name : {"DOMAIN.AUX", "lose.aux", "SADA.AUX", "DOMAIN.BAU", "INDCOL.DAT",
                            "MONO.GPH", "DOC/GULF.BAY", "DOC/KEEP.AUX"})
     dir_.Write(name, "x");
-  InDirectory here(dir_.Path());
+  CurrentDir here(dir_);
   EXPECT_EQ(RunCommandLine(kDeleteAllWorkFiles), 0);
   EXPECT_EQ(dir_.Files(), (std::vector<std::string>{"DOMAIN.BAU", "INDCOL.DAT", "MONO.GPH"}));
   EXPECT_TRUE(dir_.Exists("DOC/GULF.BAY"));
@@ -130,7 +131,7 @@ TEST_F(MenuCommandsRun, ListBasinFilesWritesSada) {
   dir_.Write("DOC/GULF.BAY", Crlf({"GULF", "M1,10.5,20.0"}));
   dir_.Write("DOC/BASIN2.BAY", Crlf({"B2"}));
   dir_.Write("DOC/GULF.TXT", "x");
-  InDirectory here(dir_.Path());
+  CurrentDir here(dir_);
   EXPECT_EQ(RunCommandLine(kListBasinFiles), 0);
   std::string sada = dir_.Read("SADA.AUX");
   std::vector<std::string> records;
@@ -149,7 +150,7 @@ TEST_F(MenuCommandsRun, ProgramStartsOfTheMenu) {
   WriteScript(dir_.File("ZUBO.EXE"), StandIn("zubo", 0));
   WriteScript(dir_.File("telmo"), StandIn("telmo", 0));
   WriteScript(dir_.File("PENTO2.EXE"), StandIn("pento2", 0));
-  InDirectory here(dir_.Path());
+  CurrentDir here(dir_);
   EXPECT_EQ(RunCommandLine(kZuboCommand), 0);
   EXPECT_EQ(dir_.Read("zubo.args"), "");
   std::string work;
@@ -164,7 +165,7 @@ TEST_F(MenuCommandsRun, ProgramStartsOfTheMenu) {
 TEST_F(MenuCommandsRun, DeleteIfPresentOfPresentAndMissingFiles) {
   dir_.Write("LOSE.AUX", "x");
   dir_.Write("TOCKE.AUX", "x");
-  InDirectory here(dir_.Path());
+  CurrentDir here(dir_);
   std::string work;
   EXPECT_EQ(DeleteIfPresent("LOSE.AUX", work), 0.0f);
   EXPECT_EQ(DeleteIfPresent("REZUL.AUX", work), 0.0f);
@@ -181,7 +182,7 @@ TEST_F(MenuCommandsRun, EddyIterationCommands) {
     dir_.Write("RJESE.AUX", "solution");
     dir_.Write("DRAGA.AUX", "current");
   };
-  InDirectory here(dir_.Path());
+  CurrentDir here(dir_);
   prepare();  // answer Y
   EXPECT_EQ(RunCommandLine(deleteDesna), 0);
   EXPECT_EQ(RunCommandLine(deleteDraga), 0);

@@ -2,20 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include "in_dir.h"
 #include "redirect.h"
 #include "testlib.h"
 
 namespace bravelt {
 namespace {
 
-using test::InDirectory;
+using test::CurrentDir;
 using test::WorkDir;
 
 TEST(DosNames, BackslashSeparatesAndCaseIsIgnoredForExistingEntries) {
   WorkDir dir;
   dir.Write("doc/Gulf.Bay", "x");
   dir.Write("domain.aux", "x");
-  InDirectory here(dir.Path());
+  CurrentDir here(dir);
   struct Case {
     const char* dos;
     const char* host;
@@ -37,7 +38,7 @@ TEST(DosNames, ExactSpellingComesFirstThenTheFirstInByteOrder) {
   WorkDir dir;
   dir.Write("a.aux", "lower");
   dir.Write("A.AUX", "upper");
-  InDirectory here(dir.Path());
+  CurrentDir here(dir);
   EXPECT_EQ(HostPath("a.aux"), "a.aux");
   EXPECT_EQ(HostPath("A.AUX"), "A.AUX");
   EXPECT_EQ(HostPath("A.aux"), "A.AUX");

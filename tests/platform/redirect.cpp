@@ -77,20 +77,6 @@ std::string StdinFrom::Rest() {
   return left;
 }
 
-InDirectory::InDirectory(const std::string& dir) {
-  char cwd[PATH_MAX];
-  if (::getcwd(cwd, sizeof cwd) == nullptr)
-    throw std::runtime_error("getcwd failed");
-  saved_ = cwd;
-  if (::chdir(dir.c_str()) != 0)
-    throw std::runtime_error("chdir failed");
-}
-
-InDirectory::~InDirectory() {
-  if (::chdir(saved_.c_str()) != 0)
-    std::perror("chdir");
-}
-
 void EnvironmentScope::Set(const std::string& name, std::optional<std::string> value) {
   const char* old = std::getenv(name.c_str());
   saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);

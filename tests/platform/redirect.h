@@ -30,18 +30,6 @@ class StdinFrom {
   int saved_;
 };
 
-// The current directory until the object goes.
-class InDirectory {
- public:
-  explicit InDirectory(const std::string& dir);
-  ~InDirectory();
-  InDirectory(const InDirectory&) = delete;
-  InDirectory& operator=(const InDirectory&) = delete;
-
- private:
-  std::string saved_;
-};
-
 // Environment variables set (a value) or unset (nullopt) until the object goes.
 class EnvironmentScope {
  public:

@@ -7,14 +7,15 @@
 #include <cstring>
 #include <string>
 
+#include "in_dir.h"
 #include "redirect.h"
 #include "testlib.h"
 
 namespace bravelt {
 namespace {
 
+using test::CurrentDir;
 using test::EnvironmentScope;
-using test::InDirectory;
 using test::StandIn;
 using test::WorkDir;
 using test::WriteScript;
@@ -32,7 +33,7 @@ class RunCommandLineTest : public ::testing::Test {
 };
 
 TEST_F(RunCommandLineTest, WithoutComspecCommandComIsFoundAlongThePath) {
-  InDirectory here(dir_.Path());
+  CurrentDir here(dir_);
   EXPECT_EQ(RunCommandLine("DIR X   "), 7);
   EXPECT_EQ(dir_.Read("path.args"), "</c><DIR X   >");  // trailing blanks handed over
 }
@@ -40,7 +41,7 @@ TEST_F(RunCommandLineTest, WithoutComspecCommandComIsFoundAlongThePath) {
 TEST_F(RunCommandLineTest, ComspecNamesTheCommandProcessor) {
   WriteScript(dir_.File("shell.exe"), StandIn("comspec", 3));
   env_.Set("COMSPEC", dir_.File("shell.exe"));
-  InDirectory here(dir_.Path());
+  CurrentDir here(dir_);
   EXPECT_EQ(RunCommandLine("REN A B"), 3);
   EXPECT_EQ(dir_.Read("comspec.args"), "</c><REN A B>");
   EXPECT_FALSE(dir_.Exists("path.args"));
@@ -52,7 +53,7 @@ TEST_F(RunCommandLineTest, MissingOrForbiddenComspecGivesWayToCommandCom) {
   for (const std::string& comspec : {dir_.File("missing.exe"), dir_.File("plain.txt"),
                                      dir_.File("nodir/x.exe"), std::string("nosuch.exe")}) {
     env_.Set("COMSPEC", comspec);
-    InDirectory here(dir_.Path());
+    CurrentDir here(dir_);
     EXPECT_EQ(RunCommandLine("DEL A"), 7) << comspec;
     EXPECT_EQ(dir_.Read("path.args"), "</c><DEL A>") << comspec;
     dir_.Remove("path.args");
@@ -65,7 +66,7 @@ TEST_F(RunCommandLineTest, ComspecThatCannotBeStartedGivesMinusOne) {
   dir_.Write("broken.exe", "no interpreter line, no binary");
   chmod(dir_.File("broken.exe").c_str(), 0755);
   env_.Set("COMSPEC", dir_.File("broken.exe"));
-  InDirectory here(dir_.Path());
+  CurrentDir here(dir_);
   int status = 0;
   std::string told = test::CaptureStderr([&] { status = RunCommandLine("DEL A"); });
   EXPECT_EQ(status, -1);
@@ -75,7 +76,7 @@ TEST_F(RunCommandLineTest, ComspecThatCannotBeStartedGivesMinusOne) {
 }
 
 TEST_F(RunCommandLineTest, TheCommandEndsAtTheFirstNul) {
-  InDirectory here(dir_.Path());
+  CurrentDir here(dir_);
   RunCommandLine(std::string("PENTO2.EXE \0    ", 16));
   EXPECT_EQ(dir_.Read("path.args"), "</c><PENTO2.EXE >");
 }
@@ -84,7 +85,7 @@ TEST_F(RunCommandLineTest, TheChildWorksInTheCurrentDirectoryAndGetsTheEnvironme
   WriteScript(dir_.File("bin/command.com"),
               "#!/bin/sh\nprintf '%s' \"$BRAVELT_PROBE\" > probe.txt\n");
   env_.Set("BRAVELT_PROBE", "inherited");
-  InDirectory here(dir_.Path());
+  CurrentDir here(dir_);
   EXPECT_EQ(RunCommandLine("X"), 0);
   EXPECT_EQ(dir_.Read("probe.txt"), "inherited");
 }
@@ -94,7 +95,7 @@ TEST_F(RunCommandLineTest, TheChildWorksInTheCurrentDirectoryAndGetsTheEnvironme
 TEST_F(RunCommandLineTest, CommandComBesideTheRunningProgram) {
   env_.Set("PATH", "/nonexistent");
   dir_.Write("LOSE.AUX", "x");
-  InDirectory here(dir_.Path());
+  CurrentDir here(dir_);
   EXPECT_EQ(RunCommandLine("IF EXIST LOSE.AUX     DEL LOSE.AUX    "), 0);
   EXPECT_FALSE(dir_.Exists("LOSE.AUX"));
 }
