@@ -6,6 +6,9 @@ namespace bravelt::trivo {
 
 namespace {
 
+// The sum of a 2 x 2 block of region cells.
+constexpr std::int32_t kFullBlock = 4;
+
 // Whether one of the eight neighbours of cell (i, j) in the window is flooded.
 bool HasFloodedNeighbour(TrivoRun& run, std::int32_t i, std::int32_t j) {
   for (std::int32_t a = -1; a <= 1; ++a) {
@@ -24,8 +27,8 @@ bool HasFloodedNeighbour(TrivoRun& run, std::int32_t i, std::int32_t j) {
 void MarkRegion(TrivoRun& run) {
   for (std::int32_t i = 1; i <= run.grid.nr; ++i) {
     for (std::int32_t j = 1; j <= run.grid.nc; ++j) {
-      const std::int32_t v = run.Cell(i, j);
-      const bool region = v == kFlooded || (v != 0 && HasFloodedNeighbour(run, i, j));
+      const std::int32_t code = run.Cell(i, j);
+      const bool region = code == kFlooded || (code != 0 && HasFloodedNeighbour(run, i, j));
       run.Scratch(i, j) = region ? 1 : 0;
     }
   }
@@ -80,10 +83,10 @@ void RemoveThinStrips(TrivoRun& run) {
       if (run.Cell(i, j) == 0)
         continue;
       const bool down = i + 1 != nr, up = i != 2, right = j + 1 != nc, left = j != 2;
-      const bool full = (down && right && BlockSum(run, i, j) == 4) ||
-                        (up && right && BlockSum(run, i - 1, j) == 4) ||
-                        (down && left && BlockSum(run, i, j - 1) == 4) ||
-                        (up && left && BlockSum(run, i - 1, j - 1) == 4);
+      const bool full = (down && right && BlockSum(run, i, j) == kFullBlock) ||
+                        (up && right && BlockSum(run, i - 1, j) == kFullBlock) ||
+                        (down && left && BlockSum(run, i, j - 1) == kFullBlock) ||
+                        (up && left && BlockSum(run, i - 1, j - 1) == kFullBlock);
       if (!full)
         run.Cell(i, j) = 0;
     }

@@ -14,6 +14,9 @@ namespace {
 constexpr std::int32_t kRowSteps[] = {-1, 0, 0, 1};
 constexpr std::int32_t kColumnSteps[] = {0, -1, 1, 0};
 
+// The sum of a 2 x 2 block that holds two walls.
+constexpr std::int32_t kTwoWalls = 2;
+
 }  // namespace
 
 // Two walls meeting only at a corner of a 2 x 2 block leave a gap the flood would slip through
@@ -22,20 +25,20 @@ void CloseDiagonalGaps(TrivoRun& run) {
   std::int32_t blocks = 0;  // the blocks of two walls met so far
   for (std::int32_t i = 1; i <= run.grid.nr - 1; ++i) {
     for (std::int32_t j = 1; j <= run.grid.nc - 1; ++j) {
-      if (BlockSum(run, i, j) != 2)
+      if (BlockSum(run, i, j) != kTwoWalls)
         continue;
-      const std::int32_t a11 = run.Cell(i, j), a12 = run.Cell(i, j + 1);
-      const std::int32_t a21 = run.Cell(i + 1, j), a22 = run.Cell(i + 1, j + 1);
+      const std::int32_t upperLeft = run.Cell(i, j), upperRight = run.Cell(i, j + 1);
+      const std::int32_t lowerLeft = run.Cell(i + 1, j), lowerRight = run.Cell(i + 1, j + 1);
       blocks = Add32(blocks, 1);
-      const std::int32_t rising = Mul32(a21, a12);   // walls at lower left and upper right
-      const std::int32_t falling = Mul32(a11, a22);  // walls at upper left and lower right
+      const std::int32_t rising = Mul32(lowerLeft, upperRight);
+      const std::int32_t falling = Mul32(upperLeft, lowerRight);
       if (rising == 0 && falling == 0)
         continue;
-      const std::int32_t k = blocks % 2;
+      const std::int32_t shift = blocks % 2;  // 0 or 1: which of the two free corners
       if (rising > 0) {
-        run.Cell(i + k, j + k) = kWall;
+        run.Cell(i + shift, j + shift) = kWall;
       } else {
-        run.Cell(i + k, j + 1 - k) = kWall;
+        run.Cell(i + shift, j + 1 - shift) = kWall;
       }
     }
   }

@@ -79,9 +79,10 @@ bool MoveEnd(float side, float& moving, float other, float& across, float otherA
   return true;
 }
 
-bool WhollyBeyondOneSide(float side, const Segment& s) {
-  return (s.xa <= 0.0f && s.xb <= 0.0f) || (s.ya <= 0.0f && s.yb <= 0.0f) ||
-         (s.xa >= side && s.xb >= side) || (s.ya >= side && s.yb >= side);
+bool WhollyBeyondOneSide(float side, const Segment& segment) {
+  const auto [xa, ya, xb, yb] = segment;
+  return (xa <= 0.0f && xb <= 0.0f) || (ya <= 0.0f && yb <= 0.0f) || (xa >= side && xb >= side) ||
+         (ya >= side && yb >= side);
 }
 
 void WritePierFile(const TrivoRun& run, Units& io) {
@@ -126,16 +127,17 @@ void WriteIslandSegments(TrivoRun& run, Units& io, float width, std::int32_t las
 
 }  // namespace
 
-std::optional<Segment> ClipSegment(float side, Segment s) {
-  if (WhollyBeyondOneSide(side, s))
+std::optional<Segment> ClipSegment(float side, Segment segment) {
+  if (WhollyBeyondOneSide(side, segment))
     return std::nullopt;
   // End A, then end B on the x axis, then the same on the y axis, each on the ends as the moves
   // before it left them.
-  if (MoveEnd(side, s.xa, s.xb, s.ya, s.yb) && MoveEnd(side, s.xb, s.xa, s.yb, s.ya) &&
-      MoveEnd(side, s.ya, s.yb, s.xa, s.xb)) {
-    MoveEnd(side, s.yb, s.ya, s.xb, s.xa);
+  auto& [xa, ya, xb, yb] = segment;
+  if (MoveEnd(side, xa, xb, ya, yb) && MoveEnd(side, xb, xa, yb, ya) &&
+      MoveEnd(side, ya, yb, xa, xb)) {
+    MoveEnd(side, yb, ya, xb, xa);
   }
-  return s;
+  return segment;
 }
 
 void MapTransform(TrivoRun& run, Units& io) {

@@ -9,8 +9,8 @@ namespace bravelt::trivo {
 
 namespace {
 
-// Wide enough for the interpolation of cells anywhere in the 32-bit range: the products
-// N x I1 and S x (I2 - I1) can exceed 32 and even 64 bits.
+// Wide enough for the interpolation of cells anywhere in the 32-bit range: the products of the
+// step count with an end's index, and of a step with the span, can exceed 32 and even 64 bits.
 __extension__ typedef __int128 Wide;
 
 constexpr std::int32_t kOutlineMark = 2;  // an outline cell of the stage, in the scratch layer
@@ -48,7 +48,8 @@ void DrawStage(TrivoRun& run, std::int32_t stage) {
   });
 }
 
-// The second layer follows the first in the grid array: its cells are the NR x NC after them.
+// The second layer follows the first in the grid array: its cells are the rows x columns after
+// them.
 void ClearScratchLayer(TrivoRun& run) {
   if (run.grid.nr > 0 && run.grid.nc > 0)
     std::ranges::fill(run.cells.span(Add32(run.grid.nrnc, 1), run.grid.nrnc), 0);
@@ -59,8 +60,8 @@ void WriteIslandMask(TrivoRun& run, Units& io, std::int32_t island) {
   WriteCellRows(run, io, kOtokUnit, true);
 }
 
-// The first S in lo..hi for which `holds` is true, `holds` being false up to some S and true
-// from there on; hi + 1 when it is nowhere true.
+// The first step in lo..hi for which `holds` is true, `holds` being false up to some step and
+// true from there on; hi + 1 when it is nowhere true.
 template <class Test>
 Wide FirstWhere(Wide lo, Wide hi, Test holds) {
   Wide first = hi + 1;
@@ -76,26 +77,23 @@ Wide FirstWhere(Wide lo, Wide hi, Test holds) {
   return first;
 }
 
-// The steps s in first..last of a line of n steps.
+// The steps first..last of a line.
 struct StepRange {
   Wide first, last;
 };
 
-// The steps S in 0..N at which the index (N x C1 + S x DC) / N lies in 1..M; the index moves
-// one way only, so they form one range (first > last when there is none).
-StepRange StepsInside(Wide n, Wide c1, Wide dc, Wide m) {
-  auto at = [&](Wide s) { return (n * c1 + s * dc) / n; };
-  if (dc >= 0) {
-    return {FirstWhere(0, n, [&](Wide s) { return at(s) >= 1; }),
-            FirstWhere(0, n, [&](Wide s) { return at(s) > m; }) - 1};
+// The steps 0..stepCount at which the index (stepCount x start + step x span) / stepCount lies
+// in 1..limit; the index moves one way only, so they form one range (first > last when there is
+// none).
+StepRange StepsInside(Wide stepCount, Wide start, Wide span, Wide limit) {
+  auto at = [&](Wide step) { return (stepCount * start + step * span) / stepCount; };
+  if (span >= 0) {
+    return {FirstWhere(0, stepCount, [&](Wide step) { return at(step) >= 1; }),
+            FirstWhere(0, stepCount, [&](Wide step) { return at(step) > limit; }) - 1};
   }
-  return {FirstWhere(0, n, [&](Wide s) { return at(s) <= m; }),
-          FirstWhere(0, n, [&](Wide s) { return at(s) < 1; }) - 1};
+  return {FirstWhere(0, stepCount, [&](Wide step) { return at(step) <= limit; }),
+          FirstWhere(0, stepCount, [&](Wide step) { return at(step) < 1; }) - 1};
 }
-
-}  // namespace
-
-namespace {
 
 // Every outline cell off the two outer rings of the window spreads its mark to the cells up to
 // two rows and columns away.
@@ -139,22 +137,23 @@ bool GrowIslandMask(TrivoRun& run) {
 }
 
 // The cells of the segment from cell a to cell b that lie in the window: the integer parts of
-// the exact interpolation, S = 0 .. N with N the larger of the two spans. Only the steps whose
+// the exact interpolation in as many steps as the larger of the two spans. Only the steps whose
 // cells can lie in the window are taken, so that a segment from a point far outside costs no
 // more than its cells in the window.
 void DrawSegment(TrivoRun& run, GridCell a, GridCell b) {
-  const Wide di = Wide(b.i) - a.i;
-  const Wide dj = Wide(b.j) - a.j;
-  const Wide n = std::max(di < 0 ? -di : di, dj < 0 ? -dj : dj);
-  if (n == 0)
+  const Wide rowSpan = Wide(b.i) - a.i;
+  const Wide columnSpan = Wide(b.j) - a.j;
+  const Wide stepCount =
+      std::max(rowSpan < 0 ? -rowSpan : rowSpan, columnSpan < 0 ? -columnSpan : columnSpan);
+  if (stepCount == 0)
     return;
-  const StepRange rows = StepsInside(n, a.i, di, run.grid.nr);
-  const StepRange columns = StepsInside(n, a.j, dj, run.grid.nc);
+  const StepRange rows = StepsInside(stepCount, a.i, rowSpan, run.grid.nr);
+  const StepRange columns = StepsInside(stepCount, a.j, columnSpan, run.grid.nc);
   const Wide first = std::max(rows.first, columns.first);
   const Wide last = std::min(rows.last, columns.last);
-  for (Wide s = first; s <= last; ++s) {
-    const Wide i = (n * a.i + s * di) / n;
-    const Wide j = (n * a.j + s * dj) / n;
+  for (Wide step = first; step <= last; ++step) {
+    const Wide i = (stepCount * a.i + step * rowSpan) / stepCount;
+    const Wide j = (stepCount * a.j + step * columnSpan) / stepCount;
     if (i >= 1 && i <= run.grid.nr && j >= 1 && j <= run.grid.nc)
       MarkCell(run, {static_cast<std::int32_t>(i), static_cast<std::int32_t>(j)});
   }

@@ -32,10 +32,6 @@ void WriteShrunkOrigin(const TrivoRun& run, Units& io, const ShrinkBox& box) {
   io.Close(kDomainUnit);
 }
 
-}  // namespace
-
-namespace {
-
 // The lower corner: one row and one column before the first region cell off the window's edge.
 void FindLowerCorner(TrivoRun& run, ShrinkBox& box) {
   for (std::int32_t i = 2; i <= run.grid.nr - 1; ++i) {
@@ -74,10 +70,10 @@ ShrinkBox BoundingBox(TrivoRun& run) {
 }
 
 bool NewWindow(TrivoRun& run, ShrinkBox& box) {
-  const std::int32_t di = Sub32(box.imax, box.imin);
-  const std::int32_t dj = Sub32(box.jmax, box.jmin);
-  if (dj > di)
-    box.imax = Add32(box.imin, dj);
+  const std::int32_t rowSpan = Sub32(box.imax, box.imin);
+  const std::int32_t columnSpan = Sub32(box.jmax, box.jmin);
+  if (columnSpan > rowSpan)
+    box.imax = Add32(box.imin, columnSpan);
 
   const std::int32_t nr = Add32(Sub32(box.imax, box.imin), 1);
   const std::int32_t nc = Add32(Sub32(box.jmax, box.jmin), 1);
@@ -99,7 +95,7 @@ void ShrinkWindow(TrivoRun& run, Units& io) {
   if (!box.any)
     CursorMessage(io);
   if (!NewWindow(run, box)) {
-    io.Write(Console, "(' The proposed window is too large.',/)");
+    WindowTooLarge(io);
     EndProgram(0);
   }
   WriteShrunkOrigin(run, io, box);

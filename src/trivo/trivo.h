@@ -18,7 +18,7 @@ inline constexpr std::int32_t kMaxPoints = 900;              // boundary and isl
 inline constexpr std::int32_t kPointSlots = kMaxPoints + 1;  // one more to close an island ring
 inline constexpr std::int32_t kMaxPiers = 5;
 inline constexpr std::int32_t kMaxIslands = 9;
-inline constexpr std::int32_t kMaxCells = 5000;               // NR*NC of one layer
+inline constexpr std::int32_t kMaxCells = 5000;               // rows x columns of one layer
 inline constexpr std::int32_t kGridCapacity = 2 * kMaxCells;  // the two layers
 inline constexpr std::int32_t kMaxBasinRecords = 1000;        // records read after record 1
 inline constexpr std::int32_t kMaxListingRecords = 1000;      // listing lines searched
@@ -64,7 +64,7 @@ struct TrivoRun {
   float cosine = 0, sine = 0, scale = 0;  // the map's rotation into the window; its scale
   float x0 = 0, x1 = 0, y0 = 0;           // the window's origin and the x of its last row
   float cursorX = 0, cursorY = 0;         // the flooding cursor
-  float gridSide = 0;                     // NR - 1: the side of the window in grid units
+  float gridSide = 0;                     // rows - 1: the side of the window in grid units
   bool beyondFrame = false;  // a point lies more than one cell beyond the window's frame
 
   // The point list (one slot more than the points, to close an island ring) and the piers.
@@ -154,8 +154,9 @@ struct Segment {
 // The whole program (main flow).
 int TrivoMain(Units& io, const CommandLine& args);
 
-// Start-up and the size warning.
+// Start-up, the size warning and the message for a window beyond the grid's capacity.
 void SizeWarning(Units& io);
+void WindowTooLarge(Units& io);
 
 // Basin directory line, basin file, point list and piers.
 void ReadBasinFile(TrivoRun& run, Units& io);
@@ -194,7 +195,7 @@ void CleanUp(TrivoRun& run);
 // Window shrinking.
 struct ShrinkBox {
   std::int32_t imin, imax, jmin, jmax;
-  bool any;  // a non-zero cell in rows 2..NR-1 and columns 2..NC-1
+  bool any;  // a non-zero cell off the window's edge rows and columns
 };
 ShrinkBox BoundingBox(TrivoRun& run);
 // Squares the box and moves the window onto it; false when the new window exceeds the grid's

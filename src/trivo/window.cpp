@@ -13,14 +13,18 @@ namespace {
 
 constexpr double kSizeWarningWidth = 300.0;  // km: wider windows get the size warning
 
-// A line of the size-warning box: 8 blanks (the first is carriage control) and 48 characters,
-// padded to 80.
+// The size-warning box: its indent (the first blank is carriage control) and the width inside
+// its sides.
+constexpr std::size_t kBoxIndent = 8;
+constexpr std::size_t kBoxInnerWidth = 46;
+
+// A line of the size-warning box, padded to a record.
 std::string BoxLine(char left, std::string_view middle, char right) {
-  std::string line(8, ' ');
+  std::string line(kBoxIndent, ' ');
   line += left;
   line += middle;
   line += right;
-  line.resize(80, ' ');
+  line.resize(kLineLength, ' ');
   return line;
 }
 
@@ -31,8 +35,8 @@ std::string Centred(std::string_view text, int before, int after) {
 }  // namespace
 
 void SizeWarning(Units& io) {
-  const std::string horizontal(46, '\xCD');
-  const std::string blanks(46, ' ');
+  const std::string horizontal(kBoxInnerWidth, '\xCD');
+  const std::string blanks(kBoxInnerWidth, ' ');
   const std::string lines[] = {
       BoxLine('\xC9', horizontal, '\xBB'),
       BoxLine('\xBA', blanks, '\xBA'),
@@ -43,6 +47,10 @@ void SizeWarning(Units& io) {
   };
   for (const std::string& line : lines) io.Write(Console, "(A80)", line);
   PauseForEnter(io);
+}
+
+void WindowTooLarge(Units& io) {
+  io.Write(Console, "(' The proposed window is too large.',/)");
 }
 
 namespace {
@@ -98,7 +106,7 @@ int TrivoMain(Units& io, const CommandLine&) {
   run.pointCode.Fill(kUnusedPoint);
   SetWindowGrid(run, size->nr, size->nc);
   if (run.grid.nrnc > kMaxCells) {
-    io.Write(Console, "(' The proposed window is too large.',/)");
+    WindowTooLarge(io);
     return 0;
   }
 
