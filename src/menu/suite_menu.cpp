@@ -12,6 +12,11 @@ namespace {
 constexpr int kPackageUnit = 20;
 constexpr std::size_t kPackageWordLength = 12;
 
+// The choices whose chains differ from the tracer-point chain that every other choice runs: the
+// whole processing of a new region, and a new pass on the files of an earlier processing.
+constexpr std::int32_t kChoiceWholeProcessing = 1;
+constexpr std::int32_t kChoiceEarlierWork = 3;
+
 // Starts a program by its program file with an argument of two characters (blank: none).
 void Start(MenuRun& run, std::string_view program, std::string_view argument = "") {
   run.programField = Padded(program, kProgramTextLength);
@@ -56,7 +61,7 @@ Step RunNewRegion(Units& io, MenuRun& run) {
   WritePackageFile(io);
   Start(run, "TELMO.EXE", "00");
   Command(run, kListBasinFiles);
-  return run.choice == 1 ? Step::AskToContinue : Step::DefineRegion;
+  return run.choice == kChoiceWholeProcessing ? Step::AskToContinue : Step::DefineRegion;
 }
 
 // Choice 1: after DORVEL 02 the user may stop.
@@ -82,7 +87,7 @@ Step RunDefineRegion(Units& io, MenuRun& run) {
     return Step::DomainCleanup;
   Start(run, "SKOVAR.EXE", "01");
   Start(run, "PALMOUR.EXE");
-  return run.choice == 1 ? Step::StartBektan : Step::TracerPoints;
+  return run.choice == kChoiceWholeProcessing ? Step::StartBektan : Step::TracerPoints;
 }
 
 // Choice 2 and above: the tracer points onto the grid, then the programs that follow.
@@ -157,7 +162,7 @@ Step RunDrawResults(Units& io, MenuRun& run) {
   Start(run, "FARVIK.EXE");
   if (io.Exists("CRTEZB.AUX"))
     Start(run, kPento3ProgramText);
-  return run.choice == 3 ? Step::BuildMosaic : Step::EndDeletions;
+  return run.choice == kChoiceEarlierWork ? Step::BuildMosaic : Step::EndDeletions;
 }
 
 // Choice 3 only.
@@ -180,7 +185,7 @@ Step RunDomainCleanup(MenuRun& run) {
 
 // Choice 3 keeps the files of its processing; the other choices remove every work file.
 Step RunEndDeletions(MenuRun& run) {
-  if (run.choice == 3) {
+  if (run.choice == kChoiceEarlierWork) {
     Delete(run, "REZUL.AUX");
     Delete(run, "LEGEND.AUX");
   } else {
@@ -209,7 +214,7 @@ Step StartUp(Units& io, MenuRun& run) {
   if (run.choice <= 0)
     return Step::Exit;
   Delete(run, "LOSE.AUX");
-  return run.choice == 3 ? Step::CheckEarlierWork : Step::NewRegion;
+  return run.choice == kChoiceEarlierWork ? Step::CheckEarlierWork : Step::NewRegion;
 }
 
 Step RunStep(Units& io, MenuRun& run, Step step) {

@@ -22,10 +22,11 @@ constexpr std::int32_t kCodesPerRecord = 80;
 constexpr std::size_t kNoticeLength = 42;
 constexpr float kScaleLow = 0.99f;
 constexpr float kScaleHigh = 1.01f;
+constexpr std::int32_t kNumbersPerPoint = 3;  // x, y and the concentration
 
 // The path of record 1 without its trailing blanks.
 std::string BasinPath(const std::string& basin) {
-  std::size_t end = basin.find_last_not_of(' ');
+  const std::size_t end = basin.find_last_not_of(' ');
   return end == std::string::npos ? std::string() : basin.substr(0, end + 1);
 }
 
@@ -34,10 +35,10 @@ std::string BasinPath(const std::string& basin) {
 std::optional<TracerPoint> ReadThreeNumbers(Units& io, std::string_view line, std::size_t from) {
   std::string text(line.substr(from));
   text += line.substr(line.size() - from);
-  float vals[3] = {0.0f, 0.0f, 0.0f};
-  if (!ParseNumbers(io, text, static_cast<std::int32_t>(kLineLength), 3, vals))
+  float values[kNumbersPerPoint] = {0.0f, 0.0f, 0.0f};
+  if (!ParseNumbers(io, text, static_cast<std::int32_t>(kLineLength), kNumbersPerPoint, values))
     return std::nullopt;
-  return TracerPoint{vals[0], vals[1], vals[2]};
+  return TracerPoint{values[0], values[1], values[2]};
 }
 
 // A measurement record with the numbers from the given character on.
@@ -53,16 +54,31 @@ void ReportIncorrectRow(Units& io, std::int32_t lineNumber) {
   io.Write(Console, "(1X,'Incorrect data in the row: ',I4,'.')", lineNumber);
 }
 
+// Passes over the region file's rows of codes: a row under (80I1) takes its records of 80
+// codes, the last one shorter, so it is read record by record without keeping a whole row.
+void SkipCellRows(Units& io, const RegionGrid& grid) {
+  std::int32_t codes[kCodesPerRecord];
+  for (std::int32_t i = 1; i <= grid.nr; ++i) {
+    std::int32_t left = grid.nc;
+    do {
+      const std::int32_t codeCount = std::clamp(left, 0, kCodesPerRecord);
+      io.Read(kRegionUnit, "(80I1)",
+              std::span<std::int32_t>(codes, static_cast<std::size_t>(codeCount)));
+      left -= kCodesPerRecord;
+    } while (left > 0);
+  }
+}
+
 }  // namespace
 
 WindowValues ReadWindowValues(Units& io) {
-  WindowValues w;
+  WindowValues window;
   io.Open(kDomainUnit, "DOMAIN.AUX", FileStatus::Old);
-  io.Read(kDomainUnit, "(A30)", w.basin);
-  io.Read(kDomainUnit, kFree, w.nr, w.nc, w.cos, w.sin, w.scale);
-  io.Read(kDomainUnit, kFree, w.x0, w.x1, w.y0);
+  io.Read(kDomainUnit, "(A30)", window.basin);
+  io.Read(kDomainUnit, kFree, window.nr, window.nc, window.cosine, window.sine, window.scale);
+  io.Read(kDomainUnit, kFree, window.x0, window.x1, window.y0);
   io.Close(kDomainUnit);
-  return w;
+  return window;
 }
 
 MeasurementLine ReadMeasurementLine(Units& io, std::string_view line) {
@@ -107,28 +123,28 @@ TracerReading ReadTracerPoints(Units& io, int unit) {
 
 void ToWindowFrame(std::vector<TracerPoint>& points, const WindowValues& window) {
   if (window.scale < kScaleLow || window.scale > kScaleHigh) {
-    for (TracerPoint& p : points) {
-      p.x = StoreReal(double(p.x) * window.scale);
-      p.y = StoreReal(double(p.y) * window.scale);
+    for (TracerPoint& point : points) {
+      point.x = StoreReal(double(point.x) * window.scale);
+      point.y = StoreReal(double(point.y) * window.scale);
     }
   }
   // Both new coordinates are formed from the point as it was, each rounded once where it is
-  // stored: with COS 1 and SIN 0 a point comes back exactly as it was read.
-  for (TracerPoint& p : points) {
-    const double dx = double(p.x) - window.x0;
-    const double dy = double(p.y) - window.y0;
-    const float x = StoreReal(window.cos * dx + window.sin * dy + window.x0);
-    const float y = StoreReal(window.cos * dy - window.sin * dx + window.y0);
-    p.x = x;
-    p.y = y;
+  // stored: with cosine 1 and sine 0 a point comes back exactly as it was read.
+  for (TracerPoint& point : points) {
+    const double dx = double(point.x) - window.x0;
+    const double dy = double(point.y) - window.y0;
+    const float x = StoreReal(window.cosine * dx + window.sine * dy + window.x0);
+    const float y = StoreReal(window.cosine * dy - window.sine * dx + window.y0);
+    point.x = x;
+    point.y = y;
   }
 }
 
 std::optional<RegionGrid> ReadRegionGrid(Units& io) {
   RegionGrid grid;
   io.Open(kRegionUnit, "IZVOR.AUX", FileStatus::Old);
-  if (io.ReadStatus(kRegionUnit, kFree, grid.nr, grid.nc, grid.iout, grid.x0, grid.x1, grid.y0) !=
-      kStatusOk) {
+  if (io.ReadStatus(kRegionUnit, kFree, grid.nr, grid.nc, grid.beyondFrame, grid.x0, grid.x1,
+                    grid.y0) != kStatusOk) {
     io.Close(kRegionUnit);
     return std::nullopt;
   }
@@ -141,17 +157,7 @@ std::optional<RegionGrid> ReadRegionGrid(Units& io) {
   }
   std::int32_t islands = 0;
   io.Read(kRegionUnit, kFree, islands);
-  // The NR rows are passed over: a row of NC codes under (80I1) takes its records of 80 codes,
-  // the last one shorter, so it is read record by record without keeping a whole row.
-  std::int32_t codes[kCodesPerRecord];
-  for (std::int32_t i = 1; i <= grid.nr; ++i) {
-    std::int32_t left = grid.nc;
-    do {
-      std::int32_t n = std::clamp(left, 0, kCodesPerRecord);
-      io.Read(kRegionUnit, "(80I1)", std::span<std::int32_t>(codes, static_cast<std::size_t>(n)));
-      left -= kCodesPerRecord;
-    } while (left > 0);
-  }
+  SkipCellRows(io, grid);
   io.Close(kRegionUnit);
   return grid;
 }
@@ -163,7 +169,7 @@ float GridCoordinate(float value, float origin, float step) {
 bool OnGrid(float coordinate, std::int32_t count) {
   // Rounded to the nearest cell number, halves away from zero; compared without converting to
   // an integer, so that a coordinate far off the grid cannot overflow.
-  double cell = std::round(double(coordinate));
+  const double cell = std::round(double(coordinate));
   return cell >= 1.0 && cell <= double(count);
 }
 
@@ -172,12 +178,12 @@ std::int32_t WriteTracerFile(Units& io, const std::vector<TracerPoint>& points,
   const float step = StoreReal((double(grid.x1) - grid.x0) / (grid.nr - 1));
   io.Open(kTraconUnit, "TRACON.AUX", FileStatus::New);
   std::int32_t written = 0;
-  for (const TracerPoint& p : points) {
-    float gx = GridCoordinate(p.x, grid.x0, step);
-    float gy = GridCoordinate(p.y, grid.y0, step);
-    if (OnGrid(gx, grid.nr) && OnGrid(gy, grid.nc)) {
+  for (const TracerPoint& point : points) {
+    const float gridX = GridCoordinate(point.x, grid.x0, step);
+    const float gridY = GridCoordinate(point.y, grid.y0, step);
+    if (OnGrid(gridX, grid.nr) && OnGrid(gridY, grid.nc)) {
       ++written;
-      io.Write(kTraconUnit, "(3E15.6)", gx, gy, p.c);
+      io.Write(kTraconUnit, "(3E15.6)", gridX, gridY, point.concentration);
     }
   }
   if (written == 0) {

@@ -15,20 +15,21 @@ namespace bravelt::menu {
 // Lines of the basin file looked at; every measurement record is kept, so it also bounds the
 // number of points.
 inline constexpr std::int32_t kMaxBasinLines = 1000;
+inline constexpr std::size_t kBasinPathLength = 30;
 
 struct TracerPoint {
   float x = 0.0f;
   float y = 0.0f;
-  float c = 0.0f;  // concentration
+  float concentration = 0.0f;
 };
 
 // What the conversion takes from DOMAIN.AUX.
 struct WindowValues {
-  std::string basin = std::string(30, ' ');
+  std::string basin = std::string(kBasinPathLength, ' ');  // the basin file's path, blank-padded
   std::int32_t nr = 0;
   std::int32_t nc = 0;
-  float cos = 0.0f;
-  float sin = 0.0f;
+  float cosine = 0.0f;
+  float sine = 0.0f;
   float scale = 0.0f;
   float x0 = 0.0f;
   float x1 = 0.0f;
@@ -39,7 +40,7 @@ struct WindowValues {
 struct RegionGrid {
   std::int32_t nr = 0;
   std::int32_t nc = 0;
-  std::int32_t iout = 0;
+  std::int32_t beyondFrame = 0;  // 1: the region reaches beyond the window's frame
   float x0 = 0.0f;
   float x1 = 0.0f;
   float y0 = 0.0f;

@@ -59,7 +59,7 @@ TEST(MeasurementLine, RecordsAndTheirForms) {
     if (c.kind == LineKind::Point) {
       EXPECT_EQ(point.x, c.point.x);
       EXPECT_EQ(point.y, c.point.y);
-      EXPECT_EQ(point.c, c.point.c);
+      EXPECT_EQ(point.concentration, c.point.concentration);
     }
   }
 }
@@ -73,18 +73,18 @@ TEST(MeasurementLine, NumbersReachingTheLastColumnsReadTheirEndTwice) {
   ASSERT_EQ(s.size(), 80u);
   MeasurementLine read = ReadMeasurementLine(io, s);
   ASSERT_EQ(read.kind, LineKind::Point);
-  EXPECT_EQ(read.point.c, 3737.0f);
+  EXPECT_EQ(read.point.concentration, 3737.0f);
   std::string b = "B1,1,2" + std::string(71, ',') + "375";
   ASSERT_EQ(b.size(), 80u);
   read = ReadMeasurementLine(io, b);
   ASSERT_EQ(read.kind, LineKind::Point);
-  EXPECT_EQ(read.point.c, 375375.0f);
+  EXPECT_EQ(read.point.concentration, 375375.0f);
 }
 
 WindowValues Window(float cos, float sin, float scale, float x0, float y0) {
   WindowValues w;
-  w.cos = cos;
-  w.sin = sin;
+  w.cosine = cos;
+  w.sine = sin;
   w.scale = scale;
   w.x0 = x0;
   w.y0 = y0;
@@ -111,7 +111,7 @@ TEST(WindowFrame, ScaleOutsideTheToleranceOnly) {
     ToWindowFrame(points, Window(1.0f, 0.0f, c.scale, 0.0f, 0.0f));
     EXPECT_EQ(points[0].x, c.x);
     EXPECT_EQ(points[0].y, c.y);
-    EXPECT_EQ(points[0].c, 7.0f);
+    EXPECT_EQ(points[0].concentration, 7.0f);
   }
 }
 
@@ -126,11 +126,11 @@ TEST(WindowFrame, RotationAboutTheOrigin) {
   ToWindowFrame(points, Window(0.0f, 1.0f, 1.0f, 10.0f, 20.0f));
   EXPECT_EQ(points[0].x, 10.0f);
   EXPECT_EQ(points[0].y, 19.0f);
-  EXPECT_EQ(points[0].c, 5.0f);
+  EXPECT_EQ(points[0].concentration, 5.0f);
   // (-3.25, 8.5): DX -13.25, DY -11.5; X = DY + 10, Y = -DX + 20.
   EXPECT_EQ(points[1].x, -1.5f);
   EXPECT_EQ(points[1].y, 33.25f);
-  EXPECT_EQ(points[1].c, 6.0f);
+  EXPECT_EQ(points[1].concentration, 6.0f);
 }
 
 TEST(WindowFrame, RotatedValueIsRoundedOnceWhenStored) {
@@ -144,7 +144,7 @@ TEST(WindowFrame, RotatedValueIsRoundedOnceWhenStored) {
   ToWindowFrame(points, Window(1.0f, 1.0f, 1.0f, 2.0f, 0.0f));
   EXPECT_EQ(points[0].x, 16777220.0f);
   EXPECT_EQ(points[0].y, -16777215.0f);
-  EXPECT_EQ(points[0].c, 3.0f);
+  EXPECT_EQ(points[0].concentration, 3.0f);
 }
 
 TEST(WindowFrame, ScaleComesBeforeTheRotation) {
@@ -154,7 +154,7 @@ TEST(WindowFrame, ScaleComesBeforeTheRotation) {
   ToWindowFrame(points, Window(0.6f, 0.8f, 2.0f, 10.0f, 0.0f));
   EXPECT_FLOAT_EQ(points[0].x, 24.0f);
   EXPECT_FLOAT_EQ(points[0].y, -2.0f);
-  EXPECT_EQ(points[0].c, 100.0f);
+  EXPECT_EQ(points[0].concentration, 100.0f);
 }
 
 TEST(GridTest, RoundsToTheNearestCellHalvesAwayFromZero) {
