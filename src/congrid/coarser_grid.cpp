@@ -1,5 +1,5 @@
-// The request for a coarser grid: "NOVI.AUX" gets the window of "DOMAIN.AUX" with a smaller NR
-// and NC, and "DOMAIN.AUX" and "IZVOR.AUX" are deleted so that the processing is repeated from
+// The request for a coarser grid: "NOVI.AUX" gets the window of "DOMAIN.AUX" with fewer rows
+// and columns, and "DOMAIN.AUX" and "IZVOR.AUX" are deleted so that the processing is repeated from
 // an earlier phase.
 #include <cmath>
 #include <string>
@@ -12,12 +12,17 @@ namespace bravelt::congrid {
 
 namespace {
 
+constexpr std::size_t kBasinPathLength = 30;
+// The frame record: the origin's x, the x of the last row, the origin's y and the flooding
+// cursor's x and y.
+constexpr std::size_t kFrameValues = 5;
+
 // Records 1 to 3 of a window definition as the request takes them from "DOMAIN.AUX".
 struct WindowDefinition {
-  std::string basinPath = std::string(30, ' ');
-  float rows = 0, columns = 0;  // NR and NC of the window, as reals
-  float cos = 0, sin = 0, scale = 0;
-  std::vector<float> frame = std::vector<float>(5, 0.0f);  // X0, X1, Y0, XC, YC
+  std::string basinPath = std::string(kBasinPathLength, ' ');
+  float rows = 0, columns = 0;  // the window's rows and columns, as reals
+  float cosine = 0, sine = 0, scale = 0;
+  std::vector<float> frame = std::vector<float>(kFrameValues, 0.0f);
 };
 
 struct GridSize {
@@ -25,9 +30,9 @@ struct GridSize {
   std::int32_t columns = 0;
 };
 
-// NINT: nearest integer, half away from zero; a value beyond the 32-bit range stops.
-std::int32_t Nint(float v) {
-  return Trunc32(std::round(static_cast<double>(v)));
+// The nearest integer, halves away from zero; a value beyond the 32-bit range stops.
+std::int32_t NearestInteger(float value) {
+  return Trunc32(std::round(static_cast<double>(value)));
 }
 
 // Reads "DOMAIN.AUX" and leaves it open, to be deleted once the new window is in place.
@@ -35,20 +40,22 @@ WindowDefinition ReadWindow(Units& io) {
   WindowDefinition window;
   io.Open(kDomainUnit, "DOMAIN.AUX", FileStatus::Old);
   io.Read(kDomainUnit, "(A30)", window.basinPath);
-  io.Read(kDomainUnit, kFree, window.rows, window.columns, window.cos, window.sin, window.scale);
+  io.Read(kDomainUnit, kFree, window.rows, window.columns, window.cosine, window.sine,
+          window.scale);
   io.Read(kDomainUnit, kFree, window.frame);
   return window;
 }
 
-// The new size keeps the shape of the window: R compares the region's NR/NC with the window's;
-// at most 1 it stretches the row limit by 1/R, above 1 the column limit by R.
+// The new size keeps the shape of the window: the ratio compares the region's rows to columns
+// with the window's; at most 1 it stretches the row limit by its inverse, above 1 the column
+// limit by the ratio.
 GridSize CoarserSize(const CongridRun& run, const WindowDefinition& window) {
   const float regionRowsByWindowColumns = StoreReal(double(run.grid.nr) * window.columns);
   const float regionColumnsByWindowRows = StoreReal(double(run.grid.nc) * window.rows);
-  const float r = StoreReal(double(regionRowsByWindowColumns) / regionColumnsByWindowRows);
-  if (r <= 1.0f)
-    return {Nint(StoreReal(double(run.maxRows) / r)), run.maxColumns};
-  return {run.maxRows, Nint(StoreReal(double(run.maxColumns) * r))};
+  const float shapeRatio = StoreReal(double(regionRowsByWindowColumns) / regionColumnsByWindowRows);
+  if (shapeRatio <= 1.0f)
+    return {NearestInteger(StoreReal(double(run.maxRows) / shapeRatio)), run.maxColumns};
+  return {run.maxRows, NearestInteger(StoreReal(double(run.maxColumns) * shapeRatio))};
 }
 
 // A "NOVI.AUX" left from an earlier run stops the request as creating it anew would, while every
@@ -59,7 +66,7 @@ void WriteNewWindow(Units& io, const WindowDefinition& window, const GridSize& s
     io.Open(kNoviUnit, "NOVI.AUX", FileStatus::New);
   io.OpenReplacement(kNoviUnit, "NOVI.AUX");
   io.Write(kNoviUnit, "(A30)", window.basinPath);
-  io.Write(kNoviUnit, "(2I4,3E13.5)", size.rows, size.columns, window.cos, window.sin,
+  io.Write(kNoviUnit, "(2I4,3E13.5)", size.rows, size.columns, window.cosine, window.sine,
            window.scale);
   io.Write(kNoviUnit, "(5E13.5)", window.frame);
   io.Close(kNoviUnit);

@@ -36,17 +36,16 @@ int CongridMain(Units& io, const CommandLine& args) {
 
   ReadRegionFile(io, *run, false);
   run->segments.clear();
-  if (run->mode == 0)
+  if (run->mode == kFullMode)
     io.Open(kOpbounUnit, "OPBOUN.AUX", FileStatus::New);
   FindOpenBoundaries(io, *run);
-  if (run->mode == 0)
+  if (run->mode == kFullMode)
     io.Close(kOpbounUnit);
 
   ClearBorderRing(*run);
   WriteClosedRegion(io, *run);
 
-  // A mode above 0 only turns "POMOC.AUX" into "IZVOR.AUX".
-  if (run->mode > 0)
+  if (run->mode > kFullMode)
     return 0;
   return KnotCheck(io, *run);
 }

@@ -17,8 +17,8 @@
 namespace bravelt::congrid {
 
 // Capacities.
-inline constexpr std::int32_t kGridCapacity = 10000;          // two layers of NR*NC cells
-inline constexpr std::int32_t kMaxCells = kGridCapacity / 2;  // NR*NC: one layer
+inline constexpr std::int32_t kGridCapacity = 10000;          // two layers of rows x columns cells
+inline constexpr std::int32_t kMaxCells = kGridCapacity / 2;  // rows x columns of one layer
 inline constexpr std::int32_t kMaxKnots = 1500;             // mesh knots of the concentration field
 inline constexpr std::int32_t kBandCapacity = 100000;       // band width times mesh knots
 inline constexpr std::int32_t kMinSegmentKnots = 4;         // shortest run that is an open boundary
@@ -37,15 +37,19 @@ inline constexpr std::int32_t kCodeRegion = 1;
 inline constexpr std::int32_t kCodeBoundaryKnot = 2;
 inline constexpr std::int32_t kCodeOpenKnot = 3;
 
+// The mode of the full run: the open boundaries are written and the mesh is checked. A mode
+// above it only turns "POMOC.AUX" into "IZVOR.AUX".
+inline constexpr std::int32_t kFullMode = 0;
+
 struct CongridRun {
-  std::int32_t mode = 0;
+  std::int32_t mode = kFullMode;
 
   // Region file.
   GridDims grid;
-  std::int32_t iout = 0;
+  std::int32_t beyondFrame = 0;  // 1: the region reaches beyond the window's frame
   float x0 = 0, x1 = 0, y0 = 0;
   std::int32_t islandCount = 0;
-  std::vector<std::int32_t> islandCells;  // I1, J1, I2, J2, ... as read
+  std::vector<std::int32_t> islandCells;  // row, column of each island, as read
   // Layer 1: cell codes at GridIndex; layer 2: interior flags, then knot numbers, at GridIndex2.
   CheckedArray<std::int32_t, kGridCapacity> cells;
 
@@ -54,7 +58,7 @@ struct CongridRun {
 
   // Knot check.
   std::int32_t meshKnotCount = 0;
-  std::int32_t maxRows = 0, maxColumns = 0;  // the largest NR and NC the mesh allows
+  std::int32_t maxRows = 0, maxColumns = 0;  // the largest grid the mesh allows
   // The largest and smallest number difference between neighbouring mesh knots, and the band
   // width they give.
   std::int32_t largestStep = 0, smallestStep = 0, bandWidth = 0;
@@ -71,8 +75,8 @@ void ReadRegionFile(Units& io, CongridRun& run, bool freeListHeader);
 void ClearBorderRing(CongridRun& run);
 void WriteClosedRegion(Units& io, CongridRun& run);
 
-// Open-boundary segments: marks their knots with code 3; writes their records when MODE = 0
-// ("OPBOUN.AUX" open on kOpbounUnit).
+// Open-boundary segments: marks their knots as open knots; writes their records in the full
+// mode ("OPBOUN.AUX" open on kOpbounUnit).
 void FindOpenBoundaries(Units& io, CongridRun& run);
 
 // Knot check and coarser-grid request: the last phase; returns the exit status of a normal end.

@@ -3,6 +3,7 @@
 // computation. A failed test is told to the user and asks for a coarser grid.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "congrid/congrid.h"
 #include "shared/pause.h"
@@ -15,6 +16,12 @@ namespace {
 // The power of a cube root, to six decimals.
 constexpr float kOneThird = 0.333333f;
 
+// The flag of an interior knot in layer 2, before the knots are numbered there.
+constexpr std::int32_t kInteriorFlag = 1;
+
+// The status and its text when the knot numbering is found broken.
+constexpr int kBrokenNumberingStatus = 1;
+
 void WriteAbortHead(Units& io) {
   io.Write(Console, "(' Your processing of the CONCENTRATION field will be ')");
 }
@@ -24,26 +31,26 @@ void WriteAbortTail(Units& io) {
            "(' A coarser grid will be tried from an earlier phase of th e processing.',/)");
 }
 
-// N1MAX and N2MAX shrink to the share S of NR and NC, S*NR and S*NC computed in single precision
-// and truncated.
-void ShrinkLimits(CongridRun& run, float s) {
-  run.maxRows = std::min(run.maxRows, Trunc32(StoreReal(double(run.grid.nr) * s)));
-  run.maxColumns = std::min(run.maxColumns, Trunc32(StoreReal(double(run.grid.nc) * s)));
+// The row and column limits shrink to the share of the grid's rows and columns, each product
+// rounded to a real and truncated.
+void ShrinkLimits(CongridRun& run, float share) {
+  run.maxRows = std::min(run.maxRows, Trunc32(StoreReal(double(run.grid.nr) * share)));
+  run.maxColumns = std::min(run.maxColumns, Trunc32(StoreReal(double(run.grid.nc) * share)));
 }
 
 bool Interior(CongridRun& run, std::int32_t i, std::int32_t j) {
-  return run.Work(i, j) == 1;
+  return run.Work(i, j) == kInteriorFlag;
 }
 
 // Whether one of the eight neighbours of (i, j) inside the grid is an interior knot.
 bool TouchesInterior(CongridRun& run, std::int32_t i, std::int32_t j) {
   for (std::int32_t a = -1; a <= 1; ++a) {
     for (std::int32_t b = -1; b <= 1; ++b) {
-      const std::int32_t ii = i + a;
-      const std::int32_t jj = j + b;
-      if ((a == 0 && b == 0) || ii < 1 || ii > run.grid.nr || jj < 1 || jj > run.grid.nc)
+      const std::int32_t row = i + a;
+      const std::int32_t column = j + b;
+      if ((a == 0 && b == 0) || row < 1 || row > run.grid.nr || column < 1 || column > run.grid.nc)
         continue;
-      if (Interior(run, ii, jj))
+      if (Interior(run, row, column))
         return true;
     }
   }
@@ -57,38 +64,38 @@ bool TouchesInterior(CongridRun& run, std::int32_t i, std::int32_t j) {
 void MarkInteriorKnots(CongridRun& run) {
   for (std::int32_t i = 2; i <= run.grid.nr - 1; ++i) {
     for (std::int32_t j = 2; j <= run.grid.nc - 1; ++j) {
-      std::int32_t flag = 1;
+      bool interior = true;
       for (std::int32_t a = -1; a <= 1; ++a) {
         for (std::int32_t b = -1; b <= 1; ++b) {
           if (run.Code(i + a, j + b) == kCodeOutside)
-            flag = 0;
+            interior = false;
         }
       }
-      run.Work(i, j) = flag;
+      run.Work(i, j) = interior ? kInteriorFlag : 0;
     }
   }
 }
 
 // Interior knots and open-boundary knots keep their codes; any other region knot becomes a
-// boundary knot (2) when it touches an interior knot, else it leaves the region.
+// boundary knot when it touches an interior knot, else it leaves the region.
 void ClassifyKnots(CongridRun& run) {
   const std::int32_t nr = run.grid.nr;
   const std::int32_t nc = run.grid.nc;
   for (std::int32_t i = 1; i <= nr; ++i) {
     for (std::int32_t j = 1; j <= nc; ++j) {
-      const std::int32_t c = run.Code(i, j);
-      if (c == kCodeOutside)
+      const std::int32_t code = run.Code(i, j);
+      if (code == kCodeOutside)
         continue;
-      if (Interior(run, i, j) && c > 0)
+      if (Interior(run, i, j) && code > 0)
         continue;
-      if (c >= kCodeOpenKnot)
+      if (code >= kCodeOpenKnot)
         continue;
       run.Code(i, j) = TouchesInterior(run, i, j) ? kCodeBoundaryKnot : kCodeOutside;
     }
   }
 }
 
-// The mesh knots are the knots of code 1, numbered row by row in layer 2 (0 for no mesh knot).
+// The mesh knots are the region knots left, numbered row by row in layer 2 (0 for no mesh knot).
 void NumberKnots(CongridRun& run) {
   run.meshKnotCount = 0;
   for (std::int32_t i = 1; i <= run.grid.nr; ++i) {
@@ -109,41 +116,40 @@ void CheckKnotLimit(Units& io, CongridRun& run) {
   io.Write(Console, "(' aborted due to a greater number of knots than allowed.',/)");
   WriteAbortTail(io);
   PauseForEnter(io);
-  const float share = StoreReal(double(kMaxKnots) / run.meshKnotCount);
-  const float s = StoreReal(std::sqrt(double(share)));
-  ShrinkLimits(run, s);
+  const float knotShare = StoreReal(double(kMaxKnots) / run.meshKnotCount);
+  ShrinkLimits(run, StoreReal(std::sqrt(double(knotShare))));
 }
 
-// UP and DN: the largest and smallest difference between the number of a mesh knot and the
-// number of a mesh knot next to it.
+// The largest and smallest difference between the number of a mesh knot and the number of a
+// mesh knot next to it.
 void MeasureBandWidth(CongridRun& run) {
   run.largestStep = 0;
   run.smallestStep = 0;
   for (std::int32_t i = 2; i <= run.grid.nr - 1; ++i) {
     for (std::int32_t j = 2; j <= run.grid.nc - 1; ++j) {
-      const std::int32_t k = run.Work(i, j);
-      if (k == 0)
+      const std::int32_t knot = run.Work(i, j);
+      if (knot == 0)
         continue;
-      const std::int32_t next[4][2] = {{i - 1, j}, {i, j - 1}, {i, j + 1}, {i + 1, j}};
-      for (const auto& n : next) {
-        const std::int32_t k2 = run.Work(n[0], n[1]);
-        if (k2 == 0)
+      const std::int32_t neighbours[4][2] = {{i - 1, j}, {i, j - 1}, {i, j + 1}, {i + 1, j}};
+      for (const auto& [row, column] : neighbours) {
+        const std::int32_t neighbourKnot = run.Work(row, column);
+        if (neighbourKnot == 0)
           continue;
-        const std::int32_t d = k2 - k;
-        run.largestStep = std::max(run.largestStep, d);
-        run.smallestStep = std::min(run.smallestStep, d);
+        const std::int32_t step = neighbourKnot - knot;
+        run.largestStep = std::max(run.largestStep, step);
+        run.smallestStep = std::min(run.smallestStep, step);
       }
     }
   }
 }
 
-// Every neighbour relation is counted from both of its knots, so UP = -DN; anything else means
-// the numbering is broken and the program stops.
+// Every neighbour relation is counted from both of its knots, so the largest step is minus the
+// smallest; anything else means the numbering is broken and the program stops.
 void CheckConsistency(Units& io, const CongridRun& run) {
   if (run.largestStep + run.smallestStep == 0)
     return;
-  io.Write(Console, "(' Return code ',A)", "1");
-  EndProgram(1);
+  io.Write(Console, "(' Return code ',A)", std::to_string(kBrokenNumberingStatus));
+  EndProgram(kBrokenNumberingStatus);
 }
 
 void CheckBandLimit(Units& io, CongridRun& run) {
@@ -157,14 +163,13 @@ void CheckBandLimit(Units& io, CongridRun& run) {
   io.Write(Console, "(' aborted due to na insufficient size of arrays.',/)");
   WriteAbortTail(io);
   PauseForEnter(io);
-  // S is the cube root of the share of the band storage that the mesh may have, formed as the
-  // exponential of a third of its logarithm, every value rounded where it is kept.
+  // The limits shrink by the cube root of the share of the band storage that the mesh may have,
+  // formed as the exponential of a third of its logarithm, every value rounded where it is kept.
   const std::int32_t storage = run.bandWidth * run.meshKnotCount;
-  const float share = StoreReal(double(kBandCapacity) / StoreReal(storage));
-  const float logShare = StoreReal(std::log(double(share)));
+  const float storageShare = StoreReal(double(kBandCapacity) / StoreReal(storage));
+  const float logShare = StoreReal(std::log(double(storageShare)));
   const float third = StoreReal(double(logShare) * kOneThird);
-  const float s = StoreReal(std::exp(double(third)));
-  ShrinkLimits(run, s);
+  ShrinkLimits(run, StoreReal(std::exp(double(third))));
 }
 
 int KnotCheck(Units& io, CongridRun& run) {

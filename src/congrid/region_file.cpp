@@ -10,9 +10,10 @@ namespace bravelt::congrid {
 
 namespace {
 
-// The island list: the count N, then N cell pairs, twenty values to a (20I4) record. The first
-// record gives N; the pairs that do not fit on it follow on further records, as many as needed,
-// so any number of islands is taken and every value is kept as it was read.
+// The island list: the count, then a cell pair for each island, twenty values to a (20I4)
+// record. The first record gives the count; the pairs that do not fit on it follow on further
+// records, as many as needed, so any number of islands is taken and every value is kept as it was
+// read.
 void ReadIslandList(Units& io, CongridRun& run) {
   std::vector<std::int32_t> first(kIslandValuesPerRecord, 0);
   io.Read(kRegionInUnit, "(20I4)", first);
@@ -41,9 +42,9 @@ void ReadRegionFile(Units& io, CongridRun& run, bool freeListHeader) {
   std::int32_t nr = 0;
   std::int32_t nc = 0;
   if (freeListHeader) {
-    io.Read(kRegionInUnit, kFree, nr, nc, run.iout, run.x0, run.x1, run.y0);
+    io.Read(kRegionInUnit, kFree, nr, nc, run.beyondFrame, run.x0, run.x1, run.y0);
   } else {
-    io.Read(kRegionInUnit, "(3I4,3E15.6)", nr, nc, run.iout, run.x0, run.x1, run.y0);
+    io.Read(kRegionInUnit, "(3I4,3E15.6)", nr, nc, run.beyondFrame, run.x0, run.x1, run.y0);
   }
   run.grid.Set(nr, nc);
   // Both layers of every cell must fit the cell-code array. A grid beyond it, or one without a
@@ -60,14 +61,14 @@ void ReadRegionFile(Units& io, CongridRun& run, bool freeListHeader) {
   io.Close(kRegionInUnit);
 }
 
-// "IZVOR.AUX" with the closed region: the header with IOUT 0, the island list as it was read,
-// and the modified cell codes.
+// "IZVOR.AUX" with the closed region: the header saying the region keeps within the frame, the
+// island list as it was read, and the modified cell codes.
 void WriteClosedRegion(Units& io, CongridRun& run) {
   const std::int32_t nr = run.grid.nr;
   const std::int32_t nc = run.grid.nc;
-  const std::int32_t iout = 0;
+  const std::int32_t beyondFrame = 0;
   io.Open(kIzvorUnit, "IZVOR.AUX", FileStatus::New);
-  io.Write(kIzvorUnit, "(3I4,3E15.6)", nr, nc, iout, run.x0, run.x1, run.y0);
+  io.Write(kIzvorUnit, "(3I4,3E15.6)", nr, nc, beyondFrame, run.x0, run.x1, run.y0);
   io.Write(kIzvorUnit, "(20I4)", run.islandCount, run.islandCells);
   for (std::int32_t i = 1; i <= nr; ++i) {
     io.Write(kIzvorUnit, "(80I1)", run.cells.span(GridIndex(run.grid, i, 1), nc));
