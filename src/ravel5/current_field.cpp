@@ -12,9 +12,9 @@ constexpr std::size_t kPatternDigit = 5;
 
 }  // namespace
 
-std::string PatternFileName(std::int32_t k) {
+std::string PatternFileName(std::int32_t pattern) {
   std::string name = "DRAGA1.AUX";
-  name[kPatternDigit] = Digit(k);
+  name[kPatternDigit] = Digit(pattern);
   return name;
 }
 
@@ -23,8 +23,9 @@ void ReadCurrentRows(Units& io, int unit, std::span<float> u, std::span<float> v
   io.Read(unit, kCurrentRowFormat, v);
 }
 
-std::span<float> StoredPatternRow(Ravel5Run& run, std::int32_t k, Component c, std::int32_t i) {
-  const std::int32_t layer = Add32(Mul32(Sub32(k, 1), 2), c == Component::U ? 0 : 1);
+std::span<float> StoredPatternRow(Ravel5Run& run, std::int32_t pattern, Component component,
+                                  std::int32_t i) {
+  const std::int32_t layer = Add32(Mul32(Sub32(pattern, 1), 2), component == Component::U ? 0 : 1);
   const std::int32_t first = Add32(Mul32(layer, run.grid.nrnc), GridIndex(run.grid, i, 1));
   return run.storedPatterns.span(first, run.grid.nc);
 }

@@ -11,7 +11,7 @@ namespace {
 
 // A fit point lies this many cells inside the grid, so that its whole block lies within it.
 constexpr std::int32_t kBlockReach = 2;
-// The cell size is the window's extent X2 - X1 times this, over NI - 1 cells.
+// The cell size is the window's extent in x times this, over the rows less one.
 constexpr long double kExtentScale = 1.0E5L;
 constexpr double kDiffusionLengthFactor = 4.0;
 constexpr double kDiffusionDivisor = 1000.0;
@@ -28,7 +28,7 @@ bool IsFitPoint(Ravel5Run& run, std::int32_t i, std::int32_t j) {
   if (run.pierFlag == 1)
     for (std::int32_t a = -1; a <= 1; ++a)
       for (std::int32_t b = -1; b <= 1; ++b)
-        if ((a != 0 || b != 0) && CellCode(run, Add32(i, a), Add32(j, b)) != 1)
+        if ((a != 0 || b != 0) && CellCode(run, Add32(i, a), Add32(j, b)) != kWaterCell)
           return false;
   return true;
 }
@@ -37,28 +37,28 @@ bool IsFitPoint(Ravel5Run& run, std::int32_t i, std::int32_t j) {
 
 void ReadAdjustFile(Units& io, Ravel5Run& run) {
   io.Open(kAdjustUnit, "ADJUST.AUX", FileStatus::Old);
-  std::int32_t ni = 0, nj = 0;
+  std::int32_t rowCount = 0, columnCount = 0;
   float x1 = 0.0f, x2 = 0.0f;
-  io.Read(kAdjustUnit, kFree, ni, nj, x1, x2);
+  io.Read(kAdjustUnit, kFree, rowCount, columnCount, x1, x2);
   // The rows of a current pattern hold at most 150 cells, so a wider grid cannot be fitted;
   // the cell size needs two rows.
-  if (nj > kRowCapacity)
+  if (columnCount > kRowCapacity)
     EndWithMessage(io,
                    "(' The grid of ADJUST.AUX has more than 150 columns:',/,"
                    "' the current patterns cannot be fitted.')");
-  if (ni < kMinRows)
+  if (rowCount < kMinRows)
     EndWithMessage(io,
                    "(' The grid of ADJUST.AUX has fewer than 2 rows:',/,"
                    "' the cell size cannot be formed.')");
   // The difference, the product and the quotient in extended precision, rounded once to the
   // 32-bit cell size (through double it could round twice).
   const long double extent = (static_cast<long double>(x2) - x1) * kExtentScale;
-  run.cellSize = static_cast<float>(extent / Sub32(ni, 1));
-  run.grid.Set(ni, nj);
+  run.cellSize = static_cast<float>(extent / Sub32(rowCount, 1));
+  run.grid.Set(rowCount, columnCount);
   std::int32_t firstCount = 0;
   io.Read(kAdjustUnit, kFree, firstCount);
-  for (std::int32_t i = 1; i <= ni; ++i)
-    io.Read(kAdjustUnit, "(80I1)", run.cellCodes.span(GridIndex(run.grid, i, 1), nj));
+  for (std::int32_t i = 1; i <= rowCount; ++i)
+    io.Read(kAdjustUnit, "(80I1)", run.cellCodes.span(GridIndex(run.grid, i, 1), columnCount));
   io.Close(kAdjustUnit);
 }
 
@@ -135,42 +135,43 @@ void ClearGradients(Ravel5Run& run) {
 }
 
 void FormGradients(Ravel5Run& run) {
-  const float w1 = 1.0f / (run.cellSize * 2.0f);
+  const float overTwoCells = 1.0f / (run.cellSize * 2.0f);  // central differences
   for (std::int32_t i = 2; i <= run.grid.nr - 1; ++i)
     for (std::int32_t j = 2; j <= run.grid.nc - 1; ++j) {
-      if (CellCode(run, i, j) != 1)
+      if (CellCode(run, i, j) != kWaterCell)
         continue;
       const double dx = static_cast<double>(Field(run, kTracerLayer, i + 1, j)) -
                         Field(run, kTracerLayer, i - 1, j);
       const double dy = static_cast<double>(Field(run, kTracerLayer, i, j + 1)) -
                         Field(run, kTracerLayer, i, j - 1);
-      Field(run, kGradientILayer, i, j) = StoreReal(dx * w1);
-      Field(run, kGradientJLayer, i, j) = StoreReal(dy * w1);
+      Field(run, kGradientILayer, i, j) = StoreReal(dx * overTwoCells);
+      Field(run, kGradientJLayer, i, j) = StoreReal(dy * overTwoCells);
     }
 }
 
-float DiffusionLength(float w, float cellSize) {
-  return StoreReal(static_cast<double>(w) * cellSize * kDiffusionLengthFactor);
+float DiffusionLength(float parameter, float cellSize) {
+  return StoreReal(static_cast<double>(parameter) * cellSize * kDiffusionLengthFactor);
 }
 
-float DiffusionCoefficient(float p) {
-  const float q = StoreReal(std::pow(static_cast<double>(p), double{kDiffusionExponent}));
-  return StoreReal(static_cast<double>(q) / kDiffusionDivisor);
+float DiffusionCoefficient(float length) {
+  const float power = StoreReal(std::pow(static_cast<double>(length), double{kDiffusionExponent}));
+  return StoreReal(static_cast<double>(power) / kDiffusionDivisor);
 }
 
 bool ReadDiffusionParameter(Units& io, Ravel5Run& run) {
   if (io.OpenStatus(kDiffusionUnit, "TEMEL1.AUX", FileStatus::Old) != 0)
     return false;
-  float v1 = 0.0f, v2 = 0.0f, w = 0.0f;
-  io.Read(kDiffusionUnit, kFree, v1, v2, w);
+  // Only the third value is used.
+  float firstValue = 0.0f, secondValue = 0.0f, parameter = 0.0f;
+  io.Read(kDiffusionUnit, kFree, firstValue, secondValue, parameter);
   io.Close(kDiffusionUnit);
-  const float p = DiffusionLength(w, run.cellSize);
-  // A negative P has no real power.
-  if (p < 0.0f)
+  const float length = DiffusionLength(parameter, run.cellSize);
+  // A negative length has no real power.
+  if (length < 0.0f)
     EndWithMessage(io,
                    "(' The diffusion parameter of TEMEL1.AUX times the cell size is',"
                    "' negative:',/,' no diffusion coefficient can be formed.')");
-  run.diffusionCoefficient = DiffusionCoefficient(p);
+  run.diffusionCoefficient = DiffusionCoefficient(length);
   return true;
 }
 

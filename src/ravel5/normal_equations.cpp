@@ -14,30 +14,29 @@ constexpr std::string_view kPatternReadText = " The pattern current No. 0 has be
 constexpr std::string_view kBaseReadText =
     " The pattern current No. 0 (with F-points) has been read out.";
 constexpr std::int32_t kPatternDigitPosition = 26;
-constexpr std::size_t kPatternMessageWidth = 70;
 constexpr std::string_view kPatternMessageFormat = "(A70)";
 // The advection of the tracer by the base pattern is formed from differences over two cells.
 constexpr double kHalf = 0.5;
 constexpr double kLaplacianCentre = 4.0;
 
 void SetPatternMessage(Ravel5Run& run, std::string_view text) {
-  run.patternMessage.assign(kPatternMessageWidth, ' ');
+  run.patternMessage.assign(kPatternMessageLength, ' ');
   run.patternMessage.replace(0, text.size(), text);
 }
 
-// G(k, w), the product of pattern k at fit point w.
-float& Product(Ravel5Run& run, std::int32_t k, std::int32_t w) {
-  return run.patternProducts(Add32(Mul32(Sub32(k, 1), run.fitPointCount), w));
+// The product of a pattern's current with the tracer gradients at a fit point.
+float& Product(Ravel5Run& run, std::int32_t pattern, std::int32_t fitPoint) {
+  return run.patternProducts(Add32(Mul32(Sub32(pattern, 1), run.fitPointCount), fitPoint));
 }
 
-// The k-th pattern current of the pass from its file: its rows are kept as stored, and its
+// The pass's latest pattern current from its file: its rows are kept as stored, and its
 // products are formed with the rows scaled by the depth ratio.
 void ReadPatternProducts(Units& io, Ravel5Run& run, std::int32_t fileNumber) {
-  const std::int32_t k = run.patternCount;
+  const std::int32_t pattern = run.patternCount;
   io.Open(kPatternUnit, PatternFileName(fileNumber), FileStatus::Old);
   for (std::int32_t i = 1; i <= run.grid.nr; ++i) {
-    const std::span<float> rowU = StoredPatternRow(run, k, Component::U, i);
-    const std::span<float> rowV = StoredPatternRow(run, k, Component::V, i);
+    const std::span<float> rowU = StoredPatternRow(run, pattern, Component::U, i);
+    const std::span<float> rowV = StoredPatternRow(run, pattern, Component::V, i);
     ReadCurrentRows(io, kPatternUnit, rowU, rowV);
     for (std::int32_t j = 1; j <= run.grid.nc; ++j) {
       float u = rowU[static_cast<std::size_t>(j - 1)];
@@ -47,13 +46,49 @@ void ReadPatternProducts(Units& io, Ravel5Run& run, std::int32_t fileNumber) {
         u = StoreReal(static_cast<double>(u) * ratio);
         v = StoreReal(static_cast<double>(v) * ratio);
       }
-      const std::int32_t w = FitPointNumber(run, i, j);
-      if (w != 0)
-        Product(run, k, w) = StoreReal(static_cast<double>(Field(run, kGradientILayer, i, j)) * u +
-                                       static_cast<double>(Field(run, kGradientJLayer, i, j)) * v);
+      const std::int32_t fitPoint = FitPointNumber(run, i, j);
+      if (fitPoint != 0)
+        Product(run, pattern, fitPoint) =
+            StoreReal(static_cast<double>(Field(run, kGradientILayer, i, j)) * u +
+                      static_cast<double>(Field(run, kGradientJLayer, i, j)) * v);
     }
   }
   io.Close(kPatternUnit);
+}
+
+// The tracer's diffusion at cell (i, j), then its advection by the base pattern when there is
+// one, each operation rounded as it is kept.
+float TracerBalance(Ravel5Run& run, float diffusionWeight, std::int32_t i, std::int32_t j) {
+  const double tracer = Field(run, kTracerLayer, i, j);
+  const float nextRow = Field(run, kTracerLayer, i + 1, j);
+  const float previousRow = Field(run, kTracerLayer, i - 1, j);
+  const float nextColumn = Field(run, kTracerLayer, i, j + 1);
+  const float previousColumn = Field(run, kTracerLayer, i, j - 1);
+
+  float balance =
+      StoreReal(kLaplacianCentre * tracer - nextRow - previousRow - nextColumn - previousColumn);
+  balance = StoreReal(static_cast<double>(diffusionWeight) * balance);
+  if (run.baseFlag == 1) {
+    float advection =
+        StoreReal((static_cast<double>(nextRow) - previousRow) * Field(run, kBaseULayer, i, j));
+    advection = StoreReal((static_cast<double>(nextColumn) - previousColumn) *
+                              Field(run, kBaseVLayer, i, j) +
+                          advection);
+    balance = StoreReal(static_cast<double>(advection) * kHalf / run.cellSize + balance);
+  }
+  return balance;
+}
+
+// The decay unknown's row and column of the normal equations, and its right-hand side, take the
+// fit point's terms.
+void AddDecayTerms(Ravel5Run& run, std::int32_t fitPoint, double tracer, float balance) {
+  const std::int32_t decay = Add32(run.patternCount, 1);
+  run.normalMatrix(decay, decay) += tracer * tracer;
+  for (std::int32_t k = 1; k <= run.patternCount; ++k) {
+    run.normalMatrix(decay, k) += tracer * Product(run, k, fitPoint);
+    run.normalMatrix(k, decay) = run.normalMatrix(decay, k);
+  }
+  run.rightHandSide(decay) -= tracer * balance;
 }
 
 }  // namespace
@@ -97,11 +132,11 @@ void ReadBasePattern(Units& io, Ravel5Run& run) {
   run.baseFlag = 0;
   if (!io.Exists("DRAGA0.AUX"))
     return;
-  const std::int32_t nj = run.grid.nc;
+  const std::int32_t columnCount = run.grid.nc;
   io.Open(kBaseUnit, "DRAGA0.AUX", FileStatus::Old);
   for (std::int32_t i = 1; i <= run.grid.nr; ++i)
-    ReadCurrentRows(io, kBaseUnit, run.fieldLayers.span(GridIndex2(run.grid, i, 1), nj),
-                    run.fieldLayers.span(GridIndex3(run.grid, i, 1), nj));
+    ReadCurrentRows(io, kBaseUnit, run.fieldLayers.span(GridIndex2(run.grid, i, 1), columnCount),
+                    run.fieldLayers.span(GridIndex3(run.grid, i, 1), columnCount));
   io.Close(kBaseUnit);
   if (run.baseMessageShown == 0) {
     io.Write(Console, "(/)");
@@ -114,51 +149,30 @@ void ReadBasePattern(Units& io, Ravel5Run& run) {
 }
 
 void FormRightHandSide(Ravel5Run& run) {
-  const float dx = run.cellSize;
-  const float square = StoreReal(static_cast<double>(dx) * dx);
-  const float w2 = StoreReal(static_cast<double>(run.diffusionCoefficient) / square);
-  const std::int32_t d = Add32(run.patternCount, 1);
+  const float square = StoreReal(static_cast<double>(run.cellSize) * run.cellSize);
+  const float diffusionWeight = StoreReal(static_cast<double>(run.diffusionCoefficient) / square);
   for (std::int32_t i = 2; i <= run.grid.nr - 1; ++i)
     for (std::int32_t j = 2; j <= run.grid.nc - 1; ++j) {
-      if (CellCode(run, i, j) != 1)
+      if (CellCode(run, i, j) != kWaterCell)
         continue;
-      std::int32_t w = FitPointNumber(run, i, j);
-      if (w == 0)
+      const std::int32_t fitPoint = FitPointNumber(run, i, j);
+      if (fitPoint == 0)
         continue;
-      const double c = Field(run, kTracerLayer, i, j);
-      const float cip = Field(run, kTracerLayer, i + 1, j);
-      const float cim = Field(run, kTracerLayer, i - 1, j);
-      const float cjp = Field(run, kTracerLayer, i, j + 1);
-      const float cjm = Field(run, kTracerLayer, i, j - 1);
-
-      // Diffusion term, then the advection of the tracer by the base pattern.
-      float t = StoreReal(kLaplacianCentre * c - cip - cim - cjp - cjm);
-      t = StoreReal(static_cast<double>(w2) * t);
-      if (run.baseFlag == 1) {
-        float t1 = StoreReal((static_cast<double>(cip) - cim) * Field(run, kBaseULayer, i, j));
-        t1 = StoreReal((static_cast<double>(cjp) - cjm) * Field(run, kBaseVLayer, i, j) + t1);
-        t = StoreReal(static_cast<double>(t1) * kHalf / dx + t);
-      }
-
-      if (run.fitDecay == 1) {
-        run.normalMatrix(d, d) += c * c;
-        for (std::int32_t k = 1; k <= run.patternCount; ++k) {
-          run.normalMatrix(d, k) += c * Product(run, k, w);
-          run.normalMatrix(k, d) = run.normalMatrix(d, k);
-        }
-        run.rightHandSide(d) -= c * t;
-      }
+      const float balance = TracerBalance(run, diffusionWeight, i, j);
+      const double tracer = Field(run, kTracerLayer, i, j);
+      if (run.fitDecay == 1)
+        AddDecayTerms(run, fitPoint, tracer, balance);
       for (std::int32_t k = 1; k <= run.patternCount; ++k)
-        run.rightHandSide(k) -= static_cast<double>(Product(run, k, w)) * t;
+        run.rightHandSide(k) -= static_cast<double>(Product(run, k, fitPoint)) * balance;
     }
 }
 
 void PackNormalMatrix(Ravel5Run& run) {
-  std::int32_t n = 0;
+  std::int32_t position = 0;
   for (std::int32_t k = 1; k <= run.unknownCount; ++k)
     for (std::int32_t l = 1; l <= run.unknownCount; ++l) {
-      n = Add32(n, 1);
-      run.packedMatrix(n) = run.normalMatrix(k, l);
+      position = Add32(position, 1);
+      run.packedMatrix(position) = run.normalMatrix(k, l);
     }
 }
 

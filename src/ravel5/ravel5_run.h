@@ -14,11 +14,11 @@
 namespace bravelt::ravel5 {
 
 // Fixed capacities.
-inline constexpr std::int32_t kCellCapacity = 5000;      // NIJ, the cells of one layer
+inline constexpr std::int32_t kCellCapacity = 5000;      // the cells of one layer
 inline constexpr std::int32_t kCodeCapacity = 10000;     // two layers of cell codes
 inline constexpr std::int32_t kFieldCapacity = 20000;    // four layers of field values
 inline constexpr std::int32_t kRowCapacity = 150;        // cells of a current pattern's row
-inline constexpr std::int32_t kProductCapacity = 10000;  // pattern products G(k, w)
+inline constexpr std::int32_t kProductCapacity = 10000;  // pattern products
 inline constexpr std::int32_t kEquationCapacity = 30;    // order of the normal equations
 inline constexpr std::int32_t kPackedCapacity = kEquationCapacity * kEquationCapacity;
 inline constexpr std::int32_t kMinRows = 2;  // the cell size needs two rows
@@ -27,8 +27,7 @@ inline constexpr std::int32_t kMinRows = 2;  // the cell size needs two rows
 inline constexpr std::int32_t kPatternFiles = 3;
 inline constexpr std::int32_t kOmissibleFiles = 2;
 // The U and V rows of every proposed pattern as stored in its file, kept from the fit for the
-// fitted current: pattern k, component c (1 for U, 2 for V), cell n at
-// ((k - 1) x 2 + c - 1) x NIJ + n.
+// fitted current: pattern after pattern, each as one layer of U cells followed by one of V.
 inline constexpr std::int32_t kStoredPatternCapacity = kPatternFiles * 2 * kCellCapacity;
 
 // The tolerance of the linear solver, relative to the largest matrix element.
@@ -38,6 +37,12 @@ inline constexpr float kDiffusionExponent = 1.333333f;
 
 // The record format of the rows of a current field.
 inline constexpr std::string_view kCurrentRowFormat = "(10E8.2)";
+
+// The text of the message about the proposed patterns, blank-padded.
+inline constexpr std::size_t kPatternMessageLength = 70;
+
+// The code of a plain water cell.
+inline constexpr std::int32_t kWaterCell = 1;
 
 // Units of the work files.
 inline constexpr int kAdjustUnit = 50;
@@ -54,11 +59,11 @@ inline constexpr int kBoundaryUnit = 30;
 inline constexpr int kRestUnit = 31;
 
 struct Ravel5Run {
-  GridDims grid;  // NI, NJ, NIJ
+  GridDims grid;
 
   // Layer 1: cell codes; layer 2 (fitPointNumber): 0 or the number of the fit point.
   CheckedArray<std::int32_t, kCodeCapacity> cellCodes;
-  // Four layers of NIJ cells (tracer, gradients or currents, depth ratio).
+  // Four layers of one layer's cells each (tracer, gradients or currents, depth ratio).
   CheckedArray<float, kFieldCapacity> fieldLayers;
 
   std::int32_t fitPointCount = 0;
@@ -81,7 +86,7 @@ struct Ravel5Run {
   CheckedArray<double, kEquationCapacity> rightHandSide;
   CheckedArray<double, kPackedCapacity> packedMatrix;
   std::int32_t baseFlag = 0;
-  std::string patternMessage = std::string(70, ' ');
+  std::string patternMessage = std::string(kPatternMessageLength, ' ');
 
   // Failure notice position, kept for the whole run.
   float noticeRow = 0.0f;
@@ -107,7 +112,7 @@ inline constexpr std::int32_t kBaseVLayer = 3;
 inline constexpr std::int32_t kFittedULayer = 1;
 inline constexpr std::int32_t kFittedVLayer = 2;
 
-// Cell (I, J) of a field layer (1 to 4), its cell code and its fit-point number; inline, as the
+// Cell (i, j) of a field layer (1 to 4), its cell code and its fit-point number; inline, as the
 // phases reach every cell through them.
 inline float& Field(Ravel5Run& run, std::int32_t layer, std::int32_t i, std::int32_t j) {
   switch (layer) {
@@ -128,14 +133,15 @@ inline std::int32_t& FitPointNumber(Ravel5Run& run, std::int32_t i, std::int32_t
   return run.cellCodes(GridIndex2(run.grid, i, j));
 }
 
-// The file of proposed pattern k (1 to 3): "DRAGA1.AUX" with the digit k.
-std::string PatternFileName(std::int32_t k);
+// The file of a proposed pattern (1 to 3): "DRAGA1.AUX" with the pattern's digit.
+std::string PatternFileName(std::int32_t pattern);
 // Reads the U row and then the V row of one grid row of a current field into the two spans.
 void ReadCurrentRows(Units& io, int unit, std::span<float> u, std::span<float> v);
-// Grid row I of the U or V component of the k-th pattern read in the pass, as stored in its
-// file (not scaled by the depth ratio).
+// Grid row i of the U or V component of a pattern read in the pass (counted in the order
+// read), as stored in its file (not scaled by the depth ratio).
 enum class Component { U, V };
-std::span<float> StoredPatternRow(Ravel5Run& run, std::int32_t k, Component c, std::int32_t i);
+std::span<float> StoredPatternRow(Ravel5Run& run, std::int32_t pattern, Component component,
+                                  std::int32_t i);
 
 // A failure told on the console: the message records, the ENTER pause, the end with status 1
 // (input the program refuses).
@@ -153,9 +159,10 @@ void ReadDepths(Units& io, Ravel5Run& run);
 void ClearGradients(Ravel5Run& run);
 void FormGradients(Ravel5Run& run);
 [[nodiscard]] bool ReadDiffusionParameter(Units& io, Ravel5Run& run);
-// P = W x cellSize x 4.0, and from it K = P ** 1.333333 / 1000.0.
-float DiffusionLength(float w, float cellSize);
-float DiffusionCoefficient(float p);
+// The diffusion length: the parameter of "TEMEL1.AUX" times the cell size times 4; the
+// coefficient: the length to the power kDiffusionExponent, over 1000.
+float DiffusionLength(float parameter, float cellSize);
+float DiffusionCoefficient(float length);
 
 // Pattern currents and the normal equations. ReadPatternCurrents returns false when no pattern
 // current exists: the run ends without a fit.
