@@ -8,6 +8,7 @@
 // their places only when both are written in full; a failure on the way (a full disk, a
 // directory in the place of "REST.AUX") drops them and leaves the old files as they were.
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "platform/checked.h"
@@ -38,59 +39,71 @@ bool InGrid(const Ravel5Run& run, std::int32_t i, std::int32_t j) {
 std::vector<OpenBoundarySegment> ReadSegments(Units& io) {
   std::vector<OpenBoundarySegment> segments;
   for (;;) {
-    OpenBoundarySegment s;
-    if (!io.ReadOrEof(kBoundaryUnit, kFree, s.i0, s.j0, s.rowStep, s.columnStep, s.stepSign,
-                      s.lengthLessOne, s.flow, s.flowSign, s.boundaryType))
+    OpenBoundarySegment segment;
+    if (!io.ReadOrEof(kBoundaryUnit, kFree, segment.i0, segment.j0, segment.rowStep,
+                      segment.columnStep, segment.stepSign, segment.lengthLessOne, segment.flow,
+                      segment.flowSign, segment.boundaryType))
       return segments;
-    segments.push_back(s);
+    segments.push_back(segment);
   }
+}
+
+// The sum of the fitted current across the segment over its knots; nothing when a knot lies
+// outside the grid.
+std::optional<float> FlowAcross(Ravel5Run& run, const OpenBoundarySegment& segment) {
+  const std::int32_t stepI = Mul32(segment.rowStep, segment.stepSign);
+  const std::int32_t stepJ = Mul32(segment.columnStep, segment.stepSign);
+  float flow = 0.0f;
+  for (std::int32_t l = 0; l <= segment.lengthLessOne; ++l) {
+    const std::int32_t i = Add32(segment.i0, Mul32(l, stepI));
+    const std::int32_t j = Add32(segment.j0, Mul32(l, stepJ));
+    if (!InGrid(run, i, j))
+      return std::nullopt;
+    // Along the first index the flow across is V, along the second U.
+    const float value =
+        segment.columnStep == 0 ? Field(run, kFittedVLayer, i, j) : Field(run, kFittedULayer, i, j);
+    flow = StoreReal(static_cast<double>(value) + flow);
+  }
+  return flow;
 }
 
 // The flow across the segment, its sign toward the side outside the mesh, and the flow sign.
-Decision DecideSegment(Ravel5Run& run, OpenBoundarySegment& s) {
-  const std::int32_t n2 = Div32(s.lengthLessOne, 2);
-  const std::int32_t stepI = Mul32(s.rowStep, s.stepSign);
-  const std::int32_t stepJ = Mul32(s.columnStep, s.stepSign);
-  float flow = 0.0f;
-  for (std::int32_t l = 0; l <= s.lengthLessOne; ++l) {
-    const std::int32_t i = Add32(s.i0, Mul32(l, stepI));
-    const std::int32_t j = Add32(s.j0, Mul32(l, stepJ));
-    if (!InGrid(run, i, j))
-      return Decision::OutsideGrid;
-    // Along the first index the flow across is V, along the second U.
-    const float value =
-        s.columnStep == 0 ? Field(run, kFittedVLayer, i, j) : Field(run, kFittedULayer, i, j);
-    flow = StoreReal(static_cast<double>(value) + flow);
-  }
+Decision DecideSegment(Ravel5Run& run, OpenBoundarySegment& segment) {
+  const std::optional<float> across = FlowAcross(run, segment);
+  if (!across)
+    return Decision::OutsideGrid;
+  float flow = *across;
 
   // The side cells of the middle knot, one on each side of the segment.
-  const std::int32_t mi = Add32(s.i0, Mul32(n2, s.rowStep));
-  const std::int32_t mj = Add32(s.j0, Mul32(n2, s.columnStep));
-  const std::int32_t i1 = Add32(mi, s.columnStep), j1 = Add32(mj, s.rowStep);
-  const std::int32_t i2 = Sub32(mi, s.columnStep), j2 = Sub32(mj, s.rowStep);
-  if (!InGrid(run, i1, j1) || !InGrid(run, i2, j2))
+  const std::int32_t middle = Div32(segment.lengthLessOne, 2);
+  const std::int32_t middleRow = Add32(segment.i0, Mul32(middle, segment.rowStep));
+  const std::int32_t middleColumn = Add32(segment.j0, Mul32(middle, segment.columnStep));
+  const std::int32_t firstRow = Add32(middleRow, segment.columnStep);
+  const std::int32_t firstColumn = Add32(middleColumn, segment.rowStep);
+  const std::int32_t secondRow = Sub32(middleRow, segment.columnStep);
+  const std::int32_t secondColumn = Sub32(middleColumn, segment.rowStep);
+  if (!InGrid(run, firstRow, firstColumn) || !InGrid(run, secondRow, secondColumn))
     return Decision::OutsideGrid;
-  if (CellCode(run, i1, j1) == 0) {
-    // the flow keeps its sign
-  } else if (CellCode(run, i2, j2) == 0) {
+  // The flow keeps its sign when the first side cell lies outside the mesh.
+  if (CellCode(run, firstRow, firstColumn) != 0) {
+    if (CellCode(run, secondRow, secondColumn) != 0)
+      return Decision::BothSidesInMesh;
     flow = -flow;
-  } else {
-    return Decision::BothSidesInMesh;
   }
 
-  if (s.boundaryType < kFirstZeroFlowType) {
-    s.flowSign = flow >= 0.0f ? 1 : -1;
+  if (segment.boundaryType < kFirstZeroFlowType) {
+    segment.flowSign = flow >= 0.0f ? 1 : -1;
   } else {
     flow = 0.0f;
-    s.flowSign = 1;
+    segment.flowSign = 1;
   }
-  s.flow = flow;
+  segment.flow = flow;
   return Decision::Decided;
 }
 
-void TellUndecided(Units& io, std::size_t k, Decision why) {
+void TellUndecided(Units& io, std::size_t number, Decision why) {
   io.Write(Console, "(' The open boundary segment',I3,' of OPBOUN.AUX cannot be decided:')",
-           Checked32(static_cast<std::int64_t>(k)));
+           Checked32(static_cast<std::int64_t>(number)));
   if (why == Decision::BothSidesInMesh)
     io.Write(Console, "(' both of its side cells lie in the mesh.')");
   else
@@ -116,12 +129,14 @@ int WriteBoundaryFlows(Units& io, Ravel5Run& run) {
 
   io.OpenReplacement(kBoundaryUnit, "OPBOUN.AUX");
   io.OpenReplacement(kRestUnit, "REST.AUX");
-  for (OpenBoundarySegment& s : segments) {
-    s.spare = kRewrittenSpare;
-    io.Write(kBoundaryUnit, kSegmentFormat, s.i0, s.j0, s.rowStep, s.columnStep, s.stepSign,
-             s.lengthLessOne, std::fabs(s.flow), s.flowSign, s.boundaryType, s.spare);
-    io.Write(kRestUnit, kSegmentFormat, s.i0, s.j0, s.rowStep, s.columnStep, s.stepSign,
-             s.lengthLessOne, s.flow, s.flowSign, s.boundaryType);
+  for (OpenBoundarySegment& segment : segments) {
+    segment.spare = kRewrittenSpare;
+    io.Write(kBoundaryUnit, kSegmentFormat, segment.i0, segment.j0, segment.rowStep,
+             segment.columnStep, segment.stepSign, segment.lengthLessOne, std::fabs(segment.flow),
+             segment.flowSign, segment.boundaryType, segment.spare);
+    io.Write(kRestUnit, kSegmentFormat, segment.i0, segment.j0, segment.rowStep, segment.columnStep,
+             segment.stepSign, segment.lengthLessOne, segment.flow, segment.flowSign,
+             segment.boundaryType);
   }
   // Both complete before either takes the place of an old file.
   io.CloseTogether({kBoundaryUnit, kRestUnit});

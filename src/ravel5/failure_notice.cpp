@@ -53,19 +53,19 @@ void DrawNotice(Ravel5Run& run) {
                                           "omitted. If the fitting finishes successfuly you can",
                                           "reject the result later. In the case of a failure the",
                                           "fitting of proposed current patterns is not possible."};
-  const std::int32_t inner = static_cast<std::int32_t>(sentences.size());
+  const std::int32_t sentenceCount = static_cast<std::int32_t>(sentences.size());
   const std::string blank(kFrameWidth, ' ');
 
   FrameLine(run, blank);
   FrameLine(run, blank);
   FrameLine(run, Bar(kTopLeft, kHorizontal, kTopRight));
-  for (std::int32_t n = 1; n <= inner; ++n) FrameLine(run, Bar(kVertical, ' ', kVertical));
+  for (std::int32_t n = 1; n <= sentenceCount; ++n) FrameLine(run, Bar(kVertical, ' ', kVertical));
   FrameLine(run, Bar(kBottomLeft, kHorizontal, kBottomRight));
   FrameLine(run, blank);
 
   // Back to the row of the top line (past the inner lines, the bottom line and the last blank
   // line), and inside the frame.
-  run.noticeRow = StoreReal(static_cast<double>(run.noticeRow) - (inner + 2));
+  run.noticeRow = StoreReal(static_cast<double>(run.noticeRow) - (sentenceCount + 2));
   run.noticeColumn = StoreReal(static_cast<double>(run.noticeColumn) + kTextIndent);
   for (std::string_view sentence : sentences) TextLine(run, sentence);
 }

@@ -97,9 +97,9 @@ struct Ravel5Run {
 int Ravel5Main(Units& io, const CommandLine& args);
 
 // Index functions of the third and fourth layers, and of a column-ordered array.
-std::int32_t GridIndex3(const GridDims& g, std::int32_t i, std::int32_t j);
-std::int32_t GridIndex4(const GridDims& g, std::int32_t i, std::int32_t j);
-std::int32_t ColumnIndex(std::int32_t n, std::int32_t i, std::int32_t j);
+std::int32_t GridIndex3(const GridDims& grid, std::int32_t i, std::int32_t j);
+std::int32_t GridIndex4(const GridDims& grid, std::int32_t i, std::int32_t j);
+std::int32_t ColumnIndex(std::int32_t order, std::int32_t i, std::int32_t j);
 
 // The field layers by what they hold: the tracer and the gradients while the fit is formed,
 // the base pattern from its reading on, the fitted current at the end.

@@ -1,6 +1,7 @@
 #include "ravel5/solve_linear_system.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/checked.h"
 
@@ -11,171 +12,171 @@ namespace {
 // An array reached by 1-based, checked subscripts.
 class Elements {
  public:
-  explicit Elements(std::span<double> s) : s_(s) {}
-  double& operator()(std::int32_t l) {
-    if (l < 1 || static_cast<std::size_t>(l) > s_.size())
-      SubscriptStop(l, 1, static_cast<std::int64_t>(s_.size()));
-    return s_[static_cast<std::size_t>(l - 1)];
+  explicit Elements(std::span<double> elements) : elements_(elements) {}
+  double& operator()(std::int32_t position) {
+    if (position < 1 || static_cast<std::size_t>(position) > elements_.size())
+      SubscriptStop(position, 1, static_cast<std::int64_t>(elements_.size()));
+    return elements_[static_cast<std::size_t>(position - 1)];
   }
 
  private:
-  std::span<double> s_;
+  std::span<double> elements_;
 };
 
 // The working state of one elimination. The matrix is reduced in place; each step leaves the
 // record of its column interchange in the position of its diagonal element, and the back
 // substitution reads it back from there.
 struct Elimination {
-  Elements a;  // the matrix, column order
-  Elements r;  // the right-hand sides, one after the other
-  std::int32_t m;
-  std::int32_t mm;       // m x m
-  std::int32_t nm;       // n x m
-  double piv = 0.0;      // magnitude of the next pivot
-  std::int32_t i = 0;    // position of the next pivot; relative row once located
-  std::int32_t j = 0;    // relative column of the pivot
-  std::int32_t lst = 1;  // position of the step's diagonal element
+  Elements matrix;  // column order
+  Elements rhs;     // the right-hand sides, one after the other
+  std::int32_t order;
+  std::int32_t matrixSize;       // order x order
+  std::int32_t rhsSize;          // right-hand sides x order
+  double pivotSize = 0.0;        // magnitude of the next pivot
+  std::int32_t pivotAt = 0;      // position of the next pivot; relative row once located
+  std::int32_t pivotColumn = 0;  // relative column of the pivot
+  std::int32_t diagonal = 1;     // position of the step's diagonal element
 };
 
 // The largest element of the whole matrix; of equal ones the first stays.
-void FindLargestElement(Elimination& e) {
-  for (std::int32_t l = 1; l <= e.mm; l = Add32(l, 1)) {
-    double tb = std::fabs(e.a(l));
-    if (tb - e.piv > 0.0) {
-      e.piv = tb;
-      e.i = l;
+void FindLargestElement(Elimination& state) {
+  for (std::int32_t l = 1; l <= state.matrixSize; l = Add32(l, 1)) {
+    const double size = std::fabs(state.matrix(l));
+    if (size - state.pivotSize > 0.0) {
+      state.pivotSize = size;
+      state.pivotAt = l;
     }
   }
 }
 
-// Turns the pivot's position into its row and column relative to step k (row i + k, column
-// j + k) and gives the pivot's reciprocal.
-double LocatePivot(Elimination& e, std::int32_t k) {
-  double pivi = 1.0 / e.a(e.i);
-  e.j = Div32(Sub32(e.i, 1), e.m);
-  e.i = Sub32(Sub32(e.i, Mul32(e.j, e.m)), k);
-  e.j = Sub32(Add32(e.j, 1), k);
-  return pivi;
+// Turns the pivot's position into its row and column relative to step k (row pivotAt + k,
+// column pivotColumn + k) and gives the pivot's reciprocal.
+double LocatePivot(Elimination& state, std::int32_t k) {
+  const double reciprocal = 1.0 / state.matrix(state.pivotAt);
+  state.pivotColumn = Div32(Sub32(state.pivotAt, 1), state.order);
+  state.pivotAt = Sub32(Sub32(state.pivotAt, Mul32(state.pivotColumn, state.order)), k);
+  state.pivotColumn = Sub32(Add32(state.pivotColumn, 1), k);
+  return reciprocal;
 }
 
 // Pivot-row reduction and row interchange in the right-hand sides.
-void ReduceRightHandSides(Elimination& e, std::int32_t k, double pivi) {
-  for (std::int32_t l = k; l <= e.nm; l = Add32(l, e.m)) {
-    std::int32_t ll = Add32(l, e.i);
-    double tb = pivi * e.r(ll);
-    e.r(ll) = e.r(l);
-    e.r(l) = tb;
+void ReduceRightHandSides(Elimination& state, std::int32_t k, double reciprocal) {
+  for (std::int32_t l = k; l <= state.rhsSize; l = Add32(l, state.order)) {
+    const std::int32_t pivotRow = Add32(l, state.pivotAt);
+    const double reduced = reciprocal * state.rhs(pivotRow);
+    state.rhs(pivotRow) = state.rhs(l);
+    state.rhs(l) = reduced;
   }
 }
 
 // Brings the pivot's column to the step's column, from the step's row down.
-void InterchangeColumns(Elimination& e, std::int32_t lend) {
-  if (e.j <= 0)
+void InterchangeColumns(Elimination& state, std::int32_t stepEnd) {
+  if (state.pivotColumn <= 0)
     return;
-  std::int32_t ii = Mul32(e.j, e.m);
-  for (std::int32_t l = e.lst; l <= lend; l = Add32(l, 1)) {
-    std::int32_t other = Add32(l, ii);
-    double tb = e.a(l);
-    e.a(l) = e.a(other);
-    e.a(other) = tb;
+  const std::int32_t offset = Mul32(state.pivotColumn, state.order);
+  for (std::int32_t l = state.diagonal; l <= stepEnd; l = Add32(l, 1)) {
+    // The two subscripts are checked in this order.
+    double& here = state.matrix(l);
+    double& there = state.matrix(Add32(l, offset));
+    std::swap(here, there);
   }
 }
 
 // Row interchange and pivot-row reduction in the matrix; the diagonal position then records
 // the column interchange.
-void ReducePivotRow(Elimination& e, double pivi) {
-  for (std::int32_t l = e.lst; l <= e.mm; l = Add32(l, e.m)) {
-    std::int32_t ll = Add32(l, e.i);
-    double tb = pivi * e.a(ll);
-    e.a(ll) = e.a(l);
-    e.a(l) = tb;
+void ReducePivotRow(Elimination& state, double reciprocal) {
+  for (std::int32_t l = state.diagonal; l <= state.matrixSize; l = Add32(l, state.order)) {
+    const std::int32_t pivotRow = Add32(l, state.pivotAt);
+    const double reduced = reciprocal * state.matrix(pivotRow);
+    state.matrix(pivotRow) = state.matrix(l);
+    state.matrix(l) = reduced;
   }
-  e.a(e.lst) = static_cast<double>(e.j);
+  state.matrix(state.diagonal) = static_cast<double>(state.pivotColumn);
 }
 
 // Eliminates the step's column from the rows below the pivot, in the matrix and in the
 // right-hand sides, and finds the next pivot among the elements it changes.
-void EliminateBelowPivot(Elimination& e, std::int32_t k, std::int32_t lend) {
-  e.piv = 0.0;
-  e.lst = Add32(e.lst, 1);
-  e.j = 0;
-  for (std::int32_t ii = e.lst; ii <= lend; ii = Add32(ii, 1)) {
-    double pivi = -e.a(ii);
-    std::int32_t ist = Add32(ii, e.m);
-    e.j = Add32(e.j, 1);
-    for (std::int32_t l = ist; l <= e.mm; l = Add32(l, e.m)) {
-      std::int32_t ll = Sub32(l, e.j);
-      e.a(l) = e.a(l) + pivi * e.a(ll);
-      double tb = std::fabs(e.a(l));
-      if (tb - e.piv > 0.0) {
-        e.piv = tb;
-        e.i = l;
+void EliminateBelowPivot(Elimination& state, std::int32_t k, std::int32_t stepEnd) {
+  state.pivotSize = 0.0;
+  state.diagonal = Add32(state.diagonal, 1);
+  state.pivotColumn = 0;
+  for (std::int32_t row = state.diagonal; row <= stepEnd; row = Add32(row, 1)) {
+    const double factor = -state.matrix(row);
+    const std::int32_t first = Add32(row, state.order);
+    state.pivotColumn = Add32(state.pivotColumn, 1);
+    for (std::int32_t l = first; l <= state.matrixSize; l = Add32(l, state.order)) {
+      const std::int32_t pivotRow = Sub32(l, state.pivotColumn);
+      state.matrix(l) = state.matrix(l) + factor * state.matrix(pivotRow);
+      const double size = std::fabs(state.matrix(l));
+      if (size - state.pivotSize > 0.0) {
+        state.pivotSize = size;
+        state.pivotAt = l;
       }
     }
-    for (std::int32_t l = k; l <= e.nm; l = Add32(l, e.m)) {
-      std::int32_t ll = Add32(l, e.j);
-      e.r(ll) = e.r(ll) + pivi * e.r(l);
+    for (std::int32_t l = k; l <= state.rhsSize; l = Add32(l, state.order)) {
+      const std::int32_t target = Add32(l, state.pivotColumn);
+      state.rhs(target) = state.rhs(target) + factor * state.rhs(l);
     }
   }
-  e.lst = Add32(e.lst, e.m);
+  state.diagonal = Add32(state.diagonal, state.order);
 }
 
 // Back substitution from the last unknown up, undoing each step's column interchange (read
 // back from the position it was recorded in) as the unknowns are found.
-void BackSubstitute(Elimination& e) {
-  if (e.m == 1)
+void BackSubstitute(Elimination& state) {
+  if (state.order == 1)
     return;
-  std::int32_t ist = Add32(e.mm, e.m);
-  std::int32_t lst = Add32(e.m, 1);
-  for (std::int32_t i = 2; i <= e.m; i = Add32(i, 1)) {
-    std::int32_t ii = Sub32(lst, i);
-    ist = Sub32(ist, lst);
-    std::int32_t l = Sub32(ist, e.m);
-    l = Trunc32(e.a(l) + 0.5);
-    for (std::int32_t j = ii; j <= e.nm; j = Add32(j, e.m)) {
-      double tb = e.r(j);
-      std::int32_t ll = j;
-      for (std::int32_t k = ist; k <= e.mm; k = Add32(k, e.m)) {
-        ll = Add32(ll, 1);
-        tb = tb - e.a(k) * e.r(ll);
+  std::int32_t start = Add32(state.matrixSize, state.order);
+  const std::int32_t stride = Add32(state.order, 1);
+  for (std::int32_t i = 2; i <= state.order; i = Add32(i, 1)) {
+    const std::int32_t unknown = Sub32(stride, i);
+    start = Sub32(start, stride);
+    const std::int32_t interchange = Trunc32(state.matrix(Sub32(start, state.order)) + 0.5);
+    for (std::int32_t j = unknown; j <= state.rhsSize; j = Add32(j, state.order)) {
+      double value = state.rhs(j);
+      std::int32_t known = j;
+      for (std::int32_t k = start; k <= state.matrixSize; k = Add32(k, state.order)) {
+        known = Add32(known, 1);
+        value = value - state.matrix(k) * state.rhs(known);
       }
-      std::int32_t k = Add32(j, l);
-      e.r(j) = e.r(k);
-      e.r(k) = tb;
+      const std::int32_t swapped = Add32(j, interchange);
+      state.rhs(j) = state.rhs(swapped);
+      state.rhs(swapped) = value;
     }
   }
 }
 
 }  // namespace
 
-void SolveLinearSystem(std::span<double> rhs, std::span<double> matrix, std::int32_t m,
-                       std::int32_t n, double eps, std::int32_t& errorCode) {
-  if (m <= 0) {
+void SolveLinearSystem(std::span<double> rhs, std::span<double> matrix, std::int32_t order,
+                       std::int32_t rhsCount, double tolerance, std::int32_t& errorCode) {
+  if (order <= 0) {
     errorCode = -1;
     return;
   }
   errorCode = 0;
-  Elimination e{Elements(matrix), Elements(rhs), m, Mul32(m, m), Mul32(n, m)};
-  FindLargestElement(e);
-  const double tol = eps * e.piv;
+  Elimination state{Elements(matrix), Elements(rhs), order, Mul32(order, order),
+                    Mul32(rhsCount, order)};
+  FindLargestElement(state);
+  const double threshold = tolerance * state.pivotSize;
 
-  for (std::int32_t k = 1; k <= m; k = Add32(k, 1)) {
-    if (e.piv <= 0.0) {
+  for (std::int32_t k = 1; k <= order; k = Add32(k, 1)) {
+    if (state.pivotSize <= 0.0) {
       errorCode = -1;  // the remaining submatrix is zero: singular
       return;
     }
-    if (errorCode == 0 && e.piv - tol <= 0.0)
+    if (errorCode == 0 && state.pivotSize - threshold <= 0.0)
       errorCode = Sub32(k, 1);  // the first step at which significance was lost
-    const double pivi = LocatePivot(e, k);
-    ReduceRightHandSides(e, k, pivi);
-    if (k >= m)
+    const double reciprocal = LocatePivot(state, k);
+    ReduceRightHandSides(state, k, reciprocal);
+    if (k >= order)
       break;
-    const std::int32_t lend = Sub32(Add32(e.lst, m), k);
-    InterchangeColumns(e, lend);
-    ReducePivotRow(e, pivi);
-    EliminateBelowPivot(e, k, lend);
+    const std::int32_t stepEnd = Sub32(Add32(state.diagonal, order), k);
+    InterchangeColumns(state, stepEnd);
+    ReducePivotRow(state, reciprocal);
+    EliminateBelowPivot(state, k, stepEnd);
   }
-  BackSubstitute(e);
+  BackSubstitute(state);
 }
 
 }  // namespace bravelt::ravel5
