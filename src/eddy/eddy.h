@@ -30,9 +30,12 @@ inline constexpr std::size_t kProgressLength = 34;
 // The word of the progress line; its dots begin after one blank.
 inline constexpr std::string_view kProgressWord = "progressing";
 
+// Cell codes of ADJUST.AUX.
+inline constexpr std::int32_t kCodeLand = 0;
+inline constexpr std::int32_t kCodeWater = 1;
 // The code of an eddy mark in CENTRE.AUX.
 inline constexpr std::int32_t kEddyMark = 4;
-// The weights spread over a city-block radius of N1 / 5 knots around the eddy.
+// The weights spread over a city-block radius of a fifth of the rows around the eddy.
 inline constexpr std::int32_t kSpreadingRadiusDivisor = 5;
 
 // Units of the work files.
@@ -52,16 +55,16 @@ struct Progress {
 // The run state of one EDDY run.
 struct EddyRun {
   std::int32_t mode = 0;
-  GridDims grid;  // N1 rows, N2 columns
+  GridDims grid;
   float x1 = 0.0f;
   float x2 = 0.0f;
-  float cellSize = 0.0f;  // (X2 - X1)/(N1 - 1), kept but not used
+  float cellSize = 0.0f;  // the x extent over the rows less one, kept but not used
   CheckedArray<std::int32_t, kPointClassCount> classCounts;
   // Layer 1: the cell codes of ADJUST.AUX; layer 2: the marks of CENTRE.AUX, later the knot
   // numbers of the mesh.
   CheckedArray<std::int32_t, kKnotCapacity> knots;
   CheckedArray<float, kWeightCapacity> weights;
-  // Set when OPIER.AUX exists: mesh knots need eight neighbours of code 1.
+  // Set when OPIER.AUX exists: mesh knots need eight neighbours of plain water.
   bool piersPresent = false;
   std::int32_t meshKnotCount = 0;
   std::int32_t bandWidth = 0;
@@ -80,10 +83,11 @@ bool MarkEddyKnots(EddyRun& run);
 void SpreadWeights(Units& io, EddyRun& run);
 // For every knot, in GridIndex order from 0, the city-block distance to the nearest eddy mark of
 // marks (one layer, in GridIndex order from 0) that lies inside the outermost rows and columns;
-// N1 + N2 when there is none. Linear in the size of the grid.
+// rows + columns when there is none. Linear in the size of the grid.
 std::vector<std::int32_t> EddyDistances(const GridDims& grid, std::span<const std::int32_t> marks);
-// The weight at city-block distance d from the nearest eddy knot: 1/(d^3 + 1).
-float EddyWeight(std::int32_t d);
+// The weight at a city-block distance from the nearest eddy knot: one over the distance's cube
+// plus one.
+float EddyWeight(std::int32_t distance);
 // The progress line on the console; a count of no steps blanks it.
 void ShowProgress(Units& io, Progress& progress, std::int32_t steps);
 
@@ -99,7 +103,7 @@ void IterationDialog(Units& io);
 // One key: its character code, or minus its scan code for an extended key.
 std::int32_t ReadKey();
 // Waits until the given hundredths of a second have passed on the clock, polling it at most
-// TimedWaitPolls times; gives the number of polls made.
+// kTimedWaitPolls times; gives the number of polls made.
 inline constexpr std::int32_t kTimedWaitPolls = 20000;
 std::int32_t TimedWait(std::int32_t hundredths);
 

@@ -12,10 +12,10 @@ namespace bravelt::eddy {
 void ReadAdjust(Units& io, EddyRun& run) {
   run.classCounts.Fill(0);
   io.Open(kAdjustUnit, "ADJUST.AUX", FileStatus::Old);
-  std::int32_t n1 = 0, n2 = 0;
-  io.Read(kAdjustUnit, kFree, n1, n2, run.x1, run.x2);
-  run.grid.Set(n1, n2);
-  run.cellSize = StoreReal((double(run.x2) - run.x1) / (double(n1) - 1.0));
+  std::int32_t rowCount = 0, columnCount = 0;
+  io.Read(kAdjustUnit, kFree, rowCount, columnCount, run.x1, run.x2);
+  run.grid.Set(rowCount, columnCount);
+  run.cellSize = StoreReal((double(run.x2) - run.x1) / (double(rowCount) - 1.0));
   io.Read(kAdjustUnit, kFree, run.classCounts.span(1, kPointClassCount));
   for (std::int32_t i = 1; i <= run.grid.nr; ++i)
     io.Read(kAdjustUnit, "(80I1)", run.knots.span(GridIndex(run.grid, i, 1), run.grid.nc));
@@ -36,10 +36,10 @@ bool MarkEddyKnots(EddyRun& run) {
   bool found = false;
   for (std::int32_t i = 1; i <= run.grid.nr; ++i) {
     for (std::int32_t j = 1; j <= run.grid.nc; ++j) {
-      const std::int32_t k = GridIndex(run.grid, i, j);
-      run.weights(k) = 0.0f;
-      if (run.knots(k) == 1 && run.knots(GridIndex2(run.grid, i, j)) == kEddyMark) {
-        run.weights(k) = 1.0f;
+      const std::int32_t cell = GridIndex(run.grid, i, j);
+      run.weights(cell) = 0.0f;
+      if (run.knots(cell) == kCodeWater && run.knots(GridIndex2(run.grid, i, j)) == kEddyMark) {
+        run.weights(cell) = 1.0f;
         found = true;
       }
     }
@@ -47,17 +47,17 @@ bool MarkEddyKnots(EddyRun& run) {
   return found;
 }
 
-float EddyWeight(std::int32_t d) {
+float EddyWeight(std::int32_t distance) {
   // The distance is converted to a real and raised to the real power 3.
-  const float distance = StoreReal(d);
-  return StoreReal(1.0 / (std::pow(double(distance), 3.0) + 1.0));
+  const float realDistance = StoreReal(distance);
+  return StoreReal(1.0 / (std::pow(double(realDistance), 3.0) + 1.0));
 }
 
 std::vector<std::int32_t> EddyDistances(const GridDims& grid, std::span<const std::int32_t> marks) {
   const std::int32_t nr = grid.nr;
   const std::int32_t nc = grid.nc;
-  // N1 + N2 exceeds every distance inside the grid, so it stands for "no eddy knot" and stays
-  // where there is none.
+  // Rows + columns exceeds every distance inside the grid, so it stands for "no eddy knot" and
+  // stays where there is none.
   const std::int32_t none = nr + nc;
   std::vector<std::int32_t> distance(static_cast<std::size_t>(grid.nrnc), none);
   auto at = [&](std::int32_t i, std::int32_t j) -> std::int32_t& {
@@ -91,20 +91,20 @@ std::vector<std::int32_t> EddyDistances(const GridDims& grid, std::span<const st
 }
 
 void SpreadWeights(Units& io, EddyRun& run) {
-  const std::int32_t lim = run.grid.nr / kSpreadingRadiusDivisor;
-  const std::vector<std::int32_t> distance =
+  const std::int32_t radius = run.grid.nr / kSpreadingRadiusDivisor;
+  const std::vector<std::int32_t> distances =
       EddyDistances(run.grid, run.knots.span(GridIndex2(run.grid, 1, 1), run.grid.nrnc));
   for (std::int32_t i = 1; i <= run.grid.nr; ++i) {
     for (std::int32_t j = 1; j <= run.grid.nc; ++j) {
-      const std::int32_t k = GridIndex(run.grid, i, j);
-      if (run.knots(k) < 1)
+      const std::int32_t cell = GridIndex(run.grid, i, j);
+      if (run.knots(cell) < 1)
         continue;
       if (run.knots(GridIndex2(run.grid, i, j)) == kEddyMark)
         continue;
       ShowProgress(io, run.progress, run.progressSteps);
-      const std::int32_t d = distance[static_cast<std::size_t>(k - 1)];
-      if (d <= lim)
-        run.weights(k) = EddyWeight(d);
+      const std::int32_t distance = distances[static_cast<std::size_t>(cell - 1)];
+      if (distance <= radius)
+        run.weights(cell) = EddyWeight(distance);
     }
   }
 }

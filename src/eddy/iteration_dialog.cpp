@@ -18,6 +18,9 @@ inline constexpr std::size_t kBoxLength = 71;
 inline constexpr std::size_t kBoxInnerLength = 67;
 inline constexpr std::size_t kQuestionLength = 66;
 inline constexpr std::size_t kCommandLength = 46;
+// The question stands this many blanks in from the statement above it.
+inline constexpr std::size_t kQuestionIndent = 11;
+inline constexpr std::int64_t kMillisecondsPerHundredth = 10;
 
 // Where the box and its texts stand on the screen (rows and columns from 1): the box's lines
 // from its top row to its bottom row, each written from one column, the two texts inside it,
@@ -37,7 +40,7 @@ std::string Padded(std::string_view text, std::size_t length) {
   return padded;
 }
 
-// A line of the box: a blank, the left character, 67 fill characters, the right one, a blank.
+// A line of the box: a blank, the left character, the fill characters, the right one, a blank.
 std::string BoxLine(char left, char fill, char right) {
   return std::string(1, ' ') + left + std::string(kBoxInnerLength, fill) + right + ' ';
 }
@@ -59,8 +62,9 @@ void ShowQuestion() {
   TextScreen::OutText(Padded(" This eddy can be smeared out by accomplishing one itteration more",
                              kQuestionLength));
   TextScreen::SetTextPosition(kQuestionRow, kTextColumn);
-  TextScreen::OutText(Padded(std::string(11, ' ') + "Would you like such new itteration ? (Y/N): ",
-                             kQuestionLength));
+  TextScreen::OutText(
+      Padded(std::string(kQuestionIndent, ' ') + "Would you like such new itteration ? (Y/N): ",
+             kQuestionLength));
 }
 
 // Keys until one is Y, y, N or n; gives 'Y' or 'N'.
@@ -89,7 +93,7 @@ std::int32_t ReadKey() {
 
 std::int32_t TimedWait(std::int32_t hundredths) {
   const auto start = std::chrono::steady_clock::now();
-  const auto wait = std::chrono::milliseconds(std::int64_t{hundredths} * 10);
+  const auto wait = std::chrono::milliseconds(std::int64_t{hundredths} * kMillisecondsPerHundredth);
   std::int32_t polls = 0;
   while (polls < kTimedWaitPolls) {
     ++polls;

@@ -10,9 +10,6 @@ namespace bravelt::eddy {
 
 namespace {
 
-// Cell codes of ADJUST.AUX.
-constexpr std::int32_t kCodeLand = 0;
-constexpr std::int32_t kCodeWater = 1;
 // Half-widths of the blocks around a mesh knot: the water it needs, its neighbours, and the
 // knots it is connected to in the solver's matrix.
 constexpr std::int32_t kWaterReach = 2;
@@ -24,11 +21,11 @@ constexpr std::size_t kParameterCount = 11;
 
 // The block of knots around (i, j) with a half-width of reach, inside the grid.
 struct Block {
-  std::int32_t i1, i2, j1, j2;
+  std::int32_t firstRow, lastRow, firstColumn, lastColumn;
 };
-Block BlockAround(const GridDims& g, std::int32_t i, std::int32_t j, std::int32_t reach) {
-  return {std::max(1, i - reach), std::min(g.nr, i + reach), std::max(1, j - reach),
-          std::min(g.nc, j + reach)};
+Block BlockAround(const GridDims& grid, std::int32_t i, std::int32_t j, std::int32_t reach) {
+  return {std::max(1, i - reach), std::min(grid.nr, i + reach), std::max(1, j - reach),
+          std::min(grid.nc, j + reach)};
 }
 
 std::int32_t Code(const EddyRun& run, std::int32_t i, std::int32_t j) {
@@ -39,9 +36,9 @@ std::int32_t Code(const EddyRun& run, std::int32_t i, std::int32_t j) {
 template <class Test>
 bool EveryKnotAround(const EddyRun& run, std::int32_t i, std::int32_t j, std::int32_t reach,
                      Test test) {
-  for (std::int32_t i2 = i - reach; i2 <= i + reach; ++i2)
-    for (std::int32_t j2 = j - reach; j2 <= j + reach; ++j2)
-      if ((i2 != i || j2 != j) && !test(Code(run, i2, j2)))
+  for (std::int32_t row = i - reach; row <= i + reach; ++row)
+    for (std::int32_t column = j - reach; column <= j + reach; ++column)
+      if ((row != i || column != j) && !test(Code(run, row, column)))
         return false;
   return true;
 }
@@ -51,27 +48,28 @@ bool EveryKnotAround(const EddyRun& run, std::int32_t i, std::int32_t j, std::in
 bool IsMeshKnot(const EddyRun& run, std::int32_t i, std::int32_t j) {
   if (Code(run, i, j) == kCodeLand)
     return false;
-  if (!EveryKnotAround(run, i, j, kWaterReach, [](std::int32_t c) { return c != kCodeLand; }))
+  if (!EveryKnotAround(run, i, j, kWaterReach, [](std::int32_t code) { return code != kCodeLand; }))
     return false;
   return !run.piersPresent || EveryKnotAround(run, i, j, kNeighbourReach,
-                                              [](std::int32_t c) { return c == kCodeWater; });
+                                              [](std::int32_t code) { return code == kCodeWater; });
 }
 
-// The largest K - ROW + 1 over the mesh knots K >= ROW within three rows and columns of each
-// mesh knot ROW.
+// The band width of the solver's matrix: for each mesh knot, the knots numbered from it on
+// within three rows and columns of it are connected to it; the widest such reach, counting the
+// knot itself.
 std::int32_t BandWidth(const EddyRun& run) {
   std::int32_t band = 0;
   for (std::int32_t i = 1; i <= run.grid.nr; ++i) {
     for (std::int32_t j = 1; j <= run.grid.nc; ++j) {
-      const std::int32_t row = run.knots(GridIndex2(run.grid, i, j));
-      if (row == 0)
+      const std::int32_t knot = run.knots(GridIndex2(run.grid, i, j));
+      if (knot == 0)
         continue;
-      const Block b = BlockAround(run.grid, i, j, kConnectionReach);
-      for (std::int32_t i2 = b.i1; i2 <= b.i2; ++i2) {
-        for (std::int32_t j2 = b.j1; j2 <= b.j2; ++j2) {
-          const std::int32_t k = run.knots(GridIndex2(run.grid, i2, j2));
-          if (k >= row)
-            band = std::max(band, k - row + 1);
+      const Block block = BlockAround(run.grid, i, j, kConnectionReach);
+      for (std::int32_t row = block.firstRow; row <= block.lastRow; ++row) {
+        for (std::int32_t column = block.firstColumn; column <= block.lastColumn; ++column) {
+          const std::int32_t connected = run.knots(GridIndex2(run.grid, row, column));
+          if (connected >= knot)
+            band = std::max(band, connected - knot + 1);
         }
       }
     }
@@ -123,10 +121,10 @@ bool CheckMesh(Units& io, EddyRun& run) {
 void FillRightHandSide(Units& io, EddyRun& run) {
   for (std::int32_t i = 1; i <= run.grid.nr; ++i) {
     for (std::int32_t j = 1; j <= run.grid.nc; ++j) {
-      const std::int32_t k = run.knots(GridIndex2(run.grid, i, j));
-      if (k == 0)
+      const std::int32_t knot = run.knots(GridIndex2(run.grid, i, j));
+      if (knot == 0)
         continue;
-      run.rightHandSide(k) = run.weights(GridIndex(run.grid, i, j));
+      run.rightHandSide(knot) = run.weights(GridIndex(run.grid, i, j));
       ShowProgress(io, run.progress, run.progressSteps);
     }
   }
