@@ -15,7 +15,8 @@ namespace bravelt::zantek {
 namespace {
 
 constexpr float kStandardHeight = 3.0f;  // grid steps
-// Centimetres of character size per grid step of height, over the plot's scale of NR + 3 units.
+// Centimetres of character size per grid step of height, over the plot's scale of the rows +
+// kScaleMargin units.
 constexpr double kSizeFactor = 15.0;
 constexpr std::int32_t kMaxSizeDigits = 99;
 constexpr double kHundredths = 100.0;  // centimetres to the two decimals of the size string
@@ -53,7 +54,7 @@ float CharacterSize(float height, const GridDims& grid) {
 
 // The nearest integer to a size in hundredths of a centimetre, at most 99.
 std::int32_t SizeDigits(double hundredths) {
-  return std::min(Nint32(hundredths), kMaxSizeDigits);
+  return std::min(NearestInteger32(hundredths), kMaxSizeDigits);
 }
 
 // The standard character height, or the one the user gives instead, with its size.
@@ -78,14 +79,14 @@ void ReadTypedName(Units& io, ZantekRun& run) {
   io.Read(Console, "(A26)", run.fileName);
   io.Write(Console, "(/)");
   const std::int32_t last = LastNonBlank(run.fileName, kTypedNameColumns);
-  run.nlen = last != 0 ? last + 1 : static_cast<std::int32_t>(kFileNameLength);
+  run.nameEndColumn = last != 0 ? last + 1 : static_cast<std::int32_t>(kFileNameLength);
 }
 
 // A typed name of 1 to 25 columns without a point is taken; any other is told to the user.
 bool NameTaken(Units& io, const ZantekRun& run) {
   const std::string typed = Substring(run.fileName, 1, kTypedNameColumns);
   const bool empty = typed.find_first_not_of(' ') == std::string::npos;
-  if (run.nlen > kTypedNameColumns && !empty) {
+  if (run.nameEndColumn > kTypedNameColumns && !empty) {
     WriteMessage(io, " The name is too long. Try once more.");
     return false;
   }
@@ -161,7 +162,7 @@ void AskFileName(Units& io, ZantekRun& run) {
     ReadTypedName(io, run);
     if (!NameTaken(io, run))
       continue;
-    Put(run.fileName, run.nlen, kExtension);
+    Put(run.fileName, run.nameEndColumn, kExtension);
     if (MayWritePlot(io, run))
       return;
   }
@@ -179,11 +180,11 @@ void AskCharacterSize(Units& io, ZantekRun& run) {
     AskCharacterHeight(io, run);
     // The size in hundredths of a centimetre, stored once: both digit pairs come from it.
     const float hundredths = StoreReal(double(run.charSize) * kHundredths);
-    const std::int32_t hh = SizeDigits(hundredths);
-    if (hh >= 1) {
-      const std::int32_t ww = SizeDigits(double(hundredths) / 2.0);
-      run.sizeString = TwoDecimals(ww) + "," + TwoDecimals(hh);
-      run.chu = StoreReal(double(kNodeSpacing) * run.charHeight);
+    const std::int32_t heightDigits = SizeDigits(hundredths);
+    if (heightDigits >= 1) {
+      const std::int32_t widthDigits = SizeDigits(double(hundredths) / 2.0);
+      run.sizeString = TwoDecimals(widthDigits) + "," + TwoDecimals(heightDigits);
+      run.plotCharHeight = StoreReal(double(kNodeSpacing) * run.charHeight);
       return;
     }
     io.Write(Console, "(/)");

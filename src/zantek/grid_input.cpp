@@ -75,8 +75,8 @@ std::int32_t ReadConcentrationField(Units& io, ZantekRun& run) {
   std::int32_t count = 0;
   SkipSizeRecord(io);
   ReadGridRows(io, run);
-  float r1 = 0.0f, r2 = 0.0f;  // not used by the plot
-  io.Read(kGridUnit, kFree, r1, r2);
+  float firstUnused = 0.0f, secondUnused = 0.0f;  // not used by the plot
+  io.Read(kGridUnit, kFree, firstUnused, secondUnused);
   io.Read(kGridUnit, kFree, run.classCounts.span(1, kStationKinds));
   for (std::int32_t k = 1; k <= kStationKinds; ++k) {
     for (std::int32_t n = 1; n <= run.classCounts(k); ++n) {
@@ -108,12 +108,12 @@ struct GridSize {
   std::int32_t nc = 0;
 };
 
-// The header record of the region file: NR, NC and values the plot does not use.
+// The header record of the region file: the rows, the columns and values the plot does not use.
 GridSize ReadHeaderRecord(Units& io) {
   GridSize size;
-  std::int32_t iout = 0;
+  std::int32_t beyondFrame = 0;
   float x0 = 0.0f, x1 = 0.0f, y0 = 0.0f;
-  io.Read(kRegionUnit, kFree, size.nr, size.nc, iout, x0, x1, y0);
+  io.Read(kRegionUnit, kFree, size.nr, size.nc, beyondFrame, x0, x1, y0);
   return size;
 }
 

@@ -22,7 +22,7 @@ void WritePlot(Units& io, ZantekRun& run) {
 
 }  // namespace
 
-int ZantekMain(Units& io, const CommandLine& /*args*/) {
+int ZantekMain(Units& io, const CommandLine&) {
   auto run = std::make_unique<ZantekRun>();
 
   // Which grid is to be plotted, its options, and the plot file's name.

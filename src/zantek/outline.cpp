@@ -48,17 +48,17 @@ void AddSegment(Units& io, ZantekRun& run, std::int32_t i1, std::int32_t j1, std
 void CollectCellSides(Units& io, ZantekRun& run) {
   for (std::int32_t i = 1; i <= run.grid.nr - 1; ++i) {
     for (std::int32_t j = 1; j <= run.grid.nc - 1; ++j) {
-      const std::int32_t w = Add32(Add32(WetAt(run, i, j), WetAt(run, i + 1, j)),
-                                   Add32(WetAt(run, i, j + 1), WetAt(run, i + 1, j + 1)));
-      if (w < kSideCorners || w >= kCellCorners)
+      const std::int32_t wetCorners = Add32(Add32(WetAt(run, i, j), WetAt(run, i + 1, j)),
+                                            Add32(WetAt(run, i, j + 1), WetAt(run, i + 1, j + 1)));
+      if (wetCorners < kSideCorners || wetCorners >= kCellCorners)
         continue;
-      for (std::int32_t r = i; r <= i + 1; ++r) {
-        if (BothWet(run, r, j, r, j + 1))
-          AddSegment(io, run, r, j, r, j + 1);
+      for (std::int32_t row = i; row <= i + 1; ++row) {
+        if (BothWet(run, row, j, row, j + 1))
+          AddSegment(io, run, row, j, row, j + 1);
       }
-      for (std::int32_t c = j; c <= j + 1; ++c) {
-        if (BothWet(run, i, c, i + 1, c))
-          AddSegment(io, run, i, c, i + 1, c);
+      for (std::int32_t column = j; column <= j + 1; ++column) {
+        if (BothWet(run, i, column, i + 1, column))
+          AddSegment(io, run, i, column, i + 1, column);
       }
     }
   }
@@ -75,14 +75,14 @@ void CollectPiers(Units& io, ZantekRun& run) {
   bool anchored = false;
   Node anchor;
   for (std::int32_t record = 1; record <= kMaxPierRecords; ++record) {
-    std::int32_t i = 0, j = 0, p = 0;
-    if (!io.ReadOrEof(kPierUnit, kFree, i, j, p))
+    std::int32_t i = 0, j = 0, pier = 0;
+    if (!io.ReadOrEof(kPierUnit, kFree, i, j, pier))
       break;
     if (!OnGrid(run, i, j))
       continue;
-    if (!anchored || p != current) {
+    if (!anchored || pier != current) {
       anchor = Node{i, j};
-      current = p;
+      current = pier;
       anchored = true;
     } else {
       AddSegment(io, run, anchor.i, anchor.j, i, j);
@@ -97,9 +97,9 @@ void MarkSegmentEnds(ZantekRun& run) {
     for (std::int32_t j = 1; j <= run.grid.nc; ++j) run.wet(GridIndex(run.grid, i, j)) = 0;
   }
   for (std::int32_t s = 1; s <= run.segmentCount; ++s) {
-    const Segment& seg = run.segments(s);
-    run.wet(GridIndex(run.grid, seg.i1, seg.j1)) = 1;
-    run.wet(GridIndex(run.grid, seg.i2, seg.j2)) = 1;
+    const Segment& segment = run.segments(s);
+    run.wet(GridIndex(run.grid, segment.i1, segment.j1)) = 1;
+    run.wet(GridIndex(run.grid, segment.i2, segment.j2)) = 1;
   }
 }
 
@@ -116,10 +116,10 @@ struct Neighbours {
 Neighbours MarkedNeighbours(const ZantekRun& run, Node at) {
   const Node around[4] = {{at.i - 1, at.j}, {at.i, at.j - 1}, {at.i, at.j + 1}, {at.i + 1, at.j}};
   Neighbours found;
-  for (const Node& n : around) {
-    if (Marked(run, n.i, n.j)) {
+  for (const Node& node : around) {
+    if (Marked(run, node.i, node.j)) {
       found.count = Add32(found.count, 1);
-      found.nodes(found.count) = n;
+      found.nodes(found.count) = node;
     }
   }
   return found;
@@ -130,21 +130,21 @@ Neighbours MarkedNeighbours(const ZantekRun& run, Node at) {
 // left behind keep their marks for a later chain.
 void TraceChain(Units& io, ZantekRun& run, Node start) {
   PenUpAtNode(io, start.i, start.j);
-  Node cur = start;
+  Node at = start;
   for (;;) {
-    const Neighbours found = MarkedNeighbours(run, cur);
-    run.wet(GridIndex(run.grid, cur.i, cur.j)) = 0;
+    const Neighbours found = MarkedNeighbours(run, at);
+    run.wet(GridIndex(run.grid, at.i, at.j)) = 0;
     if (found.count == 0)
       return;
     if (found.count == 1) {
       PenDownAtNode(io, found.nodes(1).i, found.nodes(1).j);
     } else {
       for (std::int32_t k = 1; k <= found.count; ++k) {
-        PenUpAtNode(io, cur.i, cur.j);
+        PenUpAtNode(io, at.i, at.j);
         PenDownAtNode(io, found.nodes(k).i, found.nodes(k).j);
       }
     }
-    cur = found.nodes(found.count);
+    at = found.nodes(found.count);
   }
 }
 

@@ -19,7 +19,8 @@ void OpenPlotFile(Units& io, const ZantekRun& run) {
   io.OpenReplacement(kPlotUnit, PlotFileName(run));
 }
 
-// The plot coordinate of row (or column) i: (i - 1) * 0.8 + 1.0 in single precision.
+// The plot coordinate of row (or column) i: the spacings from the first node, plus the first
+// node's position, in single precision.
 float NodeX(std::int32_t i) {
   const float steps = static_cast<float>(Sub32(i, 1));
   return steps * kNodeSpacing + kOrigin;
@@ -51,13 +52,13 @@ std::string CoordinateField(float value) {
   return FormatRecords("(F6.2)", value).front();
 }
 
-// The coordinate field of row (or column) n. A plot moves to the same few hundred nodes
-// thousands of times, so each node's field is formatted once.
-const std::string& NodeField(std::int32_t n) {
+// The coordinate field of a row (or column) of nodes. A plot moves to the same few hundred
+// nodes thousands of times, so each node's field is formatted once.
+const std::string& NodeField(std::int32_t node) {
   static std::unordered_map<std::int32_t, std::string> fields;
-  auto entry = fields.find(n);
+  auto entry = fields.find(node);
   if (entry == fields.end())
-    entry = fields.emplace(n, CoordinateField(NodeX(n))).first;
+    entry = fields.emplace(node, CoordinateField(NodeX(node))).first;
   return entry->second;
 }
 
@@ -72,12 +73,12 @@ void WriteRecord(Units& io, const std::string& record) {
 // The x of the title, roughly centred over the rows of nodes: the title is taken as its last
 // non-blank column and two more characters, each three quarters of the character height wide.
 float TitleX(const ZantekRun& run) {
-  const std::int32_t lt = LastNonBlank(run.title, kTitleColumnsForPosition);
-  if (lt == 0)
+  const std::int32_t titleEnd = LastNonBlank(run.title, kTitleColumnsForPosition);
+  if (titleEnd == 0)
     return kOrigin;
   return StoreReal(double(kOrigin) + double(kNodeSpacing) * kHalf *
                                          (double(Sub32(run.grid.nr, 1)) -
-                                          double(Add32(lt, kTitleSpareCharacters)) *
+                                          double(Add32(titleEnd, kTitleSpareCharacters)) *
                                               double(run.charHeight) * kCharacterWidth));
 }
 
@@ -117,9 +118,9 @@ void WriteHeaderTitleFrame(Units& io, const ZantekRun& run) {
   const std::int32_t zero = 0;
   io.Write(kPlotUnit, "(A23,4I4,';\"')", "\"IP603,521,7721,7639;SC", zero, limit, zero, limit);
 
-  const float xt = TitleX(run);
-  const float yt = StoreReal(double(Add32(nc, kTitleRowOffset)) * double(kNodeSpacing));
-  io.Write(kPlotUnit, "(A4,2F6.2,';SP1;\"')", "\"PA,", xt, yt);
+  const float titleX = TitleX(run);
+  const float titleY = StoreReal(double(Add32(nc, kTitleRowOffset)) * double(kNodeSpacing));
+  io.Write(kPlotUnit, "(A4,2F6.2,';SP1;\"')", "\"PA,", titleX, titleY);
 
   std::string label = LabelPrefix(run) + run.title.substr(0, kTitleColumnsWritten);
   label += kEtx;

@@ -43,6 +43,7 @@ constexpr std::int32_t kDotsFirst = 13;
 constexpr std::size_t kDots = 32;
 constexpr std::int32_t kNameColumns = 29;  // the name's columns looked at for its end
 constexpr std::int32_t kNameCentre = 30;
+constexpr std::int32_t kForColumn = kBoxRight - 4;  // "for " ends the name line
 
 // The label field: the text, ETX, a quote, blanks.
 std::string LabelField(const std::string& text) {
@@ -96,32 +97,32 @@ void MarkWithTriangle(Units& io, std::int16_t i, std::int16_t j) {
   PenDownAtNode(io, i, up);
 }
 
-void CurrentPoint(Units& io, std::string& line, const Point& p, const std::string& circle) {
-  MarkWithCircle(io, p.i, p.j, circle);
-  const char* letter = p.code == kClassG ? "G" : p.code == kClassF ? "F" : "C";
-  WriteLabel(io, line, p.i, p.j, letter);
+void CurrentPoint(Units& io, std::string& line, const Point& point, const std::string& circle) {
+  MarkWithCircle(io, point.i, point.j, circle);
+  const char* letter = point.code == kClassG ? "G" : point.code == kClassF ? "F" : "C";
+  WriteLabel(io, line, point.i, point.j, letter);
 }
 
-// A station: its code is 10 times the station number plus its kind.
-void Station(Units& io, std::string& line, const ZantekRun& run, const Point& p,
+// A station: its code is kStationCodeBase times the station number plus its kind.
+void Station(Units& io, std::string& line, const ZantekRun& run, const Point& point,
              const std::string& circle) {
-  const std::int16_t station = Checked16(p.code / kStationCodeBase);
-  const std::int16_t kind = Checked16(p.code % kStationCodeBase);
+  const std::int16_t station = Checked16(point.code / kStationCodeBase);
+  const std::int16_t kind = Checked16(point.code % kStationCodeBase);
   switch (kind) {
     case kKindB:
-      MarkWithCircle(io, p.i, p.j, circle);
+      MarkWithCircle(io, point.i, point.j, circle);
       if (run.showB)
-        WriteLabel(io, line, p.i, p.j, "B" + StationDigit(station));
+        WriteLabel(io, line, point.i, point.j, "B" + StationDigit(station));
       break;
     case kKindQ:
-      MarkWithTriangle(io, p.i, p.j);
+      MarkWithTriangle(io, point.i, point.j);
       if (run.showQ)
-        WriteLabel(io, line, p.i, p.j, "Q" + StationDigit(station));
+        WriteLabel(io, line, point.i, point.j, "Q" + StationDigit(station));
       break;
     case kKindS:
-      MarkWithCircle(io, p.i, p.j, circle);
+      MarkWithCircle(io, point.i, point.j, circle);
       if (run.showS)
-        WriteLabel(io, line, p.i, p.j, "S ");
+        WriteLabel(io, line, point.i, point.j, "S ");
       break;
     default:
       break;
@@ -158,7 +159,7 @@ void WriteAxis(Units& io, Axis axis, std::int32_t count, float numberAt, std::st
 // The position of an axis' numbers: beyond the ticks by a number of plot character heights.
 float NumberPosition(const ZantekRun& run, double heights) {
   return StoreReal(double(kOrigin) - double(kNodeSpacing) * kTickLength -
-                   heights * double(run.chu));
+                   heights * double(run.plotCharHeight));
 }
 
 // A line of the closing notice: blank but for the box's sides (or corners) in its columns.
@@ -185,11 +186,11 @@ void WriteStations(Units& io, const ZantekRun& run) {
                            : StoreReal(double(kNodeSpacing) * run.markRadiusFactor);
   const std::string circle = CircleRecord(radius);
   for (std::int32_t n = 1; n <= run.pointCount; ++n) {
-    const Point& p = run.points(n);
+    const Point& point = run.points(n);
     if (run.kind == PlotKind::Current) {
-      CurrentPoint(io, line, p, circle);
+      CurrentPoint(io, line, point, circle);
     } else {
-      Station(io, line, run, p, circle);
+      Station(io, line, run, point, circle);
     }
   }
 }
@@ -208,10 +209,11 @@ void WriteClosingNotice(Units& io, const ZantekRun& run) {
   std::string nameLine = NoticeLine('\xBA', '\xBA');
   Put(nameLine, kBoxLeft + 1, " The file ");
   Put(nameLine, kDotsFirst, std::string(kDots, '\xFA'));
-  Put(nameLine, kBoxRight - 4, "for ");
-  const std::int32_t n2 = LastNonBlank(run.fileName, kNameColumns);
-  const std::int32_t h = (kNameCentre - n2) / 2;
-  Put(nameLine, kNameFieldFirst + h, run.fileName.substr(0, static_cast<std::size_t>(n2) + 1));
+  Put(nameLine, kForColumn, "for ");
+  const std::int32_t nameEnd = LastNonBlank(run.fileName, kNameColumns);
+  const std::int32_t shift = (kNameCentre - nameEnd) / 2;
+  Put(nameLine, kNameFieldFirst + shift,
+      run.fileName.substr(0, static_cast<std::size_t>(nameEnd) + 1));
   io.Write(Console, "(A60)", nameLine);
 
   std::string textLine = NoticeLine('\xBA', '\xBA');

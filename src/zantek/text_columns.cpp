@@ -35,13 +35,13 @@ char DecimalDigit(std::int32_t digit) {
   return Digit(digit == 0 ? 10 : digit);
 }
 
-std::int32_t Nint32(double value) {
-  const double r = std::round(value);
-  if (!(r >= std::numeric_limits<std::int32_t>::min() &&
-        r <= std::numeric_limits<std::int32_t>::max())) {
+std::int32_t NearestInteger32(double value) {
+  const double nearest = std::round(value);
+  if (!(nearest >= std::numeric_limits<std::int32_t>::min() &&
+        nearest <= std::numeric_limits<std::int32_t>::max())) {
     OverflowStop();
   }
-  return static_cast<std::int32_t>(r);
+  return static_cast<std::int32_t>(nearest);
 }
 
 }  // namespace bravelt::zantek

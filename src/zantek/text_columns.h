@@ -8,15 +8,15 @@
 
 namespace bravelt::zantek {
 
-// Text(column:column).
+// The character at the column.
 char At(const std::string& text, std::int32_t column);
-// Text(first:first+size-1) = piece.
+// The piece written over the text's columns from `first` on.
 void Put(std::string& text, std::int32_t first, std::string_view piece);
 // The last non-blank column among columns 1 to last (0 when they are all blank).
 std::int32_t LastNonBlank(const std::string& text, std::int32_t last);
 // The DIGITS character of a digit: entry 1..10 gives "1".."9", "0"; 0 gives "0" as 10 does.
 char DecimalDigit(std::int32_t digit);
-// The nearest integer, halves away from zero (NINT); a value beyond 32 bits stops.
-std::int32_t Nint32(double value);
+// The nearest integer, halves away from zero; a value beyond 32 bits stops.
+std::int32_t NearestInteger32(double value);
 
 }  // namespace bravelt::zantek

@@ -30,7 +30,7 @@ inline constexpr int kPlotUnit = 20;    // the plot file
 // Plot coordinates: node spacing and the position of node (1, 1).
 inline constexpr float kNodeSpacing = 0.8f;
 inline constexpr float kOrigin = 1.0f;
-// The plot's scale runs from 0 to NR + kScaleMargin on both axes.
+// The plot's scale runs from 0 to the rows + kScaleMargin on both axes.
 inline constexpr std::int32_t kScaleMargin = 3;
 
 // Text lengths.
@@ -38,6 +38,7 @@ inline constexpr std::size_t kFileNameLength = 30;
 inline constexpr std::int32_t kTypedNameColumns = 26;
 inline constexpr std::size_t kTitleLength = 60;
 inline constexpr std::size_t kMessageLength = 60;
+inline constexpr std::size_t kSizeStringLength = 9;  // "w.ww,h.hh"
 
 // The type code of a station: kStationCodeBase times the station number plus the station kind.
 inline constexpr std::int32_t kStationCodeBase = 10;
@@ -47,7 +48,7 @@ enum class PlotKind { Concentration, Current };
 struct Point {
   std::int16_t i = 0;
   std::int16_t j = 0;
-  std::int16_t code = 0;  // class K, or 10 * station number + station kind
+  std::int16_t code = 0;  // the point's class, or a station's type code
 };
 
 struct Segment {
@@ -67,12 +68,12 @@ struct ZantekRun {
   float markRadiusFactor = 1.0f;
 
   std::string fileName = std::string(kFileNameLength, ' ');
-  std::int32_t nlen = 0;  // the column just after the typed name
+  std::int32_t nameEndColumn = 0;  // the column just after the typed name
 
   float charHeight = 3.0f;  // grid steps
   float charSize = 0.0f;    // centimetres
-  std::string sizeString = std::string(9, ' ');
-  float chu = 0.0f;  // plot character height
+  std::string sizeString = std::string(kSizeStringLength, ' ');
+  float plotCharHeight = 0.0f;  // in plot units
 
   std::string title = std::string(kTitleLength, ' ');
 
