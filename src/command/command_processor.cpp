@@ -14,6 +14,9 @@ namespace bravelt::command {
 
 namespace {
 
+// A redirected output file may be read and written by everyone, as far as the umask lets it.
+constexpr mode_t kNewFileMode = 0666;
+
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }
@@ -48,12 +51,12 @@ std::optional<Redirection> TakeRedirection(std::string& line) {
 
 // Sends standard output to the file; false when it cannot be created.
 bool Redirect(const Redirection& redirection) {
-  int flags = O_WRONLY | O_CREAT | O_TRUNC;
-  int fd = ::open(HostPath(redirection.target).c_str(), flags, 0666);
-  if (fd < 0)
+  const int flags = O_WRONLY | O_CREAT | O_TRUNC;
+  const int file = ::open(HostPath(redirection.target).c_str(), flags, kNewFileMode);
+  if (file < 0)
     return false;
-  bool ok = ::dup2(fd, 1) == 1;
-  ::close(fd);
+  const bool ok = ::dup2(file, STDOUT_FILENO) == STDOUT_FILENO;
+  ::close(file);
   return ok;
 }
 
@@ -89,7 +92,7 @@ void Tell(std::string_view message) {
   FlushOutput();
   std::string line(message);
   line += "\r\n";
-  WriteAll(2, line);
+  WriteAll(STDERR_FILENO, line);
 }
 
 int BadCommand(std::string_view word) {

@@ -47,12 +47,12 @@ std::string NameColumns(const std::string& name) {
 }
 
 // The size column: the size in bytes, or <DIR> for a directory.
-std::string SizeColumn(const struct stat& st) {
+std::string SizeColumn(const struct stat& info) {
   char field[kFieldBytes];
-  if (S_ISDIR(st.st_mode))
+  if (S_ISDIR(info.st_mode))
     std::snprintf(field, sizeof field, "   <DIR>   ");
   else
-    std::snprintf(field, sizeof field, " %9lld", static_cast<long long>(st.st_size));
+    std::snprintf(field, sizeof field, " %9lld", static_cast<long long>(info.st_size));
   return field;
 }
 
@@ -76,17 +76,18 @@ struct ListedEntry {
 };
 
 ListedEntry ListEntry(const MatchedFile& entry) {
-  struct stat st {};
-  ::stat(entry.Path().c_str(), &st);
-  long long bytes = S_ISDIR(st.st_mode) ? 0 : static_cast<long long>(st.st_size);
-  return ListedEntry{NameColumns(entry.name) + SizeColumn(st) + DateColumns(st.st_mtime), bytes};
+  struct stat info {};
+  ::stat(entry.Path().c_str(), &info);
+  const long long bytes = S_ISDIR(info.st_mode) ? 0 : static_cast<long long>(info.st_size);
+  return ListedEntry{NameColumns(entry.name) + SizeColumn(info) + DateColumns(info.st_mtime),
+                     bytes};
 }
 
 long long FreeBytes(const std::string& hostDir) {
-  struct statvfs fs {};
-  if (::statvfs(hostDir.c_str(), &fs) != 0)
+  struct statvfs fileSystem {};
+  if (::statvfs(hostDir.c_str(), &fileSystem) != 0)
     return 0;
-  return static_cast<long long>(fs.f_bavail) * static_cast<long long>(fs.f_frsize);
+  return static_cast<long long>(fileSystem.f_bavail) * static_cast<long long>(fileSystem.f_frsize);
 }
 
 void WriteOut(std::string_view text) {

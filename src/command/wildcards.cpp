@@ -12,37 +12,37 @@ namespace bravelt::command {
 namespace {
 
 bool MatchesPart(std::string_view pattern, std::string_view part) {
-  std::size_t j = 0;
-  for (char p : pattern) {
-    if (p == '*')
+  std::size_t position = 0;
+  for (char wanted : pattern) {
+    if (wanted == '*')
       return true;
-    if (p == '?') {
-      if (j < part.size())
-        ++j;
+    if (wanted == '?') {
+      if (position < part.size())
+        ++position;
       continue;
     }
-    if (j >= part.size() || LowerCase(p) != LowerCase(part[j]))
+    if (position >= part.size() || LowerCase(wanted) != LowerCase(part[position]))
       return false;
-    ++j;
+    ++position;
   }
-  return j == part.size();
+  return position == part.size();
 }
 
 // The old name's part under one part of a REN template.
 std::string RenamedPart(std::string_view nameTemplate, std::string_view oldPart) {
   std::string part;
   for (std::size_t k = 0; k < nameTemplate.size(); ++k) {
-    char t = nameTemplate[k];
-    if (t == '*') {
+    const char wanted = nameTemplate[k];
+    if (wanted == '*') {
       if (k < oldPart.size())
         part += oldPart.substr(k);
       break;
     }
-    if (t == '?') {
+    if (wanted == '?') {
       if (k < oldPart.size())
         part += oldPart[k];
     } else {
-      part += t;
+      part += wanted;
     }
   }
   return part;
@@ -95,28 +95,28 @@ std::string HostDirectory(std::string_view dosDir) {
 std::vector<MatchedFile> MatchingEntries(const std::string& hostDir, std::string_view pattern,
                                          bool withDirectories) {
   std::vector<MatchedFile> found;
-  DIR* d = ::opendir(hostDir.c_str());
-  if (d == nullptr)
+  DIR* directory = ::opendir(hostDir.c_str());
+  if (directory == nullptr)
     return found;
-  while (const dirent* e = ::readdir(d)) {
-    std::string name = e->d_name;
+  while (const dirent* entry = ::readdir(directory)) {
+    std::string name = entry->d_name;
     if (name.empty() || name[0] == '.' || !MatchesDosPattern(pattern, name))
       continue;
     MatchedFile file{hostDir, name};
     if (IsRegularFile(file.Path()) || (withDirectories && IsDirectory(file.Path())))
       found.push_back(file);
   }
-  ::closedir(d);
+  ::closedir(directory);
   // Name order as DOS shows names: base name, then extension, in upper case; the spelling on
   // disk breaks ties.
   std::sort(found.begin(), found.end(), [](const MatchedFile& a, const MatchedFile& b) {
     NameParts partsA = SplitName(a.name), partsB = SplitName(b.name);
-    std::string ua = UpperName(partsA.base), ub = UpperName(partsB.base);
-    if (ua != ub)
-      return ua < ub;
-    ua = UpperName(partsA.ext);
-    ub = UpperName(partsB.ext);
-    return ua != ub ? ua < ub : a.name < b.name;
+    std::string upperA = UpperName(partsA.base), upperB = UpperName(partsB.base);
+    if (upperA != upperB)
+      return upperA < upperB;
+    upperA = UpperName(partsA.ext);
+    upperB = UpperName(partsB.ext);
+    return upperA != upperB ? upperA < upperB : a.name < b.name;
   });
   return found;
 }
