@@ -95,21 +95,24 @@ StepRange StepsInside(Wide stepCount, Wide start, Wide span, Wide limit) {
           FirstWhere(0, stepCount, [&](Wide step) { return at(step) < 1; }) - 1};
 }
 
-// Every outline cell off the two outer rings of the window spreads its mark to the cells up to
-// two rows and columns away.
+// Marks the unmarked cells up to two rows and columns away from cell (i, j).
+void SpreadMark(TrivoRun& run, std::int32_t i, std::int32_t j) {
+  for (std::int32_t a = -kGrowthReach; a <= kGrowthReach; ++a) {
+    for (std::int32_t b = -kGrowthReach; b <= kGrowthReach; ++b) {
+      std::int32_t& cell = run.Scratch(i + a, j + b);
+      if (cell <= 0)
+        cell = 1;
+    }
+  }
+}
+
+// Every outline cell off the two outer rings of the window spreads its mark.
 void GrowOutline(TrivoRun& run) {
   const std::int32_t nr = run.grid.nr, nc = run.grid.nc;
   for (std::int32_t i = 1 + kGrowthReach; i <= nr - kGrowthReach; ++i) {
     for (std::int32_t j = 1 + kGrowthReach; j <= nc - kGrowthReach; ++j) {
-      if (run.Scratch(i, j) != kOutlineMark)
-        continue;
-      for (std::int32_t a = -kGrowthReach; a <= kGrowthReach; ++a) {
-        for (std::int32_t b = -kGrowthReach; b <= kGrowthReach; ++b) {
-          std::int32_t& cell = run.Scratch(i + a, j + b);
-          if (cell <= 0)
-            cell = 1;
-        }
-      }
+      if (run.Scratch(i, j) == kOutlineMark)
+        SpreadMark(run, i, j);
     }
   }
 }
