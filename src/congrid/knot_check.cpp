@@ -57,22 +57,40 @@ bool TouchesInterior(CongridRun& run, std::int32_t i, std::int32_t j) {
   return false;
 }
 
+// Whether the knot (i, j) and its eight neighbours are all region knots.
+bool AllRegionAround(CongridRun& run, std::int32_t i, std::int32_t j) {
+  bool region = true;
+  for (std::int32_t a = -1; a <= 1; ++a) {
+    for (std::int32_t b = -1; b <= 1; ++b) {
+      if (run.Code(i + a, j + b) == kCodeOutside)
+        region = false;
+    }
+  }
+  return region;
+}
+
+// Widens the largest and smallest step by the number differences between the mesh knot at
+// (i, j) and the mesh knots next to it.
+void WidenSteps(CongridRun& run, std::int32_t i, std::int32_t j, std::int32_t knot) {
+  const std::int32_t neighbours[4][2] = {{i - 1, j}, {i, j - 1}, {i, j + 1}, {i + 1, j}};
+  for (const auto& [row, column] : neighbours) {
+    const std::int32_t neighbourKnot = run.Work(row, column);
+    if (neighbourKnot == 0)
+      continue;
+    const std::int32_t step = neighbourKnot - knot;
+    run.largestStep = std::max(run.largestStep, step);
+    run.smallestStep = std::min(run.smallestStep, step);
+  }
+}
+
 }  // namespace
 
-// Layer 2 gets the interior flag: 1 where the knot and its eight neighbours are region knots.
+// Layer 2 gets the interior flag where the knot and its eight neighbours are region knots.
 // Border knots keep 0.
 void MarkInteriorKnots(CongridRun& run) {
   for (std::int32_t i = 2; i <= run.grid.nr - 1; ++i) {
-    for (std::int32_t j = 2; j <= run.grid.nc - 1; ++j) {
-      bool interior = true;
-      for (std::int32_t a = -1; a <= 1; ++a) {
-        for (std::int32_t b = -1; b <= 1; ++b) {
-          if (run.Code(i + a, j + b) == kCodeOutside)
-            interior = false;
-        }
-      }
-      run.Work(i, j) = interior ? kInteriorFlag : 0;
-    }
+    for (std::int32_t j = 2; j <= run.grid.nc - 1; ++j)
+      run.Work(i, j) = AllRegionAround(run, i, j) ? kInteriorFlag : 0;
   }
 }
 
@@ -128,17 +146,8 @@ void MeasureBandWidth(CongridRun& run) {
   for (std::int32_t i = 2; i <= run.grid.nr - 1; ++i) {
     for (std::int32_t j = 2; j <= run.grid.nc - 1; ++j) {
       const std::int32_t knot = run.Work(i, j);
-      if (knot == 0)
-        continue;
-      const std::int32_t neighbours[4][2] = {{i - 1, j}, {i, j - 1}, {i, j + 1}, {i + 1, j}};
-      for (const auto& [row, column] : neighbours) {
-        const std::int32_t neighbourKnot = run.Work(row, column);
-        if (neighbourKnot == 0)
-          continue;
-        const std::int32_t step = neighbourKnot - knot;
-        run.largestStep = std::max(run.largestStep, step);
-        run.smallestStep = std::min(run.smallestStep, step);
-      }
+      if (knot != 0)
+        WidenSteps(run, i, j, knot);
     }
   }
 }
