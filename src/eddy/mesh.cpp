@@ -54,24 +54,29 @@ bool IsMeshKnot(const EddyRun& run, std::int32_t i, std::int32_t j) {
                                               [](std::int32_t code) { return code == kCodeWater; });
 }
 
-// The band width of the solver's matrix: for each mesh knot, the knots numbered from it on
-// within three rows and columns of it are connected to it; the widest such reach, counting the
-// knot itself.
+// How far the numbers of the knots connected to the mesh knot at (i, j) (those within three
+// rows and columns of it) reach beyond its own, counting the knot itself.
+std::int32_t KnotReach(const EddyRun& run, std::int32_t i, std::int32_t j, std::int32_t knot) {
+  std::int32_t reach = 0;
+  const Block block = BlockAround(run.grid, i, j, kConnectionReach);
+  for (std::int32_t row = block.firstRow; row <= block.lastRow; ++row) {
+    for (std::int32_t column = block.firstColumn; column <= block.lastColumn; ++column) {
+      const std::int32_t connected = run.knots(GridIndex2(run.grid, row, column));
+      if (connected >= knot)
+        reach = std::max(reach, connected - knot + 1);
+    }
+  }
+  return reach;
+}
+
+// The band width of the solver's matrix: the widest reach of any mesh knot.
 std::int32_t BandWidth(const EddyRun& run) {
   std::int32_t band = 0;
   for (std::int32_t i = 1; i <= run.grid.nr; ++i) {
     for (std::int32_t j = 1; j <= run.grid.nc; ++j) {
       const std::int32_t knot = run.knots(GridIndex2(run.grid, i, j));
-      if (knot == 0)
-        continue;
-      const Block block = BlockAround(run.grid, i, j, kConnectionReach);
-      for (std::int32_t row = block.firstRow; row <= block.lastRow; ++row) {
-        for (std::int32_t column = block.firstColumn; column <= block.lastColumn; ++column) {
-          const std::int32_t connected = run.knots(GridIndex2(run.grid, row, column));
-          if (connected >= knot)
-            band = std::max(band, connected - knot + 1);
-        }
-      }
+      if (knot != 0)
+        band = std::max(band, KnotReach(run, i, j, knot));
     }
   }
   return band;
