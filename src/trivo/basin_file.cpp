@@ -21,6 +21,12 @@ constexpr std::int32_t kNameLast = 16;
 // The reading message shows the path up to this character, with the extension's full stop.
 constexpr std::int32_t kShownPathLength = 17;
 constexpr std::int32_t kExtensionLength = 3;
+// Where the comma of a record stands (from 0), and how many numbers follow it: a boundary or
+// island point "M1," or "I1," has two, a pier "P," four.
+constexpr std::size_t kPointCommaAt = 2;
+constexpr std::size_t kPointNumbers = 2;
+constexpr std::size_t kPierCommaAt = 1;
+constexpr std::size_t kPierNumbers = 4;
 
 // The basin file's path as a file name: the 30-character text without its trailing blanks.
 std::string PathOf(const std::string& basinPath) {
@@ -87,17 +93,17 @@ void ReadingMessage(TrivoRun& run, Units& io) {
   io.Write(Console, "(/)");
 }
 
-// The N numbers behind the comma that a record must have at `commaAt` (from 0); the record is
-// copied to "USERM.AUX" once its comma is there. Nothing for a bad record.
-template <std::size_t N>
-std::optional<std::array<float, N>> RecordNumbers(Units& io, std::string& line,
-                                                  std::size_t commaAt) {
+// The Count numbers behind the comma that a record must have at `commaAt` (from 0); the record
+// is copied to "USERM.AUX" once its comma is there. Nothing for a bad record.
+template <std::size_t Count>
+std::optional<std::array<float, Count>> RecordNumbers(Units& io, std::string& line,
+                                                      std::size_t commaAt) {
   if (line[commaAt] != ',')
     return std::nullopt;
   io.Write(kUsermUnit, "(A80)", line);
   ShiftLeft(line, commaAt + 1);
-  std::array<float, N> values{};
-  if (!ParseNumbers(io, line, kLineLength, N, values))
+  std::array<float, Count> values{};
+  if (!ParseNumbers(io, line, kLineLength, Count, values))
     return std::nullopt;
   return values;
 }
@@ -115,7 +121,7 @@ bool ReadPoint(TrivoRun& run, Units& io, std::string& line, bool island) {
     return false;
   if (island)
     run.islandCount = std::max(run.islandCount, *digit);
-  const auto values = RecordNumbers<2>(io, line, 2);
+  const auto values = RecordNumbers<kPointNumbers>(io, line, kPointCommaAt);
   if (!values)
     return false;
   run.x(run.pointCount) = (*values)[0];
@@ -126,7 +132,7 @@ bool ReadPoint(TrivoRun& run, Units& io, std::string& line, bool island) {
 // A P record. Returns false for a bad record.
 bool ReadPier(TrivoRun& run, Units& io, std::string& line) {
   run.pierCount = Add32(run.pierCount, 1);
-  const auto values = RecordNumbers<4>(io, line, 1);
+  const auto values = RecordNumbers<kPierNumbers>(io, line, kPierCommaAt);
   if (!values)
     return false;
   run.piers(run.pierCount) = {(*values)[0], (*values)[1], (*values)[2], (*values)[3]};

@@ -1,5 +1,6 @@
 // Closing the diagonal gaps of the drawn lines and flooding the water region from the
 // flooding cursor.
+#include <iterator>
 #include <vector>
 
 #include "platform/stop.h"
@@ -66,7 +67,7 @@ void Flood(TrivoRun& run, Units& io) {
   while (!pending.empty()) {
     const GridCell cell = pending.back();
     pending.pop_back();
-    for (int k = 0; k < 4; ++k) {
+    for (std::size_t k = 0; k < std::size(kRowSteps); ++k) {
       const GridCell next{cell.i + kRowSteps[k], cell.j + kColumnSteps[k]};
       if (CheckCell(run.grid.nr, run.grid.nc, next) || run.Cell(next.i, next.j) > 0)
         continue;

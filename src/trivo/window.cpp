@@ -28,8 +28,10 @@ std::string BoxLine(char left, std::string_view middle, char right) {
   return line;
 }
 
-std::string Centred(std::string_view text, int before, int after) {
-  return std::string(before, ' ') + std::string(text) + std::string(after, ' ');
+// The text centred in the box's width, with as many blanks after it as before.
+std::string Centred(std::string_view text) {
+  const std::size_t margin = (kBoxInnerWidth - text.size()) / 2;
+  return std::string(margin, ' ') + std::string(text) + std::string(margin, ' ');
 }
 
 }  // namespace
@@ -40,8 +42,8 @@ void SizeWarning(Units& io) {
   const std::string lines[] = {
       BoxLine('\xC9', horizontal, '\xBB'),
       BoxLine('\xBA', blanks, '\xBA'),
-      BoxLine('\xBA', Centred("BRAVELT cannot process data successfully", 3, 3), '\xBA'),
-      BoxLine('\xBA', Centred("if the region is larger than 300 km.", 5, 5), '\xBA'),
+      BoxLine('\xBA', Centred("BRAVELT cannot process data successfully"), '\xBA'),
+      BoxLine('\xBA', Centred("if the region is larger than 300 km."), '\xBA'),
       BoxLine('\xBA', blanks, '\xBA'),
       BoxLine('\xC8', horizontal, '\xBC'),
   };
