@@ -14,7 +14,6 @@ namespace bravelt::zantek {
 
 namespace {
 
-constexpr float kStandardHeight = 3.0f;  // grid steps
 // Centimetres of character size per grid step of height, over the plot's scale of the rows +
 // kScaleMargin units.
 constexpr double kSizeFactor = 15.0;
@@ -59,7 +58,7 @@ std::int32_t SizeDigits(double hundredths) {
 
 // The standard character height, or the one the user gives instead, with its size.
 void AskCharacterHeight(Units& io, ZantekRun& run) {
-  run.charHeight = kStandardHeight;
+  run.charHeight = kStandardCharHeight;
   io.Write(Console,
            "(/,' Do you wish the standard characters to describe the drawing  (Y/N):',\\)");
   ReadAnswer(io, run);

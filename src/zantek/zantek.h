@@ -40,6 +40,9 @@ inline constexpr std::size_t kTitleLength = 60;
 inline constexpr std::size_t kMessageLength = 60;
 inline constexpr std::size_t kSizeStringLength = 9;  // "w.ww,h.hh"
 
+// The standard character height, in grid steps.
+inline constexpr float kStandardCharHeight = 3.0f;
+
 // The type code of a station: kStationCodeBase times the station number plus the station kind.
 inline constexpr std::int32_t kStationCodeBase = 10;
 
@@ -70,8 +73,8 @@ struct ZantekRun {
   std::string fileName = std::string(kFileNameLength, ' ');
   std::int32_t nameEndColumn = 0;  // the column just after the typed name
 
-  float charHeight = 3.0f;  // grid steps
-  float charSize = 0.0f;    // centimetres
+  float charHeight = kStandardCharHeight;  // grid steps
+  float charSize = 0.0f;                   // centimetres
   std::string sizeString = std::string(kSizeStringLength, ' ');
   float plotCharHeight = 0.0f;  // in plot units
 
