@@ -16,6 +16,8 @@ namespace {
 
 // A redirected output file may be read and written by everyone, as far as the umask lets it.
 constexpr mode_t kNewFileMode = 0666;
+// The words of the condition of an IF: IF EXIST name; the command follows them.
+constexpr std::size_t kConditionWords = 3;
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
@@ -64,11 +66,11 @@ int RunWords(const std::vector<std::string>& words);
 
 // IF EXIST name command: the command runs when a file matches the name.
 int IfCommand(const std::vector<std::string>& words) {
-  if (words.size() < 4 || !SameWord(words[1], "EXIST"))
+  if (words.size() <= kConditionWords || !SameWord(words[1], "EXIST"))
     return BadCommand(words[0]);
   if (MatchingFiles(words[2]).empty())
     return 0;
-  return RunWords(std::vector<std::string>(words.begin() + 3, words.end()));
+  return RunWords(std::vector<std::string>(words.begin() + kConditionWords, words.end()));
 }
 
 int RunWords(const std::vector<std::string>& words) {
