@@ -48,9 +48,10 @@ bool MarkEddyKnots(EddyRun& run) {
 }
 
 float EddyWeight(std::int32_t distance) {
-  // The distance is converted to a real and raised to the real power 3.
+  // The distance is converted to a real and raised to a real power.
+  constexpr double kWeightPower = 3.0;
   const float realDistance = StoreReal(distance);
-  return StoreReal(1.0 / (std::pow(double(realDistance), 3.0) + 1.0));
+  return StoreReal(1.0 / (std::pow(double(realDistance), kWeightPower) + 1.0));
 }
 
 std::vector<std::int32_t> EddyDistances(const GridDims& grid, std::span<const std::int32_t> marks) {
