@@ -121,8 +121,9 @@ void AssembleNormalEquations(Ravel5Run& run) {
   // the cells.
   for (std::int32_t k = 1; k <= run.patternCount; ++k)
     for (std::int32_t l = 1; l <= k; ++l)
-      for (std::int32_t w = 1; w <= run.fitPointCount; ++w)
-        run.normalMatrix(k, l) += static_cast<double>(Product(run, k, w)) * Product(run, l, w);
+      for (std::int32_t fitPoint = 1; fitPoint <= run.fitPointCount; ++fitPoint)
+        run.normalMatrix(k, l) +=
+            static_cast<double>(Product(run, k, fitPoint)) * Product(run, l, fitPoint);
   for (std::int32_t k = 1; k <= run.patternCount - 1; ++k)
     for (std::int32_t l = k + 1; l <= run.patternCount; ++l)
       run.normalMatrix(k, l) = run.normalMatrix(l, k);
