@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "congrid/congrid.h"
 #include "shared/pause.h"
@@ -22,13 +23,14 @@ constexpr std::int32_t kInteriorFlag = 1;
 // The status and its text when the knot numbering is found broken.
 constexpr int kBrokenNumberingStatus = 1;
 
-void WriteAbortHead(Units& io) {
+// Tells the user that the concentration processing stops for the reason the format gives, and
+// that a coarser grid follows; then the pause.
+void TellAbort(Units& io, std::string_view reasonFormat) {
   io.Write(Console, "(' Your processing of the CONCENTRATION field will be ')");
-}
-
-void WriteAbortTail(Units& io) {
+  io.Write(Console, reasonFormat);
   io.Write(Console,
            "(' A coarser grid will be tried from an earlier phase of th e processing.',/)");
+  PauseForEnter(io);
 }
 
 // The row and column limits shrink to the share of the grid's rows and columns, each product
@@ -130,10 +132,7 @@ void NumberKnots(CongridRun& run) {
 void CheckKnotLimit(Units& io, CongridRun& run) {
   if (run.meshKnotCount <= kMaxKnots)
     return;
-  WriteAbortHead(io);
-  io.Write(Console, "(' aborted due to a greater number of knots than allowed.',/)");
-  WriteAbortTail(io);
-  PauseForEnter(io);
+  TellAbort(io, "(' aborted due to a greater number of knots than allowed.',/)");
   const float knotShare = StoreReal(double(kMaxKnots) / run.meshKnotCount);
   ShrinkLimits(run, StoreReal(std::sqrt(double(knotShare))));
 }
@@ -168,10 +167,7 @@ void CheckBandLimit(Units& io, CongridRun& run) {
     return;
   if (run.bandWidth <= kBandCapacity / run.meshKnotCount)
     return;
-  WriteAbortHead(io);
-  io.Write(Console, "(' aborted due to na insufficient size of arrays.',/)");
-  WriteAbortTail(io);
-  PauseForEnter(io);
+  TellAbort(io, "(' aborted due to na insufficient size of arrays.',/)");
   // The limits shrink by the cube root of the share of the band storage that the mesh may have,
   // formed as the exponential of a third of its logarithm, every value rounded where it is kept.
   const std::int32_t storage = run.bandWidth * run.meshKnotCount;
