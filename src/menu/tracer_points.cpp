@@ -23,6 +23,10 @@ constexpr std::size_t kNoticeLength = 42;
 constexpr float kScaleLow = 0.99f;
 constexpr float kScaleHigh = 1.01f;
 constexpr std::int32_t kNumbersPerPoint = 3;  // x, y and the concentration
+// Where the comma of a measurement record stands (from 0): "S," directly behind its letter, a B
+// record with one character between its letter and its comma; its numbers follow the comma.
+constexpr std::size_t kSCommaAt = 1;
+constexpr std::size_t kBCommaAt = 2;
 
 // The path of record 1 without its trailing blanks.
 std::string BasinPath(const std::string& basin) {
@@ -83,16 +87,16 @@ WindowValues ReadWindowValues(Units& io) {
 
 MeasurementLine ReadMeasurementLine(Units& io, std::string_view line) {
   if (line[0] == 'S') {
-    if (line[1] != ',')
+    if (line[kSCommaAt] != ',')
       return {LineKind::Bad, {}};
-    return MeasurementFrom(io, line, 2);
+    return MeasurementFrom(io, line, kSCommaAt + 1);
   }
   if (line[0] == 'B') {
     if (line[1] == 'C')
       return {LineKind::Other, {}};
-    if (line[2] != ',')
+    if (line[kBCommaAt] != ',')
       return {LineKind::Bad, {}};
-    return MeasurementFrom(io, line, 3);
+    return MeasurementFrom(io, line, kBCommaAt + 1);
   }
   return {LineKind::Other, {}};
 }
