@@ -30,11 +30,6 @@ struct GridSize {
   std::int32_t columns = 0;
 };
 
-// The nearest integer, halves away from zero; a value beyond the 32-bit range stops.
-std::int32_t NearestInteger(float value) {
-  return Trunc32(std::round(static_cast<double>(value)));
-}
-
 // Reads "DOMAIN.AUX" and leaves it open, to be deleted once the new window is in place.
 WindowDefinition ReadWindow(Units& io) {
   WindowDefinition window;
@@ -54,8 +49,8 @@ GridSize CoarserSize(const CongridRun& run, const WindowDefinition& window) {
   const float regionColumnsByWindowRows = StoreReal(double(run.grid.nc) * window.rows);
   const float shapeRatio = StoreReal(double(regionRowsByWindowColumns) / regionColumnsByWindowRows);
   if (shapeRatio <= 1.0f)
-    return {NearestInteger(StoreReal(double(run.maxRows) / shapeRatio)), run.maxColumns};
-  return {run.maxRows, NearestInteger(StoreReal(double(run.maxColumns) * shapeRatio))};
+    return {NearestInteger32(StoreReal(double(run.maxRows) / shapeRatio)), run.maxColumns};
+  return {run.maxRows, NearestInteger32(StoreReal(double(run.maxColumns) * shapeRatio))};
 }
 
 // A "NOVI.AUX" left from an earlier run stops the request as creating it anew would, while every

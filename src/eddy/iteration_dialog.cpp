@@ -9,6 +9,7 @@
 #include "platform/run_command.h"
 #include "platform/stop.h"
 #include "platform/text_screen.h"
+#include "shared/text_fields.h"
 
 namespace bravelt::eddy {
 
@@ -33,12 +34,6 @@ inline constexpr std::int32_t kStatementRow = 6;
 inline constexpr std::int32_t kQuestionRow = 7;
 inline constexpr std::int32_t kAnswerColumn = 60;
 inline constexpr std::int32_t kCursorRowAfter = 10;
-
-std::string Padded(std::string_view text, std::size_t length) {
-  std::string padded(text);
-  padded.resize(length, ' ');
-  return padded;
-}
 
 // A line of the box: a blank, the left character, the fill characters, the right one, a blank.
 std::string BoxLine(char left, char fill, char right) {

@@ -4,12 +4,6 @@
 
 namespace bravelt::menu {
 
-std::string Padded(std::string_view text, std::size_t width) {
-  std::string field(text.substr(0, width));
-  field.resize(width, ' ');
-  return field;
-}
-
 float DeleteIfPresent(std::string_view name, std::string& work) {
   const std::string fixedName = Padded(name, kProgramTextLength);
   work = "IF EXIST " + fixedName + " DEL " + fixedName;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/run_command.h"
+#include "shared/text_fields.h"
 
 namespace bravelt::menu {
 
@@ -30,9 +31,6 @@ inline constexpr std::string_view kZuboCommand = "ZUBO.EXE             "sv;
 // after the file name and one blank.
 inline constexpr std::string_view kPento2ProgramText = "PENTO2.EXE \0"sv;
 inline constexpr std::string_view kPento3ProgramText = "PENTO3.EXE \0"sv;
-
-// The text blank-padded (or cut) to the width.
-std::string Padded(std::string_view text, std::size_t width);
 
 // Builds "IF EXIST " + name + " DEL " + name in the work field (38 characters, the name with
 // all its 12 characters, blanks included), runs it and gives the result as a real.

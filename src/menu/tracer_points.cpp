@@ -8,6 +8,7 @@
 #include "menu/menu.h"
 #include "shared/parse_numbers.h"
 #include "shared/real32.h"
+#include "shared/text_fields.h"
 
 namespace bravelt::menu {
 
@@ -27,12 +28,6 @@ constexpr std::int32_t kNumbersPerPoint = 3;  // x, y and the concentration
 // record with one character between its letter and its comma; its numbers follow the comma.
 constexpr std::size_t kSCommaAt = 1;
 constexpr std::size_t kBCommaAt = 2;
-
-// The path of record 1 without its trailing blanks.
-std::string BasinPath(const std::string& basin) {
-  const std::size_t end = basin.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : basin.substr(0, end + 1);
-}
 
 // The three numbers of a measurement record: the text from the given character on, filled up
 // to 80 characters with the record's last characters.
@@ -202,7 +197,7 @@ std::int32_t WriteTracerFile(Units& io, const std::vector<TracerPoint>& points,
 
 ConversionEnd ConvertTracerPoints(Units& io) {
   WindowValues window = ReadWindowValues(io);
-  if (io.OpenStatus(kBasinUnit, BasinPath(window.basin), FileStatus::Old) != kStatusOk)
+  if (io.OpenStatus(kBasinUnit, WithoutTrailingBlanks(window.basin), FileStatus::Old) != kStatusOk)
     return ConversionEnd::BasinNotOpened;
   TracerReading reading = ReadTracerPoints(io, kBasinUnit);
   if (reading.badLine != 0) {

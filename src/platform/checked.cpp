@@ -28,6 +28,10 @@ std::int32_t Trunc32(double v) {
   return static_cast<std::int32_t>(std::trunc(v));
 }
 
+std::int32_t NearestInteger32(double v) {
+  return Trunc32(std::round(v));
+}
+
 std::string Substring(const std::string& text, std::int32_t first, std::int32_t last) {
   // An empty range (last < first) is a text of length zero wherever it lies.
   if (last < first)

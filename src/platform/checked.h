@@ -112,6 +112,9 @@ inline std::int16_t Checked16(std::int64_t v) {
 }
 // A real converted to a 32-bit integer by truncation (INT); a value beyond the range stops.
 std::int32_t Trunc32(double v);
+// A real converted to the nearest 32-bit integer, halves away from zero (NINT); a value beyond
+// the range stops.
+std::int32_t NearestInteger32(double v);
 // Text(first:last), 1-based, checked against the text's length.
 std::string Substring(const std::string& text, std::int32_t first, std::int32_t last);
 

@@ -8,6 +8,7 @@
 #include "platform/stop.h"
 #include "shared/parse_numbers.h"
 #include "shared/pause.h"
+#include "shared/text_fields.h"
 #include "trivo/trivo.h"
 
 namespace bravelt::trivo {
@@ -27,12 +28,6 @@ constexpr std::size_t kPointCommaAt = 2;
 constexpr std::size_t kPointNumbers = 2;
 constexpr std::size_t kPierCommaAt = 1;
 constexpr std::size_t kPierNumbers = 4;
-
-// The basin file's path as a file name: the 30-character text without its trailing blanks.
-std::string PathOf(const std::string& basinPath) {
-  const auto end = basinPath.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : basinPath.substr(0, end + 1);
-}
 
 // The position (from 1) of the last full stop among the first `length` characters; 0 when there
 // is none.
@@ -178,7 +173,7 @@ void WriteBadRecord(Units& io, std::int32_t row) {
 }
 
 void ReadBasinFile(TrivoRun& run, Units& io) {
-  if (io.OpenStatus(kBasinUnit, PathOf(run.basinPath), FileStatus::Old) != 0)
+  if (io.OpenStatus(kBasinUnit, WithoutTrailingBlanks(run.basinPath), FileStatus::Old) != 0)
     EndProgram(0);
   if (io.OpenStatus(kListingUnit, "SADA.AUX", FileStatus::Old) != 0)
     EndProgram(0);

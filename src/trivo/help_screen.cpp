@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/text_screen.h"
+#include "shared/text_fields.h"
 #include "trivo/trivo.h"
 
 namespace bravelt::trivo {
@@ -13,9 +14,9 @@ namespace {
 constexpr std::int32_t kTopRow = 3;
 constexpr std::int32_t kFrameColumn = 7;
 constexpr std::int32_t kTextColumn = 13;
-constexpr std::int32_t kFrameWidth = 69;
+constexpr std::size_t kFrameWidth = 69;
 constexpr std::size_t kFrameInnerWidth = 62;
-constexpr std::int32_t kTextWidth = 57;
+constexpr std::size_t kTextWidth = 57;
 constexpr std::int32_t kSideLines = 20;
 constexpr std::int32_t kBackground = 14;
 constexpr std::int16_t kMonoText = 15;
@@ -44,12 +45,6 @@ constexpr std::string_view kHelpTexts[] = {
 std::string FrameLine(char left, char middle, char right) {
   return "  " + std::string(1, left) + std::string(kFrameInnerWidth, middle) +
          std::string(1, right) + "   ";
-}
-
-std::string Padded(std::string_view text, std::int32_t width) {
-  std::string line(text);
-  line.resize(static_cast<std::size_t>(width), ' ');
-  return line;
 }
 
 void WriteAt(std::int32_t row, std::int32_t column, const std::string& text) {

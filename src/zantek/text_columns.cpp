@@ -35,13 +35,4 @@ char DecimalDigit(std::int32_t digit) {
   return Digit(digit == 0 ? 10 : digit);
 }
 
-std::int32_t NearestInteger32(double value) {
-  const double nearest = std::round(value);
-  if (!(nearest >= std::numeric_limits<std::int32_t>::min() &&
-        nearest <= std::numeric_limits<std::int32_t>::max())) {
-    OverflowStop();
-  }
-  return static_cast<std::int32_t>(nearest);
-}
-
 }  // namespace bravelt::zantek

@@ -16,7 +16,5 @@ void Put(std::string& text, std::int32_t first, std::string_view piece);
 std::int32_t LastNonBlank(const std::string& text, std::int32_t last);
 // The DIGITS character of a digit: entry 1..10 gives "1".."9", "0"; 0 gives "0" as 10 does.
 char DecimalDigit(std::int32_t digit);
-// The nearest integer, halves away from zero; a value beyond 32 bits stops.
-std::int32_t NearestInteger32(double value);
 
 }  // namespace bravelt::zantek
