@@ -9,6 +9,7 @@
 #include "platform/run_command.h"
 #include "platform/stop.h"
 #include "platform/text_screen.h"
+#include "shared/screen_colours.h"
 #include "shared/text_fields.h"
 
 namespace bravelt::eddy {
@@ -105,13 +106,11 @@ void IterationDialog(Units& io) {
   TextScreen::ClearScreen();
   TextScreen::DisplayCursor(false);
 
-  if (io.OpenStatus(kColourUnit, "INDCOL.DAT", FileStatus::Old) != 0)
+  const std::optional<ScreenColours> colours = ReadScreenColours(io, kColourUnit);
+  if (!colours)
     return;
-  std::int32_t background = 0, text = 0;
-  io.Read(kColourUnit, kFree, background, text);
-  io.Close(kColourUnit);
-  TextScreen::SetBackColor(background);
-  TextScreen::SetTextColor(static_cast<std::int16_t>(text));
+  TextScreen::SetBackColor(colours->background);
+  TextScreen::SetTextColor(static_cast<std::int16_t>(colours->text));
 
   DrawBox();
   ShowQuestion();

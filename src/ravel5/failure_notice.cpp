@@ -8,6 +8,7 @@
 #include "ravel5/ravel5_run.h"
 #include "shared/pause.h"
 #include "shared/real32.h"
+#include "shared/screen_colours.h"
 
 namespace bravelt::ravel5 {
 
@@ -76,15 +77,13 @@ bool FailureNotice(Units& io, Ravel5Run& run) {
   if (run.omitState == 0)
     return false;  // nothing can be left out
 
-  if (io.OpenStatus(kColoursUnit, "INDCOL.DAT", FileStatus::Old) != 0)
+  const std::optional<ScreenColours> colours = ReadScreenColours(io, kColoursUnit);
+  if (!colours)
     return false;
-  std::int32_t background = 0, text = 0;
-  io.Read(kColoursUnit, kFree, background, text);
-  io.Close(kColoursUnit);
 
   TextScreen::ClearScreen();
-  TextScreen::SetBackColor(background);
-  TextScreen::SetTextColor(Checked16(text));
+  TextScreen::SetBackColor(colours->background);
+  TextScreen::SetTextColor(Checked16(colours->text));
   DrawNotice(run);
 
   for (int n = 1; n <= kEmptyRecordsAfterNotice; ++n) io.Write(Console, "(/)");
