@@ -9,6 +9,7 @@
 #include "shared/parse_numbers.h"
 #include "shared/real32.h"
 #include "shared/text_fields.h"
+#include "shared/window_frame.h"
 
 namespace bravelt::menu {
 
@@ -21,8 +22,6 @@ constexpr int kTraconUnit = 78;
 constexpr std::size_t kLineLength = 80;
 constexpr std::int32_t kCodesPerRecord = 80;
 constexpr std::size_t kNoticeLength = 42;
-constexpr float kScaleLow = 0.99f;
-constexpr float kScaleHigh = 1.01f;
 constexpr std::int32_t kNumbersPerPoint = 3;  // x, y and the concentration
 // Where the comma of a measurement record stands (from 0): "S," directly behind its letter, a B
 // record with one character between its letter and its comma; its numbers follow the comma.
@@ -121,22 +120,14 @@ TracerReading ReadTracerPoints(Units& io, int unit) {
 }
 
 void ToWindowFrame(std::vector<TracerPoint>& points, const WindowValues& window) {
-  if (window.scale < kScaleLow || window.scale > kScaleHigh) {
+  if (ScalesTheMap(window.scale)) {
     for (TracerPoint& point : points) {
-      point.x = StoreReal(double(point.x) * window.scale);
-      point.y = StoreReal(double(point.y) * window.scale);
+      point.x = Scaled(point.x, window.scale);
+      point.y = Scaled(point.y, window.scale);
     }
   }
-  // Both new coordinates are formed from the point as it was, each rounded once where it is
-  // stored: with cosine 1 and sine 0 a point comes back exactly as it was read.
-  for (TracerPoint& point : points) {
-    const double dx = double(point.x) - window.x0;
-    const double dy = double(point.y) - window.y0;
-    const float x = StoreReal(window.cosine * dx + window.sine * dy + window.x0);
-    const float y = StoreReal(window.cosine * dy - window.sine * dx + window.y0);
-    point.x = x;
-    point.y = y;
-  }
+  for (TracerPoint& point : points)
+    RotateAboutOrigin(window.x0, window.y0, window.cosine, window.sine, point.x, point.y);
 }
 
 std::optional<RegionGrid> ReadRegionGrid(Units& io) {

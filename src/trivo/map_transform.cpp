@@ -4,15 +4,12 @@
 #include <string>
 
 #include "shared/real32.h"
+#include "shared/window_frame.h"
 #include "trivo/trivo.h"
 
 namespace bravelt::trivo {
 
 namespace {
-
-// A scale within these bounds leaves the map as it is.
-constexpr float kScaleLow = 0.99f;
-constexpr float kScaleHigh = 1.01f;
 
 // Island rings take the segment codes after the boundary codes, starting at this one, or at the
 // next when code 1 was the last boundary code written.
@@ -24,20 +21,12 @@ void WriteLine80(Units& io, std::string text) {
 }
 
 void ScaleBy(float scale, float& value) {
-  value = StoreReal(double(value) * scale);
+  value = Scaled(value, scale);
 }
 
-// Turns (x, y) about the window's origin. The offsets from the origin are kept in double, so
-// that they are exact and an unrotated frame (cosine 1, sine 0) gives every point back to the
-// last bit; each new coordinate is rounded once, and the point is overwritten only after both
-// are formed.
+// Turns (x, y) about the window's origin.
 void Rotate(const TrivoRun& run, float& x, float& y) {
-  const double dx = double(x) - run.x0;
-  const double dy = double(y) - run.y0;
-  const float rotatedX = StoreReal(dx * run.cosine + dy * run.sine + run.x0);
-  const float rotatedY = StoreReal(dy * run.cosine - dx * run.sine + run.y0);
-  x = rotatedX;
-  y = rotatedY;
+  RotateAboutOrigin(run.x0, run.y0, run.cosine, run.sine, x, y);
 }
 
 // Points `from` and `to` in grid units, clipped to the window's square; writes the segment
@@ -141,7 +130,7 @@ std::optional<Segment> ClipSegment(float side, Segment segment) {
 }
 
 void MapTransform(TrivoRun& run, Units& io) {
-  if (run.scale < kScaleLow || run.scale > kScaleHigh) {
+  if (ScalesTheMap(run.scale)) {
     for (std::int32_t p = 1; p <= run.pointCount; ++p) {
       ScaleBy(run.scale, run.x(p));
       ScaleBy(run.scale, run.y(p));
