@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "eddy/eddy.h"
+#include "platform/cp437.h"
 #include "platform/keyboard.h"
 #include "platform/run_command.h"
 #include "platform/stop.h"
@@ -43,14 +44,14 @@ std::string BoxLine(char left, char fill, char right) {
 
 void DrawBox() {
   TextScreen::SetTextPosition(kBoxTopRow, kBoxColumn);
-  TextScreen::OutText(BoxLine('\xC9', '\xCD', '\xBB'));
+  TextScreen::OutText(BoxLine(kFrameTopLeft, kFrameHorizontal, kFrameTopRight));
   // The sides reach down to the bottom row, which the bottom border then overwrites.
   for (std::int32_t row = kBoxTopRow + 1; row <= kBoxBottomRow; ++row) {
     TextScreen::SetTextPosition(row, kBoxColumn);
-    TextScreen::OutText(BoxLine('\xBA', ' ', '\xBA'));
+    TextScreen::OutText(BoxLine(kFrameVertical, ' ', kFrameVertical));
   }
   TextScreen::SetTextPosition(kBoxBottomRow, kBoxColumn);
-  TextScreen::OutText(BoxLine('\xC8', '\xCD', '\xBC'));
+  TextScreen::OutText(BoxLine(kFrameBottomLeft, kFrameHorizontal, kFrameBottomRight));
 }
 
 void ShowQuestion() {

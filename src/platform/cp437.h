@@ -7,6 +7,14 @@
 
 namespace bravelt {
 
+// The double-line frame of the boxed screens and notices, in code page 437.
+inline constexpr char kFrameTopLeft = '\xC9';
+inline constexpr char kFrameTopRight = '\xBB';
+inline constexpr char kFrameBottomLeft = '\xC8';
+inline constexpr char kFrameBottomRight = '\xBC';
+inline constexpr char kFrameHorizontal = '\xCD';
+inline constexpr char kFrameVertical = '\xBA';
+
 // Bytes below 128 stay as they are; each byte from 128 to 255 becomes the UTF-8 form of its
 // code-page 437 character.
 std::string Cp437ToUtf8(std::string_view text);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/checked.h"
+#include "platform/cp437.h"
 #include "platform/text_screen.h"
 #include "ravel5/ravel5_run.h"
 #include "shared/pause.h"
@@ -23,8 +24,6 @@ constexpr std::int16_t kBothOmissible = 3;
 // The sentences stand this many columns right of the frame.
 constexpr double kTextIndent = 4.0;
 // Code-page 437 frame characters: double-line corners, horizontal and vertical lines.
-constexpr char kTopLeft = '\xC9', kTopRight = '\xBB', kBottomLeft = '\xC8', kBottomRight = '\xBC';
-constexpr char kHorizontal = '\xCD', kVertical = '\xBA';
 
 // One line of the frame on the next row.
 void FrameLine(Ravel5Run& run, const std::string& line) {
@@ -59,9 +58,10 @@ void DrawNotice(Ravel5Run& run) {
 
   FrameLine(run, blank);
   FrameLine(run, blank);
-  FrameLine(run, Bar(kTopLeft, kHorizontal, kTopRight));
-  for (std::int32_t n = 1; n <= sentenceCount; ++n) FrameLine(run, Bar(kVertical, ' ', kVertical));
-  FrameLine(run, Bar(kBottomLeft, kHorizontal, kBottomRight));
+  FrameLine(run, Bar(kFrameTopLeft, kFrameHorizontal, kFrameTopRight));
+  for (std::int32_t n = 1; n <= sentenceCount; ++n)
+    FrameLine(run, Bar(kFrameVertical, ' ', kFrameVertical));
+  FrameLine(run, Bar(kFrameBottomLeft, kFrameHorizontal, kFrameBottomRight));
   FrameLine(run, blank);
 
   // Back to the row of the top line (past the inner lines, the bottom line and the last blank

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/cp437.h"
 #include "platform/text_screen.h"
 #include "shared/text_fields.h"
 #include "trivo/trivo.h"
@@ -55,9 +56,9 @@ void WriteAt(std::int32_t row, std::int32_t column, const std::string& text) {
 // The top line and the sides; the bottom line and the prompt come after the texts, over the
 // last two side lines.
 void DrawFrame() {
-  WriteAt(kTopRow, kFrameColumn, FrameLine('\xC9', '\xCD', '\xBB'));
+  WriteAt(kTopRow, kFrameColumn, FrameLine(kFrameTopLeft, kFrameHorizontal, kFrameTopRight));
   for (std::int32_t k = 1; k <= kSideLines; ++k)
-    WriteAt(kTopRow + k, kFrameColumn, FrameLine('\xBA', ' ', '\xBA'));
+    WriteAt(kTopRow + k, kFrameColumn, FrameLine(kFrameVertical, ' ', kFrameVertical));
 }
 
 // The help texts from the second row inside the frame, the bottom line right under them and the
@@ -65,7 +66,7 @@ void DrawFrame() {
 void WriteTexts() {
   std::int32_t row = kTopRow + 1;
   for (std::string_view text : kHelpTexts) WriteAt(++row, kTextColumn, Padded(text, kTextWidth));
-  WriteAt(++row, kFrameColumn, FrameLine('\xC8', '\xCD', '\xBC'));
+  WriteAt(++row, kFrameColumn, FrameLine(kFrameBottomLeft, kFrameHorizontal, kFrameBottomRight));
   WriteAt(++row, kFrameColumn, Padded("Press Enter to continue:", kFrameWidth));
 }
 

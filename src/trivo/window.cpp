@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/cp437.h"
 #include "platform/stop.h"
 #include "shared/pause.h"
 #include "trivo/trivo.h"
@@ -37,15 +38,15 @@ std::string Centred(std::string_view text) {
 }  // namespace
 
 void SizeWarning(Units& io) {
-  const std::string horizontal(kBoxInnerWidth, '\xCD');
+  const std::string horizontal(kBoxInnerWidth, kFrameHorizontal);
   const std::string blanks(kBoxInnerWidth, ' ');
   const std::string lines[] = {
-      BoxLine('\xC9', horizontal, '\xBB'),
-      BoxLine('\xBA', blanks, '\xBA'),
-      BoxLine('\xBA', Centred("BRAVELT cannot process data successfully"), '\xBA'),
-      BoxLine('\xBA', Centred("if the region is larger than 300 km."), '\xBA'),
-      BoxLine('\xBA', blanks, '\xBA'),
-      BoxLine('\xC8', horizontal, '\xBC'),
+      BoxLine(kFrameTopLeft, horizontal, kFrameTopRight),
+      BoxLine(kFrameVertical, blanks, kFrameVertical),
+      BoxLine(kFrameVertical, Centred("BRAVELT cannot process data successfully"), kFrameVertical),
+      BoxLine(kFrameVertical, Centred("if the region is larger than 300 km."), kFrameVertical),
+      BoxLine(kFrameVertical, blanks, kFrameVertical),
+      BoxLine(kFrameBottomLeft, horizontal, kFrameBottomRight),
   };
   for (const std::string& line : lines) io.Write(Console, "(A80)", line);
   PauseForEnter(io);

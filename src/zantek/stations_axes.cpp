@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/cp437.h"
 #include "shared/real32.h"
 #include "zantek/text_columns.h"
 #include "zantek/zantek.h"
@@ -173,7 +174,8 @@ std::string NoticeLine(char left, char right) {
 // The top or bottom edge of the notice's box.
 std::string NoticeEdge(char left, char right) {
   std::string line = NoticeLine(left, right);
-  Put(line, kBoxLeft + 1, std::string(static_cast<std::size_t>(kBoxRight - kBoxLeft - 1), '\xCD'));
+  Put(line, kBoxLeft + 1,
+      std::string(static_cast<std::size_t>(kBoxRight - kBoxLeft - 1), kFrameHorizontal));
   return line;
 }
 
@@ -204,9 +206,9 @@ void WriteAxes(Units& io, const ZantekRun& run) {
 // A double-line box of code page 437 naming the plot file, the name centred over middle dots.
 void WriteClosingNotice(Units& io, const ZantekRun& run) {
   io.Write(Console, "(/)");
-  io.Write(Console, "(A60)", NoticeEdge('\xC9', '\xBB'));
+  io.Write(Console, "(A60)", NoticeEdge(kFrameTopLeft, kFrameTopRight));
 
-  std::string nameLine = NoticeLine('\xBA', '\xBA');
+  std::string nameLine = NoticeLine(kFrameVertical, kFrameVertical);
   Put(nameLine, kBoxLeft + 1, " The file ");
   Put(nameLine, kDotsFirst, std::string(kDots, '\xFA'));
   Put(nameLine, kForColumn, "for ");
@@ -216,11 +218,11 @@ void WriteClosingNotice(Units& io, const ZantekRun& run) {
       run.fileName.substr(0, static_cast<std::size_t>(nameEnd) + 1));
   io.Write(Console, "(A60)", nameLine);
 
-  std::string textLine = NoticeLine('\xBA', '\xBA');
+  std::string textLine = NoticeLine(kFrameVertical, kFrameVertical);
   Put(textLine, kBoxLeft + 2, "    plotting the grid has been created.");
   io.Write(Console, "(A60)", textLine);
 
-  io.Write(Console, "(A60)", NoticeEdge('\xC8', '\xBC'));
+  io.Write(Console, "(A60)", NoticeEdge(kFrameBottomLeft, kFrameBottomRight));
 }
 
 }  // namespace bravelt::zantek
