@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "in_dir.h"
 #include "menu/commands.h"
@@ -17,6 +18,7 @@ namespace {
 using test::Crlf;
 using test::CurrentDir;
 using test::EnvironmentScope;
+using test::Records;
 using test::StandIn;
 using test::WorkDir;
 using test::WriteScript;
@@ -133,11 +135,7 @@ TEST_F(MenuCommandsRun, ListBasinFilesWritesSada) {
   dir_.Write("DOC/GULF.TXT", "x");
   CurrentDir here(dir_);
   EXPECT_EQ(RunCommandLine(kListBasinFiles), 0);
-  std::string sada = dir_.Read("SADA.AUX");
-  std::vector<std::string> records;
-  for (std::size_t start = 0, end; (end = sada.find("\r\n", start)) != std::string::npos;
-       start = end + 2)
-    records.push_back(sada.substr(start, end - start));
+  const std::vector<std::string> records = Records(dir_.Read("SADA.AUX"));
   ASSERT_GE(records.size(), 6u);
   EXPECT_EQ(records[0], "");
   EXPECT_EQ(records[3], "");

@@ -47,11 +47,7 @@ void WorkDir::Write(std::string_view name, std::string_view bytes) const {
 }
 
 std::string WorkDir::Read(std::string_view name) const {
-  std::ifstream in(File(name), std::ios::binary);
-  EXPECT_TRUE(in.good()) << "missing file " << name;
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+  return ReadBytes(File(name));
 }
 
 bool WorkDir::Exists(std::string_view name) const {
@@ -254,12 +250,36 @@ std::string Crlf(const std::vector<std::string>& lines) {
   return s;
 }
 
-std::string ReadFixture(std::string_view relative) {
-  std::ifstream in(fs::path(BRAVELT_TESTS_DIR) / std::string(relative), std::ios::binary);
-  EXPECT_TRUE(in.good()) << "missing fixture " << relative;
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_TRUE(in.good()) << "missing file " << path;
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+std::vector<std::string> Records(std::string_view bytes) {
+  std::vector<std::string> records;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    const std::size_t end = bytes.find("\r\n", start);
+    if (end == std::string_view::npos) {
+      ADD_FAILURE() << "a record without CR LF: " << bytes.substr(start);
+      records.push_back(std::string(bytes.substr(start)) + "<no CR LF>");
+      break;
+    }
+    records.emplace_back(bytes.substr(start, end - start));
+    start = end + 2;
+  }
+  return records;
+}
+
+std::string ReadFixture(std::string_view relative) {
+  return ReadBytes((fs::path(BRAVELT_TESTS_DIR) / std::string(relative)).string());
+}
+
+std::string ReadExample(std::string_view relative) {
+  return ReadBytes((fs::path(BRAVELT_EXAMPLES_DIR) / std::string(relative)).string());
 }
 
 void WriteScript(const std::string& path, std::string_view body) {

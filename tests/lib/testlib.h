@@ -72,8 +72,19 @@ std::vector<std::string> HiddenNames(const WorkDir& dir);
 // Lines joined with CR LF after each: Crlf({"a", "b"}) == "a\r\nb\r\n".
 std::string Crlf(const std::vector<std::string>& lines);
 
+// The records of a file whose every line ends with CR LF, the inverse of Crlf. A last piece
+// without CR LF fails the test and is kept with "<no CR LF>" after it, so that a comparison of
+// the records shows it.
+std::vector<std::string> Records(std::string_view bytes);
+
+// A file, whole; a test failure when it cannot be read.
+std::string ReadBytes(const std::string& path);
+
 // A file of the tests' fixture tree (tests/<relative>), whole.
 std::string ReadFixture(std::string_view relative);
+
+// A file of the example basin (examples/<relative>), whole.
+std::string ReadExample(std::string_view relative);
 
 // Writes an executable shell script (for stand-in programs in a test's directory).
 void WriteScript(const std::string& path, std::string_view body);

@@ -75,6 +75,11 @@ inline void PrintTo(const Case& c, std::ostream* os) {
   *os << c.name;
 }
 
+// Both outputs of a run, to follow a failed expectation.
+inline std::string Report(const RunResult& r) {
+  return "\n--- stdout:\n" + r.out + "\n--- stderr:\n" + r.err;
+}
+
 // Runs one case of `program` in a fresh directory and checks its end.
 inline void RunCase(const std::string& program, const Case& c,
                     const std::vector<std::pair<std::string, std::string>>& env = {}) {
@@ -89,7 +94,7 @@ inline void RunCase(const std::string& program, const Case& c,
   }
   RunResult r = Run(program, dir, c.input, c.args, env, 20);
 
-  const std::string report = "\n--- stdout:\n" + r.out + "\n--- stderr:\n" + r.err;
+  const std::string report = Report(r);
   EXPECT_GE(r.status, 0) << report;
   EXPECT_LT(r.status, 128) << "killed by a signal" << report;
   EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << report;
@@ -126,3 +131,13 @@ inline void RunCase(const std::string& program, const Case& c,
 }
 
 }  // namespace bravelt::test::bad_input
+
+// The bad-input test of one program: every case of `cases` run by RunCase, named after the
+// case, with the extra environment given after the cases (if any).
+#define BRAVELT_BAD_INPUT_TEST(Suite, program, cases, ...)                               \
+  class Suite : public testing::TestWithParam<::bravelt::test::bad_input::Case> {};      \
+  TEST_P(Suite, EndsCleanly) {                                                           \
+    ::bravelt::test::bad_input::RunCase(program, GetParam() __VA_OPT__(, ) __VA_ARGS__); \
+  }                                                                                      \
+  INSTANTIATE_TEST_SUITE_P(Cases, Suite, testing::ValuesIn(cases),                       \
+                           ::bravelt::test::bad_input::CaseName)

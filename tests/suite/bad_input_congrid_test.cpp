@@ -127,13 +127,7 @@ std::vector<Case> Cases() {
   };
 }
 
-class BadInputCongrid : public testing::TestWithParam<Case> {};
-
-TEST_P(BadInputCongrid, EndsCleanly) {
-  RunCase("congrid", GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, BadInputCongrid, testing::ValuesIn(Cases()), CaseName);
+BRAVELT_BAD_INPUT_TEST(BadInputCongrid, "congrid", Cases());
 
 }  // namespace
 }  // namespace bravelt::test::bad_input

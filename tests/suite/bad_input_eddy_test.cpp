@@ -124,13 +124,7 @@ std::vector<Case> Cases() {
   };
 }
 
-class BadInputEddy : public testing::TestWithParam<Case> {};
-
-TEST_P(BadInputEddy, EndsCleanly) {
-  RunCase("eddy", GetParam(), {{"COMSPEC", BinPath("command.com")}});
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, BadInputEddy, testing::ValuesIn(Cases()), CaseName);
+BRAVELT_BAD_INPUT_TEST(BadInputEddy, "eddy", Cases(), {{"COMSPEC", BinPath("command.com")}});
 
 }  // namespace
 }  // namespace bravelt::test::bad_input

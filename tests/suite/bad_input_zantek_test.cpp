@@ -213,7 +213,7 @@ TEST(BadInputZantekReplacement, UserFilesKept) {
     bravelt::test::ChildLimits limits;
     limits.fileSize = c.fileSizeLimit;
     const RunResult r = bravelt::test::Run("zantek", dir, c.input, {}, {}, 20, limits);
-    const std::string report = "\n--- stdout:\n" + r.out + "\n--- stderr:\n" + r.err;
+    const std::string report = Report(r);
     EXPECT_EQ(r.status, c.status) << report;
     if (c.err.empty()) {
       EXPECT_EQ(r.err, "") << report;
@@ -241,13 +241,7 @@ TEST(BadInputZantekReplacement, UserFilesKept) {
   }
 }
 
-class BadInputZantek : public testing::TestWithParam<Case> {};
-
-TEST_P(BadInputZantek, EndsCleanly) {
-  RunCase("zantek", GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, BadInputZantek, testing::ValuesIn(Cases()), CaseName);
+BRAVELT_BAD_INPUT_TEST(BadInputZantek, "zantek", Cases());
 
 }  // namespace
 }  // namespace bravelt::test::bad_input

@@ -1,8 +1,6 @@
 // TRIVO end to end: both modes, the region files, the shrinking and the ends of the run.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "e2e_inputs.h"
@@ -138,13 +136,8 @@ TEST(Trivo, SubRegionModeIsOnePassOnTheWindowAsItIs) {
 TEST(Trivo, ARegionBeyondTheFrameWithoutGlobalFieldShowsNoHelpScreen) {
   // The example basin of the repository: a bay open to the sea, shrunk in two passes.
   WorkDir dir;
-  for (const char* name : {"DOMAIN.AUX", "SADA.AUX", "DOC/LAGUNA.BAY"}) {
-    std::ifstream in(std::string(BRAVELT_EXAMPLES_DIR) + "/" + name, std::ios::binary);
-    ASSERT_TRUE(in.good()) << name;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    dir.Write(name, bytes.str());
-  }
+  for (const char* name : {"DOMAIN.AUX", "SADA.AUX", "DOC/LAGUNA.BAY"})
+    dir.Write(name, bravelt::test::ReadExample(name));
   const auto result = RunTrivo(dir, "\n");
   EXPECT_EQ(result.status, 0) << result.err;
   ASSERT_TRUE(dir.Exists("POMOC.AUX"));

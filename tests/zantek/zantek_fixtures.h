@@ -83,22 +83,6 @@ inline void Append(std::vector<std::string>& to, const std::vector<std::string>&
   to.insert(to.end(), more.begin(), more.end());
 }
 
-// The records of a file with CR LF record ends.
-inline std::vector<std::string> Records(const std::string& bytes) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    std::size_t end = bytes.find("\r\n", start);
-    if (end == std::string::npos) {
-      out.push_back(bytes.substr(start) + "<no CR LF>");
-      break;
-    }
-    out.push_back(bytes.substr(start, end - start));
-    start = end + 2;
-  }
-  return out;
-}
-
 // A region file with the grid size and an island list (count first); its rows are all 0.
 inline std::string RegionFile(std::int32_t nr, std::int32_t nc,
                               const std::vector<std::int32_t>& islands = {}) {
