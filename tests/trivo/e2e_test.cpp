@@ -210,39 +210,39 @@ TEST(Trivo, AWindowWiderThan300KmIsWarnedAbout) {
   }
 }
 
-TEST(Trivo, ACursorOnLandEndsAfterTheMessageAndThePause) {
-  WorkDir dir;
-  // The cursor (1.5, 1.5) gives the seed (3, 3), a cell of the coastline.
-  WriteInputs(dir, "16,16,1.0,0.0,1.0", "0.0,15.0,0.0,1.5,1.5", kBay);
-  const auto result = RunTrivo(dir, "\n");
-  EXPECT_EQ(result.status, 0) << result.err;
-  const std::string& out = result.out;
-  const auto first = out.find("Start the processing from the begining and move the flooding");
-  ASSERT_NE(first, std::string::npos) << out;
-  EXPECT_NE(out.find("cursor deeper into the interior part of the region.", first),
-            std::string::npos);
-  EXPECT_NE(out.find("Press ENTER to continue", first), std::string::npos);
-  // The first pass ends here: "OTOK.AUX" was created and stays empty; nothing of the second
-  // pass is written.
-  EXPECT_EQ(dir.Read("OTOK.AUX"), "");
-  EXPECT_TRUE(dir.Exists("USERM.AUX"));
-  for (const char* name : {"GRANICA.AUX", "PIER.AUX", "IZVOR.AUX", "POMOC.AUX"}) {
-    EXPECT_FALSE(dir.Exists(name)) << name;
+// A flooding cursor the flood cannot start from: the message asks for a cursor deeper in the
+// region, and after its pause the run ends with the first pass.
+TEST(Trivo, ACursorOnLandOrOutsideTheWindowEndsAfterTheMessageAndThePause) {
+  struct Case {
+    const char* what;
+    const char* record3;
+  };
+  const Case cases[] = {
+      // The cursor (1.5, 1.5) gives the seed (3, 3), a cell of the coastline.
+      {"on land", "0.0,15.0,0.0,1.5,1.5"},
+      {"outside the window", "0.0,15.0,0.0,40.0,3.5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorkDir dir;
+    WriteInputs(dir, "16,16,1.0,0.0,1.0", c.record3, kBay);
+    const auto result = RunTrivo(dir, "\n");
+    EXPECT_EQ(result.status, 0) << result.err;
+    const std::string& out = result.out;
+    const auto first = out.find("Start the processing from the begining and move the flooding");
+    ASSERT_NE(first, std::string::npos) << out;
+    EXPECT_NE(out.find("cursor deeper into the interior part of the region.", first),
+              std::string::npos);
+    EXPECT_NE(out.find("Press ENTER to continue", first), std::string::npos);
+    // The first pass ends here: "OTOK.AUX" was created and stays empty; nothing of the second
+    // pass is written.
+    EXPECT_EQ(dir.Read("OTOK.AUX"), "");
+    EXPECT_TRUE(dir.Exists("USERM.AUX"));
+    for (const char* name : {"GRANICA.AUX", "PIER.AUX", "IZVOR.AUX", "POMOC.AUX"}) {
+      EXPECT_FALSE(dir.Exists(name)) << name;
+    }
+    EXPECT_EQ(dir.Read("DOMAIN.AUX"), Domain("DOC\\BAY.BAY", "16,16,1.0,0.0,1.0", c.record3));
   }
-  EXPECT_EQ(dir.Read("DOMAIN.AUX"),
-            Domain("DOC\\BAY.BAY", "16,16,1.0,0.0,1.0", "0.0,15.0,0.0,1.5,1.5"));
-}
-
-TEST(Trivo, ACursorOutsideTheWindowEndsLikeACursorOnLand) {
-  WorkDir dir;
-  WriteInputs(dir, "16,16,1.0,0.0,1.0", "0.0,15.0,0.0,40.0,3.5", kBay);
-  const auto result = RunTrivo(dir, "\n");
-  EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_NE(result.out.find("cursor deeper into the interior part of the region."),
-            std::string::npos);
-  EXPECT_NE(result.out.find("Press ENTER to continue"), std::string::npos);
-  EXPECT_FALSE(dir.Exists("IZVOR.AUX"));
-  EXPECT_FALSE(dir.Exists("POMOC.AUX"));
 }
 
 TEST(Trivo, ARegionOnlyInTheFrameRingLeavesNoWindowToShrinkTo) {
