@@ -100,16 +100,6 @@ INSTANTIATE_TEST_SUITE_P(
                    {{20, 9, kZeroText}, {20, 10, kWeightText[1]}, {18, 8, kWeightText[3]}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Eddy, OnlyAnEdgeMarkGivesZeroWeights) {
-  Grid g = Water(24, 12);
-  g.Mark(1, 6) = '4';
-  WorkDir dir;
-  WriteGrid(dir, g);
-  RunResult r = RunEddy(dir, {"1"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(dir.Read("DESNA.AUX"), DesnaFile(std::vector<std::string>(160, kZeroText)));
-}
-
 TEST(Eddy, NoEddyKnotWritesTheMessageAndNoFile) {
   Grid g = Water(24, 12);
   g.Code(10, 5) = '2';
@@ -225,23 +215,39 @@ TEST(Eddy, ProgressLineCyclesThroughFiveDots) {
   EXPECT_NE(r.out.find(line("") + "\x1b"), std::string::npos);
 }
 
-// Limits of the solver's arrays.
-TEST(Eddy, MeshOf2500KnotsIsWritten) {
-  Grid g = Water(104, 29);  // 100 x 25 interior knots, band width 3 * 25 + 4 = 79 <= 120
-  g.Mark(1, 1) = '4';
-  WorkDir dir;
-  WriteGrid(dir, g);
-  RunResult r = RunEddy(dir, {"1"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out.find("Too small"), std::string::npos);
-  EXPECT_EQ(dir.Read("DESNA.AUX"), DesnaFile(std::vector<std::string>(2500, kZeroText)));
-  EXPECT_EQ(dir.Read("PARAM.AUX"), kParamFile);
+// A mark on the edge of the grid is no eddy knot: every knot of the mesh gets the weight 0,
+// up to the largest mesh the solver's arrays hold.
+TEST(Eddy, AnEdgeMarkAloneGivesZeroWeights) {
+  struct Case {
+    int n1, n2;
+    int markColumn;  // of the mark in row 1
+    std::size_t knots;
+  };
+  const Case cases[] = {
+      {24, 12, 6, 160},
+      // 100 x 25 interior knots, band width 3 * 25 + 4 = 79 <= 120.
+      {104, 29, 1, 2500},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.knots);
+    Grid g = Water(c.n1, c.n2);
+    g.Mark(1, c.markColumn) = '4';
+    WorkDir dir;
+    WriteGrid(dir, g);
+    RunResult r = RunEddy(dir, {"1"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.find("Too small"), std::string::npos);
+    EXPECT_EQ(dir.Read("DESNA.AUX"), DesnaFile(std::vector<std::string>(c.knots, kZeroText)));
+    EXPECT_EQ(dir.Read("PARAM.AUX"), kParamFile);
+  }
 }
 
+// Limits of the solver's arrays.
 struct LimitCase {
   const char* name;
   int n1, n2;
   const char* message;
+  bool knotCount;  // the message names the number of knots
 };
 
 void PrintTo(const LimitCase& c, std::ostream* os) {
@@ -252,17 +258,21 @@ class Limits : public ::testing::TestWithParam<LimitCase> {};
 
 TEST_P(Limits, StopWithTheirMessagesAndNoFile) {
   const LimitCase& c = GetParam();
-  Grid g = Water(c.n1, c.n2);
-  g.Mark(1, 1) = '4';
-  WorkDir dir;
-  WriteGrid(dir, g);
-  RunResult r = RunEddy(dir, {"-1"});
-  // The two limits end as EDDY's own ends do; a mesh without a knot is refused with status 1.
-  ASSERT_EQ(r.status, std::string_view(c.name) == "NoKnot" ? 1 : 0) << r.err;
-  EXPECT_NE(r.out.find(c.message), std::string::npos);
-  EXPECT_FALSE(dir.Exists("DESNA.AUX"));
-  EXPECT_FALSE(dir.Exists("PARAM.AUX"));
-  EXPECT_TRUE(VirtualScreen(r.out).CursorVisible());
+  for (const char* mode : {"-1", "1"}) {
+    SCOPED_TRACE(mode);
+    Grid g = Water(c.n1, c.n2);
+    g.Mark(1, 1) = '4';
+    WorkDir dir;
+    WriteGrid(dir, g);
+    RunResult r = RunEddy(dir, {mode});
+    // The two limits end as EDDY's own ends do; a mesh without a knot is refused with status 1.
+    ASSERT_EQ(r.status, std::string_view(c.name) == "NoKnot" ? 1 : 0) << r.err;
+    EXPECT_NE(r.out.find(c.message), std::string::npos);
+    EXPECT_EQ(r.out.find("Number of knots") != std::string::npos, c.knotCount);
+    EXPECT_FALSE(dir.Exists("DESNA.AUX"));
+    EXPECT_FALSE(dir.Exists("PARAM.AUX"));
+    EXPECT_TRUE(VirtualScreen(r.out).CursorVisible());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -271,21 +281,15 @@ INSTANTIATE_TEST_SUITE_P(
         // 61 x 41 knots.
         LimitCase{"Knots2501", 65, 45,
                   "\r\nToo small internal arrays.\r\nNumber of knots of the numerical mesh is:"
-                  "  2501"},
-        // 26 x 96 = 2496 knots; band width 3 * 96 + 4 = 292 > 300000 / 2496 = 120.
-        LimitCase{"BandWidth", 30, 100, "\r\nToo small internal arrays."},
+                  "  2501",
+                  true},
+        // 26 x 96 = 2496 knots; band width 3 * 96 + 4 = 292 > 300000 / 2496 = 120. The band limit
+        // alone names no count of knots.
+        LimitCase{"BandWidth", 30, 100, "\r\nToo small internal arrays.", false},
         // Four rows leave no candidate knot.
-        LimitCase{"NoKnot", 4, 10, "\r\nThe numerical mesh has no knot: no file is written."}),
+        LimitCase{"NoKnot", 4, 10, "\r\nThe numerical mesh has no knot: no file is written.",
+                  false}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST(Eddy, BandLimitAloneGivesNoKnotCount) {
-  Grid g = Water(30, 100);
-  g.Mark(1, 1) = '4';
-  WorkDir dir;
-  WriteGrid(dir, g);
-  RunResult r = RunEddy(dir, {"1"});
-  EXPECT_EQ(r.out.find("Number of knots"), std::string::npos);
-}
 
 TEST(Eddy, AnOldDesnaStopsTheRun) {
   WorkDir dir;
