@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -71,6 +72,19 @@ std::vector<std::string> HiddenNames(const WorkDir& dir);
 
 // Lines joined with CR LF after each: Crlf({"a", "b"}) == "a\r\nb\r\n".
 std::string Crlf(const std::vector<std::string>& lines);
+
+// The text filled with blanks, or cut, to the width: Pad("ab", 4) == "ab  ".
+std::string Pad(std::string_view text, std::size_t width);
+
+// The elements of a, then those of b.
+template <class T>
+std::vector<T> Join(std::vector<T> a, const std::vector<T>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// The lines of all the parts, one part after the other.
+std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts);
 
 // The records of a file whose every line ends with CR LF, the inverse of Crlf. A last piece
 // without CR LF fails the test and is kept with "<no CR LF>" after it, so that a comparison of

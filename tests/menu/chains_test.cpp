@@ -18,10 +18,6 @@ using Lines = std::vector<std::string>;
 
 // ---- the command lines as MENU builds them ----
 
-std::string Pad(std::string text, std::size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
 std::string Prog(const std::string& file, const std::string& arg = "") {
   return Pad(file, 12) + (arg.empty() ? "    " : " " + arg + " ");
 }
@@ -34,12 +30,6 @@ const std::string kDelRecenice = "        DEL RECENICE.AUX ";
 const std::string kZubo = "ZUBO.EXE" + std::string(13, ' ');
 const std::string kPento2 = "PENTO2.EXE ";
 const std::string kPento3 = "PENTO3.EXE ";
-
-Lines Join(std::initializer_list<Lines> parts) {
-  Lines all;
-  for (const Lines& p : parts) all.insert(all.end(), p.begin(), p.end());
-  return all;
-}
 
 const Lines kStartUp = {Prog("TELMO.EXE", "10"), Prog("DORVEL.EXE", "01")};
 const Lines kP1 = {kDelAll, Prog("TELMO.EXE", "00"), kDir};

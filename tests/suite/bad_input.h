@@ -58,13 +58,6 @@ struct Case {
   std::string pending;
 };
 
-// The elements of a, then those of b.
-template <class T>
-std::vector<T> Join(std::vector<T> a, const std::vector<T>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 inline std::string CaseName(const testing::TestParamInfo<Case>& info) {
   std::string name;
   for (char c : info.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';

@@ -21,12 +21,6 @@ inline std::string RightAlign(std::string_view text, std::size_t width) {
   return out;
 }
 
-inline std::string Pad(std::string_view text, std::size_t width) {
-  std::string out(text);
-  out.resize(width, ' ');
-  return out;
-}
-
 // The F6.2 text of the coordinate of node n: (n - 1) * 0.8 + 1.0 in tenths, without a zero
 // before the decimal point.
 inline std::string NodeText(std::int32_t n) {
