@@ -224,7 +224,7 @@ TEST(ProgramStart, ShellCharactersArePlainText) {
   EXPECT_FALSE(dir.Exists("hacked"));
 }
 
-TEST(CommandLine, EmptyCommandAndUsage) {
+TEST(CommandLine, BlankCommandDoesNothingAndWithoutSlashCIsRefused) {
   WorkDir dir;
   EXPECT_EQ(Command(dir, "        ").status, 0);
   RunResult noC = test::Run("command.com", dir, "", {"DIR"});

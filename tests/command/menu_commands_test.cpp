@@ -144,7 +144,7 @@ TEST_F(MenuCommandsRun, ListBasinFilesWritesSada) {
   EXPECT_EQ(records[6].find("BAY"), std::string::npos);  // the summary, no further file
 }
 
-TEST_F(MenuCommandsRun, ProgramStartsOfTheMenu) {
+TEST_F(MenuCommandsRun, ProgramStartsPassTheirArgumentsAndAMissingProgramFails) {
   WriteScript(dir_.File("ZUBO.EXE"), StandIn("zubo", 0));
   WriteScript(dir_.File("telmo"), StandIn("telmo", 0));
   WriteScript(dir_.File("PENTO2.EXE"), StandIn("pento2", 0));
@@ -171,7 +171,7 @@ TEST_F(MenuCommandsRun, DeleteIfPresentOfPresentAndMissingFiles) {
 }
 
 // EDDY's iteration commands, each in a field of 46 characters.
-TEST_F(MenuCommandsRun, EddyIterationCommands) {
+TEST_F(MenuCommandsRun, EddyIterationCommandsMakeTheSolutionTheNextInput) {
   const std::string deleteDesna = Field("IF EXIST DESNA.AUX DEL DESNA.AUX", 46);
   const std::string deleteDraga = Field("IF EXIST DRAGA.AUX DEL DRAGA.AUX", 46);
   const std::string renameRjese = Field("         REN RJESE.AUX DESNA.AUX", 46);

@@ -17,7 +17,7 @@ std::string Segment(int i0, int j0, int di, int dj, int lengthLessOne) {
          I4(1) + I4(1);
 }
 
-TEST(CongridSegment, RecordLayout) {
+TEST(CongridSegment, RecordHoldsTheFirstKnotTheDirectionAndTheLength) {
   // The record of a run of four knots along column 1, rows 5 to 8.
   EXPECT_EQ(Segment(5, 2, 1, 0, 3), "   5   2   1   0   1   3   .00E+00   1   1   1");
 }

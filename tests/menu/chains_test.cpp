@@ -31,14 +31,17 @@ const std::string kZubo = "ZUBO.EXE" + std::string(13, ' ');
 const std::string kPento2 = "PENTO2.EXE ";
 const std::string kPento3 = "PENTO3.EXE ";
 
+// The runs of command lines that recur in the chains: the start-up, the work files cleared
+// before the basin listing, the choice of a window and the region made of it, and the start
+// and the deletions of each further pass.
 const Lines kStartUp = {Prog("TELMO.EXE", "10"), Prog("DORVEL.EXE", "01")};
-const Lines kP1 = {kDelAll, Prog("TELMO.EXE", "00"), kDir};
-const Lines kP2 = {kZubo, kDir, Prog("DORVEL.EXE", "02")};
-const Lines kP3 = {Prog("VERINDAL.EXE"), Prog("TRIVO.EXE"), Prog("SKOVAR.EXE", "01"),
-                   Prog("PALMOUR.EXE")};
-const Lines kL1 = {Prog("MIRAZO.EXE"), Prog("WENDLAB.EXE")};
-const Lines kL4Deletes = {Del("TOCKE.AUX"), Del("REZUL.AUX"), Del("TOPOGH.AUX"), Del("PRODAT.AUX"),
-                          Del("LOSE.AUX")};
+const Lines kClearAndList = {kDelAll, Prog("TELMO.EXE", "00"), kDir};
+const Lines kZuboListDorvel02 = {kZubo, kDir, Prog("DORVEL.EXE", "02")};
+const Lines kWindowToRegion = {Prog("VERINDAL.EXE"), Prog("TRIVO.EXE"), Prog("SKOVAR.EXE", "01"),
+                               Prog("PALMOUR.EXE")};
+const Lines kPassStart = {Prog("MIRAZO.EXE"), Prog("WENDLAB.EXE")};
+const Lines kPassDeletes = {Del("TOCKE.AUX"), Del("REZUL.AUX"), Del("TOPOGH.AUX"),
+                            Del("PRODAT.AUX"), Del("LOSE.AUX")};
 const Lines kCleanup = {Del("GEOMET.AUX"),  Del("USERM.AUX"), Del("MEASUR.AUX"), Del("PRODAT.AUX"),
                         Del("SLOJ.AUX"),    Del("IZVOR.AUX"), Del("POMOC.AUX"),  Del("OPBOUN.AUX"),
                         Del("GRANICA.AUX"), Del("OTOK.AUX")};
@@ -218,7 +221,8 @@ TEST_F(MenuChain, ChoiceOneAnsweredNoEndsAfterDorvel02) {
     StandIns(ChoiceOneActions());
     RunResult r = RunMenu(input);
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(Commands(), Join({kStartUp, {Del("LOSE.AUX")}, kP1, kP2, {kDelAll}}));
+    EXPECT_EQ(Commands(),
+              Join({kStartUp, {Del("LOSE.AUX")}, kClearAndList, kZuboListDorvel02, {kDelAll}}));
     EXPECT_EQ(WorkFiles(), Lines{});
     EXPECT_NE(r.out.find("Do you wish to continue the processing? (Y/N): "), std::string::npos);
   }
@@ -228,15 +232,15 @@ TEST_F(MenuChain, ChoiceOneWholeChainWithAnotherPass) {
   const Lines expected =
       Join({kStartUp,
             {Del("LOSE.AUX")},
-            kP1,
-            kP2,
-            kP3,
+            kClearAndList,
+            kZuboListDorvel02,
+            kWindowToRegion,
             {Prog("BEKTAN.EXE")},
             {kPento2, Del("TOCKE.AUX"), Del("LEGEND.AUX"), Del("CRTEZ.AUX")},
-            kL1,
+            kPassStart,
             {Prog("HOSKIN.EXE")},
-            kL4Deletes,
-            kL1,
+            kPassDeletes,
+            kPassStart,
             {Prog("HOSKIN.EXE")},
             {Prog("LUMBEX.EXE"), Prog("DORVEL.EXE", "03"), kPento2, Prog("FARVIK.EXE"), kPento3},
             {kDelAll}});
@@ -250,7 +254,8 @@ TEST_F(MenuChain, ChoiceOneWholeChainWithAnotherPass) {
     RunResult r = RunMenu(input);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(Commands(), expected);
-    // MIRAZO sees the same files on both passes: A2 and L4 removed what the steps left.
+    // MIRAZO sees the same files on both passes: the deletions after PENTO2 and before another
+    // pass removed what the programs before them left.
     Lines programs = ProgramsOf(expected);
     const std::string sees =
         "  sees: DOMAIN.AUX GEOMET.AUX IZVOR.AUX PACKAGE.AUX SADA.AUX USERM.AUX ";
@@ -266,7 +271,7 @@ TEST_F(MenuChain, ChoiceOneBranches) {
   struct Case {
     const char* what;
     std::map<std::string, std::string> actions;
-    Lines afterP2;
+    Lines afterDorvel02;
   };
   const Lines palmourAndMore = {Prog("VERINDAL.EXE"), Prog("TRIVO.EXE"), Prog("SKOVAR.EXE", "01"),
                                 Prog("PALMOUR.EXE")};
@@ -285,14 +290,14 @@ TEST_F(MenuChain, ChoiceOneBranches) {
        {{"VERINDAL.EXE", Touch("DOMAIN.AUX")}},
        Join({palmourAndMore,
              {Prog("BEKTAN.EXE")},
-             kL1,
+             kPassStart,
              {Prog("HOSKIN.EXE"), Prog("LUMBEX.EXE")},
              {kDelAll}})},
       {"no CRTEZB.AUX after FARVIK",
        {{"VERINDAL.EXE", Touch("DOMAIN.AUX")}, {"LUMBEX.EXE", Touch("CRTEZ.AUX")}},
        Join({palmourAndMore,
              {Prog("BEKTAN.EXE")},
-             kL1,
+             kPassStart,
              {Prog("HOSKIN.EXE"), Prog("LUMBEX.EXE")},
              {Prog("DORVEL.EXE", "03"), kPento2, Prog("FARVIK.EXE"), kDelAll}})},
   };
@@ -303,7 +308,9 @@ TEST_F(MenuChain, ChoiceOneBranches) {
     StandIns(c.actions);
     RunResult r = RunMenu("1\ny\n");
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(Commands(), Join({kStartUp, {Del("LOSE.AUX")}, kP1, kP2, c.afterP2}));
+    EXPECT_EQ(
+        Commands(),
+        Join({kStartUp, {Del("LOSE.AUX")}, kClearAndList, kZuboListDorvel02, c.afterDorvel02}));
     EXPECT_EQ(WorkFiles(), Lines{});
   }
 }
@@ -349,7 +356,7 @@ const Lines kGulf = {
     "S,20,30,5",      // scaled (40, 60), rotated to (76, 12): grid (66, 32), off
 };
 
-TEST_F(TracerChain, PointsOnTheGrid) {
+TEST_F(TracerChain, PointsOnTheGridGoThroughTheWholeChain) {
   for (const char* input : {"2\n", "7\n"}) {
     SCOPED_TRACE(input);
     dir_.Write("t/commands.log", "");
@@ -358,8 +365,8 @@ TEST_F(TracerChain, PointsOnTheGrid) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(Commands(), Join({kStartUp,
                                 {Del("LOSE.AUX")},
-                                kP1,
-                                kP3,
+                                kClearAndList,
+                                kWindowToRegion,
                                 {Prog("JOVRIL.EXE"), Prog("LUMBEX.EXE"), kPento2,
                                  Prog("FARVIK.EXE"), kPento3, kDelAll}}));
     EXPECT_EQ(dir_.Read("t/TRACON.copy"), Crlf({"    .140000E+02    .180000E+02    .100000E+03",
@@ -387,16 +394,22 @@ TEST_F(TracerChain, ChainStopsWhereAResultIsMissing) {
     Prepare("DOC\\GULF.BAY", kGulf, c.actions);
     RunResult r = RunMenu("2\n");
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(Commands(), Join({kStartUp, {Del("LOSE.AUX")}, kP1, kP3, c.afterPalmour, {kDelAll}}));
+    EXPECT_EQ(Commands(), Join({kStartUp,
+                                {Del("LOSE.AUX")},
+                                kClearAndList,
+                                kWindowToRegion,
+                                c.afterPalmour,
+                                {kDelAll}}));
     EXPECT_EQ(WorkFiles(), Lines{});
   }
 }
 
-TEST_F(TracerChain, NoPointOnTheGrid) {
+TEST_F(TracerChain, NoPointOnTheGridEndsTheChainWithItsMessage) {
   Prepare("DOC\\GULF.BAY", {"Gulf of nowhere", "B1,5,0,7.5", "S,20,30,5"});
   RunResult r = RunMenu("2\n");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(Commands(), Join({kStartUp, {Del("LOSE.AUX")}, kP1, kP3, {kDelAll}}));
+  EXPECT_EQ(Commands(),
+            Join({kStartUp, {Del("LOSE.AUX")}, kClearAndList, kWindowToRegion, {kDelAll}}));
   // Two records of 42 characters; the answer typed at the prompt is not echoed here, so the
   // first one follows the prompt on its line.
   EXPECT_NE(r.out.find("No point with a defined concentration    \r\n"
@@ -406,22 +419,23 @@ TEST_F(TracerChain, NoPointOnTheGrid) {
   EXPECT_EQ(WorkFiles(), Lines{});
 }
 
-TEST_F(TracerChain, BadMeasurementRecord) {
+TEST_F(TracerChain, BadMeasurementRecordIsShownByItsRowAndEndsTheChain) {
   Prepare("DOC\\GULF.BAY", {"Gulf of nowhere", "S,10,5,100", "H", "S 1,2,3", "S,1,2,3"});
   RunResult r = RunMenu("2\n");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(Commands(), Join({kStartUp, {Del("LOSE.AUX")}, kP1, kP3, {kDelAll}}));
+  EXPECT_EQ(Commands(),
+            Join({kStartUp, {Del("LOSE.AUX")}, kClearAndList, kWindowToRegion, {kDelAll}}));
   EXPECT_TRUE(ScreenHasRow(r.out, "Incorrect data in the row:    4.")) << r.out;
   EXPECT_FALSE(dir_.Exists("t/TRACON.copy"));
   EXPECT_EQ(WorkFiles(), Lines{});
 }
 
-TEST_F(TracerChain, BasinFileThatCannotBeOpened) {
-  // MENU ends right after PALMOUR: no END step, the work files stay.
+TEST_F(TracerChain, BasinFileThatCannotBeOpenedEndsTheMenuAndKeepsTheWorkFiles) {
+  // MENU ends right after PALMOUR, without deleting the work files: they stay.
   Prepare("DOC\\NONE.BAY", kGulf);
   RunResult r = RunMenu("2\n");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(Commands(), Join({kStartUp, {Del("LOSE.AUX")}, kP1, kP3}));
+  EXPECT_EQ(Commands(), Join({kStartUp, {Del("LOSE.AUX")}, kClearAndList, kWindowToRegion}));
   EXPECT_EQ(WorkFiles(), (Lines{"DOMAIN.AUX", "GEOMET.AUX", "GRANICA.AUX", "IZVOR.AUX",
                                 "PACKAGE.AUX", "SADA.AUX", "USERM.AUX"}));
 }
@@ -471,8 +485,8 @@ TEST_F(MenuChain, ChoiceThreeWholeChain) {
             {Del("TOPOGH.AUX"), Del("REZUL.AUX"), Del("TOCKE.AUX"), Del("LEGEND.AUX"),
              Del("CRTEZ.AUX"), Del("CRTEZB.AUX")},
             {Prog("HOSKIN.EXE")},
-            kL4Deletes,
-            kL1,
+            kPassDeletes,
+            kPassStart,
             {Prog("HOSKIN.EXE")},
             {Prog("LUMBEX.EXE"), Prog("DORVEL.EXE", "03"), kPento2, Prog("FARVIK.EXE"), kPento3},
             {Del("POLUPO.AUX"), Del("MOSAIC.AUX"), Prog("GOSMEL.EXE"), Prog("QUIBEX.EXE")},

@@ -378,7 +378,7 @@ TEST_F(Conversion, EndsWithoutTraconWhenAbandoned) {
   }
 }
 
-TEST_F(Conversion, BasinFileThatCannotBeOpened) {
+TEST_F(Conversion, BasinFileThatCannotBeOpenedEndsWithoutTracon) {
   dir_.Write("DOMAIN.AUX", Crlf({"DOC\\NONE.BAY", "20,40,1.0,0.0,1.0", "0.0,19.0,0.0,5.0,5.0"}));
   Region(20, 40, kReals);
   Units io;

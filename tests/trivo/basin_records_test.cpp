@@ -141,7 +141,7 @@ TEST(BasinListing, WithoutAMatchInTheFirst1000LinesTheRunGoesOn) {
   EXPECT_TRUE(dir.Exists("IZVOR.AUX"));
 }
 
-TEST(BasinListing, SilentEnds) {
+TEST(BasinListing, MissingOrUnlistedBasinEndsSilently) {
   struct Case {
     const char* what;
     const char* basin;  // record 1 of "DOMAIN.AUX"
