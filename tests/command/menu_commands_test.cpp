@@ -18,6 +18,7 @@ namespace {
 using test::Crlf;
 using test::CurrentDir;
 using test::EnvironmentScope;
+using test::Pad;
 using test::Records;
 using test::StandIn;
 using test::WorkDir;
@@ -102,12 +103,6 @@ class MenuCommandsRun : public ::testing::Test {
   EnvironmentScope env_;
 };
 
-std::string Field(std::string_view text, std::size_t length) {
-  std::string field(text);
-  field.resize(length, ' ');
-  return field;
-}
-
 TEST_F(MenuCommandsRun, StartUpDeletesRecenice) {
   dir_.Write("RECENICE.AUX", "x");
   dir_.Write("PACKAGE.AUX", "TARNEVOK    \r\n");
@@ -172,9 +167,9 @@ TEST_F(MenuCommandsRun, DeleteIfPresentOfPresentAndMissingFiles) {
 
 // EDDY's iteration commands, each in a field of 46 characters.
 TEST_F(MenuCommandsRun, EddyIterationCommandsMakeTheSolutionTheNextInput) {
-  const std::string deleteDesna = Field("IF EXIST DESNA.AUX DEL DESNA.AUX", 46);
-  const std::string deleteDraga = Field("IF EXIST DRAGA.AUX DEL DRAGA.AUX", 46);
-  const std::string renameRjese = Field("         REN RJESE.AUX DESNA.AUX", 46);
+  const std::string deleteDesna = Pad("IF EXIST DESNA.AUX DEL DESNA.AUX", 46);
+  const std::string deleteDraga = Pad("IF EXIST DRAGA.AUX DEL DRAGA.AUX", 46);
+  const std::string renameRjese = Pad("         REN RJESE.AUX DESNA.AUX", 46);
   auto prepare = [&] {
     dir_.Write("DESNA.AUX", "old right-hand side");
     dir_.Write("RJESE.AUX", "solution");

@@ -31,9 +31,9 @@ const std::string kZubo = "ZUBO.EXE" + std::string(13, ' ');
 const std::string kPento2 = "PENTO2.EXE ";
 const std::string kPento3 = "PENTO3.EXE ";
 
-// The runs of command lines that recur in the chains: the start-up, the work files cleared
-// before the basin listing, the choice of a window and the region made of it, and the start
-// and the deletions of each further pass.
+// The runs of command lines that recur in the chains: the start-up; the work files cleared
+// before the basin listing; ZUBO with the listing and DORVEL 02; the window (VERINDAL) and the
+// region (TRIVO) with the programs after them; the start and the deletions of a further pass.
 const Lines kStartUp = {Prog("TELMO.EXE", "10"), Prog("DORVEL.EXE", "01")};
 const Lines kClearAndList = {kDelAll, Prog("TELMO.EXE", "00"), kDir};
 const Lines kZuboListDorvel02 = {kZubo, kDir, Prog("DORVEL.EXE", "02")};
@@ -45,6 +45,10 @@ const Lines kPassDeletes = {Del("TOCKE.AUX"), Del("REZUL.AUX"), Del("TOPOGH.AUX"
 const Lines kCleanup = {Del("GEOMET.AUX"),  Del("USERM.AUX"), Del("MEASUR.AUX"), Del("PRODAT.AUX"),
                         Del("SLOJ.AUX"),    Del("IZVOR.AUX"), Del("POMOC.AUX"),  Del("OPBOUN.AUX"),
                         Del("GRANICA.AUX"), Del("OTOK.AUX")};
+// How the chains of choices 1 and 2 begin: the start-up, LOSE.AUX deleted and the basin
+// listing, then ZUBO's run for choice 1 and the window and region for choice 2.
+const Lines kChoiceOneStart = Join({kStartUp, {Del("LOSE.AUX")}, kClearAndList, kZuboListDorvel02});
+const Lines kChoiceTwoStart = Join({kStartUp, {Del("LOSE.AUX")}, kClearAndList, kWindowToRegion});
 
 // ---- the stand-ins ----
 
@@ -221,8 +225,7 @@ TEST_F(MenuChain, ChoiceOneAnsweredNoEndsAfterDorvel02) {
     StandIns(ChoiceOneActions());
     RunResult r = RunMenu(input);
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(Commands(),
-              Join({kStartUp, {Del("LOSE.AUX")}, kClearAndList, kZuboListDorvel02, {kDelAll}}));
+    EXPECT_EQ(Commands(), Join({kChoiceOneStart, {kDelAll}}));
     EXPECT_EQ(WorkFiles(), Lines{});
     EXPECT_NE(r.out.find("Do you wish to continue the processing? (Y/N): "), std::string::npos);
   }
@@ -230,10 +233,7 @@ TEST_F(MenuChain, ChoiceOneAnsweredNoEndsAfterDorvel02) {
 
 TEST_F(MenuChain, ChoiceOneWholeChainWithAnotherPass) {
   const Lines expected =
-      Join({kStartUp,
-            {Del("LOSE.AUX")},
-            kClearAndList,
-            kZuboListDorvel02,
+      Join({kChoiceOneStart,
             kWindowToRegion,
             {Prog("BEKTAN.EXE")},
             {kPento2, Del("TOCKE.AUX"), Del("LEGEND.AUX"), Del("CRTEZ.AUX")},
@@ -273,8 +273,6 @@ TEST_F(MenuChain, ChoiceOneBranches) {
     std::map<std::string, std::string> actions;
     Lines afterDorvel02;
   };
-  const Lines palmourAndMore = {Prog("VERINDAL.EXE"), Prog("TRIVO.EXE"), Prog("SKOVAR.EXE", "01"),
-                                Prog("PALMOUR.EXE")};
   const Case cases[] = {
       {"no DOMAIN.AUX after VERINDAL", {}, Join({{Prog("VERINDAL.EXE")}, kCleanup, {kDelAll}})},
       {"LOSE.AUX after TRIVO",
@@ -282,20 +280,20 @@ TEST_F(MenuChain, ChoiceOneBranches) {
        Join({{Prog("VERINDAL.EXE"), Prog("TRIVO.EXE")}, kCleanup, {kDelAll}})},
       {"SLOJ.AUX after PALMOUR",
        {{"VERINDAL.EXE", Touch("DOMAIN.AUX")}, {"PALMOUR.EXE", Touch("SLOJ.AUX")}},
-       Join({palmourAndMore, {kDelAll}})},
+       Join({kWindowToRegion, {kDelAll}})},
       {"LOSE.AUX after BEKTAN",
        {{"VERINDAL.EXE", Touch("DOMAIN.AUX")}, {"BEKTAN.EXE", Touch("LOSE.AUX")}},
-       Join({palmourAndMore, {Prog("BEKTAN.EXE")}, kCleanup, {kDelAll}})},
+       Join({kWindowToRegion, {Prog("BEKTAN.EXE")}, kCleanup, {kDelAll}})},
       {"no CRTEZ.AUX after BEKTAN nor LUMBEX",
        {{"VERINDAL.EXE", Touch("DOMAIN.AUX")}},
-       Join({palmourAndMore,
+       Join({kWindowToRegion,
              {Prog("BEKTAN.EXE")},
              kPassStart,
              {Prog("HOSKIN.EXE"), Prog("LUMBEX.EXE")},
              {kDelAll}})},
       {"no CRTEZB.AUX after FARVIK",
        {{"VERINDAL.EXE", Touch("DOMAIN.AUX")}, {"LUMBEX.EXE", Touch("CRTEZ.AUX")}},
-       Join({palmourAndMore,
+       Join({kWindowToRegion,
              {Prog("BEKTAN.EXE")},
              kPassStart,
              {Prog("HOSKIN.EXE"), Prog("LUMBEX.EXE")},
@@ -308,9 +306,7 @@ TEST_F(MenuChain, ChoiceOneBranches) {
     StandIns(c.actions);
     RunResult r = RunMenu("1\ny\n");
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(
-        Commands(),
-        Join({kStartUp, {Del("LOSE.AUX")}, kClearAndList, kZuboListDorvel02, c.afterDorvel02}));
+    EXPECT_EQ(Commands(), Join({kChoiceOneStart, c.afterDorvel02}));
     EXPECT_EQ(WorkFiles(), Lines{});
   }
 }
@@ -363,10 +359,7 @@ TEST_F(TracerChain, PointsOnTheGridGoThroughTheWholeChain) {
     Prepare("DOC\\GULF.BAY", kGulf, {{"FARVIK.EXE", Touch("CRTEZB.AUX")}});
     RunResult r = RunMenu(input);
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(Commands(), Join({kStartUp,
-                                {Del("LOSE.AUX")},
-                                kClearAndList,
-                                kWindowToRegion,
+    EXPECT_EQ(Commands(), Join({kChoiceTwoStart,
                                 {Prog("JOVRIL.EXE"), Prog("LUMBEX.EXE"), kPento2,
                                  Prog("FARVIK.EXE"), kPento3, kDelAll}}));
     EXPECT_EQ(dir_.Read("t/TRACON.copy"), Crlf({"    .140000E+02    .180000E+02    .100000E+03",
@@ -394,12 +387,7 @@ TEST_F(TracerChain, ChainStopsWhereAResultIsMissing) {
     Prepare("DOC\\GULF.BAY", kGulf, c.actions);
     RunResult r = RunMenu("2\n");
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(Commands(), Join({kStartUp,
-                                {Del("LOSE.AUX")},
-                                kClearAndList,
-                                kWindowToRegion,
-                                c.afterPalmour,
-                                {kDelAll}}));
+    EXPECT_EQ(Commands(), Join({kChoiceTwoStart, c.afterPalmour, {kDelAll}}));
     EXPECT_EQ(WorkFiles(), Lines{});
   }
 }
@@ -408,8 +396,7 @@ TEST_F(TracerChain, NoPointOnTheGridEndsTheChainWithItsMessage) {
   Prepare("DOC\\GULF.BAY", {"Gulf of nowhere", "B1,5,0,7.5", "S,20,30,5"});
   RunResult r = RunMenu("2\n");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(Commands(),
-            Join({kStartUp, {Del("LOSE.AUX")}, kClearAndList, kWindowToRegion, {kDelAll}}));
+  EXPECT_EQ(Commands(), Join({kChoiceTwoStart, {kDelAll}}));
   // Two records of 42 characters; the answer typed at the prompt is not echoed here, so the
   // first one follows the prompt on its line.
   EXPECT_NE(r.out.find("No point with a defined concentration    \r\n"
@@ -423,8 +410,7 @@ TEST_F(TracerChain, BadMeasurementRecordIsShownByItsRowAndEndsTheChain) {
   Prepare("DOC\\GULF.BAY", {"Gulf of nowhere", "S,10,5,100", "H", "S 1,2,3", "S,1,2,3"});
   RunResult r = RunMenu("2\n");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(Commands(),
-            Join({kStartUp, {Del("LOSE.AUX")}, kClearAndList, kWindowToRegion, {kDelAll}}));
+  EXPECT_EQ(Commands(), Join({kChoiceTwoStart, {kDelAll}}));
   EXPECT_TRUE(ScreenHasRow(r.out, "Incorrect data in the row:    4.")) << r.out;
   EXPECT_FALSE(dir_.Exists("t/TRACON.copy"));
   EXPECT_EQ(WorkFiles(), Lines{});
@@ -435,7 +421,7 @@ TEST_F(TracerChain, BasinFileThatCannotBeOpenedEndsTheMenuAndKeepsTheWorkFiles) 
   Prepare("DOC\\NONE.BAY", kGulf);
   RunResult r = RunMenu("2\n");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(Commands(), Join({kStartUp, {Del("LOSE.AUX")}, kClearAndList, kWindowToRegion}));
+  EXPECT_EQ(Commands(), kChoiceTwoStart);
   EXPECT_EQ(WorkFiles(), (Lines{"DOMAIN.AUX", "GEOMET.AUX", "GRANICA.AUX", "IZVOR.AUX",
                                 "PACKAGE.AUX", "SADA.AUX", "USERM.AUX"}));
 }
