@@ -12,6 +12,7 @@
 #include <cctype>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -57,6 +58,24 @@ struct Case {
   Names unchanged;      // files (among `files`) that must keep their bytes
   std::string pending;
 };
+
+// NR rows of NC cell codes, 80 to a record: each row is `codes` repeated to NC codes, with
+// `mark` on the cells (I, J) listed in `marks`.
+inline std::vector<std::string> Rows(int nr, int nc, std::string_view codes = "1",
+                                     const std::vector<std::pair<int, int>>& marks = {},
+                                     char mark = '4') {
+  std::vector<std::string> records;
+  for (int i = 1; i <= nr; ++i) {
+    std::string row;
+    while (row.size() < static_cast<std::size_t>(nc)) row += codes;
+    row.resize(static_cast<std::size_t>(nc));
+    for (auto [mi, mj] : marks)
+      if (mi == i)
+        row[static_cast<std::size_t>(mj - 1)] = mark;
+    for (std::size_t k = 0; k < row.size(); k += 80) records.push_back(row.substr(k, 80));
+  }
+  return records;
+}
 
 inline std::string CaseName(const testing::TestParamInfo<Case>& info) {
   std::string name;

@@ -14,18 +14,6 @@
 namespace bravelt::test::bad_input {
 namespace {
 
-// NR rows of NC codes, 80 to a record; each row is `row` repeated.
-std::vector<std::string> Rows(int nr, int nc, const std::string& row) {
-  std::vector<std::string> records;
-  for (int i = 0; i < nr; ++i) {
-    std::string codes;
-    while (codes.size() < static_cast<std::size_t>(nc)) codes += row;
-    codes.resize(static_cast<std::size_t>(nc));
-    for (std::size_t k = 0; k < codes.size(); k += 80) records.push_back(codes.substr(k, 80));
-  }
-  return records;
-}
-
 std::string Region(int nr, int nc, const std::string& islands = "   0") {
   char header[80];
   std::snprintf(header, sizeof header, "%4d%4d   0    .000000E+00    .100000E+03    .000000E+00",
