@@ -5,6 +5,7 @@
 
 #include "case_name.h"
 #include "e2e_inputs.h"
+#include "grid_pictures.h"
 #include "testlib.h"
 
 namespace bravelt::trivo::test {
@@ -110,7 +111,7 @@ TEST(BasinRecords, TakesFivePiersAndTheFirst1000RecordsOnly) {
   // The square's ring (rows and columns 2..6) with the water inside it.
   EXPECT_EQ(dir.Read("IZVOR.AUX"),
             Crlf(Join({"   8   8   0    .000000E+00    .700000E+01    .000000E+00", "   0"},
-                      Rows(8, 8, 2, 6, 2, 6))));
+                      Block(8, 8, 2, 6, 2, 6))));
 }
 
 TEST(BasinListing, TheFirstLineBeginningWithTheBaseNameIsTheBasinLine) {

@@ -51,15 +51,6 @@ inline std::string Records80(const Lines& lines) {
   return Crlf(padded);
 }
 
-// NR rows of NC cell codes: '1' where rows i1..i2 and columns j1..j2 meet.
-inline Lines Rows(int nr, int nc, int i1, int i2, int j1, int j2) {
-  Lines rows(static_cast<std::size_t>(nr), std::string(static_cast<std::size_t>(nc), '0'));
-  for (int i = i1; i <= i2; ++i) {
-    for (int j = j1; j <= j2; ++j) rows[i - 1][j - 1] = '1';
-  }
-  return rows;
-}
-
 // Runs TRIVO in the directory with the given console input.
 inline bravelt::test::RunResult RunTrivo(const WorkDir& dir, std::string_view input = {}) {
   return bravelt::test::Run("trivo", dir, input);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "e2e_inputs.h"
+#include "grid_pictures.h"
 #include "testlib.h"
 
 namespace bravelt::trivo::test {
@@ -65,12 +66,12 @@ TEST(Trivo, TwoPassesShrinkTheWindowToTheBay) {
                                      }));
   // The island's ring is the cells (6..7, 6..7) of the second window; grown by two cells on
   // every side it is rows and columns 4..9.
-  EXPECT_EQ(dir.Read("OTOK.AUX"), Crlf(Join({"   1"}, Rows(12, 12, 4, 9, 4, 9))));
+  EXPECT_EQ(dir.Read("OTOK.AUX"), Crlf(Join({"   1"}, Block(12, 12, 4, 9, 4, 9))));
   // The coastline ring (rows and columns 2..11) and everything inside it; the island's
   // points all lie on region cells with region neighbours: listed with its last point (7, 6).
   EXPECT_EQ(dir.Read("IZVOR.AUX"),
             Crlf(Join({"  12  12   0    .100000E+01    .120000E+02    .100000E+01", "   1   7   6"},
-                      Rows(12, 12, 2, 11, 2, 11))));
+                      Block(12, 12, 2, 11, 2, 11))));
   EXPECT_FALSE(dir.Exists("POMOC.AUX"));
 
   // The messages of the phases, in their order, each once.
@@ -113,8 +114,8 @@ TEST(Trivo, SubRegionModeIsOnePassOnTheWindowAsItIs) {
   // kept there (beyond the frame).
   EXPECT_EQ(dir.Read("POMOC.AUX"),
             Crlf(Join({"  10  10   1    .000000E+00    .900000E+01    .000000E+00", "   1   7   6"},
-                      Rows(10, 10, 3, 10, 3, 8))));
-  EXPECT_EQ(dir.Read("OTOK.AUX"), Crlf(Join({"   1"}, Rows(10, 10, 4, 9, 4, 9))));
+                      Block(10, 10, 3, 10, 3, 8))));
+  EXPECT_EQ(dir.Read("OTOK.AUX"), Crlf(Join({"   1"}, Block(10, 10, 4, 9, 4, 9))));
   // The coastline's ends beyond X = S = 9 are moved onto the side of the square.
   EXPECT_EQ(dir.Read("GRANICA.AUX"), Crlf({
                                          "   9.00   2.50   2.50   2.50 1",
