@@ -10,6 +10,7 @@ namespace bravelt::eddy::test {
 namespace {
 
 using bravelt::test::BinPath;
+using bravelt::test::Repeat;
 using bravelt::test::Run;
 using bravelt::test::RunResult;
 using bravelt::test::VirtualScreen;
@@ -29,12 +30,6 @@ void WriteSolverPass(const WorkDir& dir) {
 
 RunResult RunEddy(const WorkDir& dir, std::string_view keys, const char* mode) {
   return Run("eddy", dir, keys, {mode}, {{"COMSPEC", BinPath("command.com")}});
-}
-
-std::string Repeat(const std::string& s, int n) {
-  std::string r;
-  for (int k = 0; k < n; ++k) r += s;
-  return r;
 }
 
 // The box from column 3, its frame in columns 4 to 72, with the question and the answer.

@@ -256,6 +256,12 @@ std::string Pad(std::string_view text, std::size_t width) {
   return padded;
 }
 
+std::string Repeat(std::string_view text, int times) {
+  std::string all;
+  for (int k = 0; k < times; ++k) all += text;
+  return all;
+}
+
 std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
   std::vector<std::string> all;
   for (const std::vector<std::string>& part : parts)

@@ -76,6 +76,9 @@ std::string Crlf(const std::vector<std::string>& lines);
 // The text filled with blanks, or cut, to the width: Pad("ab", 4) == "ab  ".
 std::string Pad(std::string_view text, std::size_t width);
 
+// The text written `times` times over: Repeat("ab", 3) == "ababab".
+std::string Repeat(std::string_view text, int times);
+
 // The elements of a, then those of b.
 template <class T>
 std::vector<T> Join(std::vector<T> a, const std::vector<T>& b) {

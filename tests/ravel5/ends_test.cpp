@@ -21,6 +21,7 @@ namespace bravelt::ravel5::test {
 namespace {
 
 using bravelt::test::Crlf;
+using bravelt::test::Repeat;
 using bravelt::test::RunResult;
 using bravelt::test::VirtualScreen;
 using bravelt::test::WorkDir;
@@ -182,23 +183,16 @@ INSTANTIATE_TEST_SUITE_P(
                                            : "SideOutside");
     });
 
-// The fixture's five segments, repeated.
-std::string Repeated(const std::string& records, int times) {
-  std::string all;
-  for (int k = 0; k < times; ++k) all += records;
-  return all;
-}
-
 TEST(Ravel5Ends, EverySegmentIsRewritten) {
   WorkDir dir;
   FitFixture fixture;
   fixture.Write(dir);
-  dir.Write("OPBOUN.AUX", Repeated(BoundaryInput(), 5));  // 25 records
+  dir.Write("OPBOUN.AUX", Repeat(BoundaryInput(), 5));  // 25 records
   dir.Write("REST.AUX", kOldRest);
   RunResult r = RunRavel5(dir, kEnter);
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(dir.Read("OPBOUN.AUX"), Repeated(BoundaryOutput(), 5));
-  EXPECT_EQ(dir.Read("REST.AUX"), Repeated(RestOutput(), 5));
+  EXPECT_EQ(dir.Read("OPBOUN.AUX"), Repeat(BoundaryOutput(), 5));
+  EXPECT_EQ(dir.Read("REST.AUX"), Repeat(RestOutput(), 5));
   EXPECT_EQ(dir.Files(), (std::vector<std::string>{
                              "ADJUST.AUX", "DRAGA.AUX", "DRAGA0.AUX", "DRAGA1.AUX", "DRAGA3.AUX",
                              "INDCOL.DAT", "OPBOUN.AUX", "REST.AUX", "TEMEL1.AUX", "TRAINT.AUX"}));
@@ -231,7 +225,7 @@ TEST_P(Ravel5RewriteFault, LeavesTheUsersFilesAsTheyWere) {
   WorkDir dir;
   FitFixture fixture;
   fixture.Write(dir);
-  const std::string input = Repeated(BoundaryInput(), 8);
+  const std::string input = Repeat(BoundaryInput(), 8);
   dir.Write("OPBOUN.AUX", input);
   if (c.restIsDirectory) {
     ASSERT_TRUE(std::filesystem::create_directory(dir.File("REST.AUX")));

@@ -141,10 +141,8 @@ TEST(Ravel5Fit, RowsOfTwentyFiveCellsTakeThreeRecords) {
   dir.Write("TRAINT.AUX", Crlf(tracer));
   dir.Write("TEMEL1.AUX", Crlf({"0.5 0.5 1.0"}));
   auto rowRecords = [](const std::string& value) {
-    std::string ten, five;
-    for (int k = 0; k < 10; ++k) ten += value;
-    for (int k = 0; k < 5; ++k) five += value;
-    return std::vector<std::string>{ten, ten, five};
+    const std::string ten = bravelt::test::Repeat(value, 10);
+    return std::vector<std::string>{ten, ten, bravelt::test::Repeat(value, 5)};
   };
   std::vector<std::string> pattern, fitted;
   for (int i = 1; i <= kRows; ++i) {

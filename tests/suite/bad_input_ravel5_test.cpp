@@ -47,11 +47,8 @@ std::string Spoil(std::string bytes, const std::string& what, const std::string&
 std::string Depths() {
   std::vector<std::string> records = {"0.0 1.0"};
   for (int i = 0; i < 25; ++i) {
-    std::string ten, nine;
-    for (int k = 0; k < 10; ++k) ten += " .1000E+01";
-    for (int k = 0; k < 9; ++k) nine += " .1000E+01";
-    records.push_back(ten);
-    records.push_back(nine);
+    records.push_back(Repeat(" .1000E+01", 10));
+    records.push_back(Repeat(" .1000E+01", 9));
   }
   return Crlf(records);
 }

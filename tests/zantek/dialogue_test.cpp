@@ -26,8 +26,7 @@ std::string Notice(std::string_view name) {
   const std::string dbl = "\xE2\x95\x90";   // 205
   const std::string side = "\xE2\x95\x91";  // 186
   const std::string dot = "\xC2\xB7";       // 250
-  std::string bar;
-  for (int k = 0; k < 46; ++k) bar += dbl;
+  const std::string bar = Repeat(dbl, 46);
   const std::string tail(11, ' ');
   const int n2 = static_cast<int>(name.size());
   const int h = (30 - n2) / 2;
@@ -275,11 +274,9 @@ TEST(ZantekDialogue, ClosingNoticeSetsTheNameInItsDottedField) {
   }
   // ABC.WPG: N2 = 7, H = 11: dots in columns 13 to 22, the name in 23 to 29, a blank in 30,
   // dots in 31 to 44
-  std::string dots10, dots14;
-  for (int k = 0; k < 10; ++k) dots10 += "\xC2\xB7";
-  for (int k = 0; k < 14; ++k) dots14 += "\xC2\xB7";
-  EXPECT_NE(Notice("ABC.WPG").find("\xE2\x95\x91 The file " + dots10 + "ABC.WPG " + dots14 +
-                                   "for \xE2\x95\x91" + std::string(11, ' ') + "\r\n"),
+  EXPECT_NE(Notice("ABC.WPG").find("\xE2\x95\x91 The file " + Repeat("\xC2\xB7", 10) + "ABC.WPG " +
+                                   Repeat("\xC2\xB7", 14) + "for \xE2\x95\x91" +
+                                   std::string(11, ' ') + "\r\n"),
             std::string::npos);
 }
 
