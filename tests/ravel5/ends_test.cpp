@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,10 @@ struct MissingInput {
   int status;
   std::string err;  // a piece of the stop message, "" for a quiet end
 };
+
+void PrintTo(const MissingInput& c, std::ostream* os) {
+  *os << "without " << c.file;
+}
 
 class Ravel5MissingInput : public ::testing::TestWithParam<MissingInput> {};
 
@@ -115,6 +120,10 @@ struct Unfit {
   std::function<void(const WorkDir&)> spoil;
   std::string message;
 };
+
+void PrintTo(const Unfit& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Ravel5Unfit : public ::testing::TestWithParam<Unfit> {};
 

@@ -2,6 +2,8 @@
 // message, the refit without decay, the depth ratio, the fitted current and the boundary flows.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "fit_fixture.h"
 #include "testlib.h"
 #include "virtual_screen.h"
@@ -20,6 +22,10 @@ struct ExtinctionCase {
   std::string x2;     // sets DX, and with it the decay rate 0.1 / DX
   std::string field;  // the days under F8.2
 };
+
+void PrintTo(const ExtinctionCase& c, std::ostream* os) {
+  *os << "X2 " << c.x2;
+}
 
 class Ravel5FitRecovers : public ::testing::TestWithParam<ExtinctionCase> {};
 

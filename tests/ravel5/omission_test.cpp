@@ -212,6 +212,10 @@ struct ColourCase {
   std::string stop;  // a piece of the stop message, "" for none
 };
 
+void PrintTo(const ColourCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class Ravel5ColourFile : public ::testing::TestWithParam<ColourCase> {};
 
 TEST_P(Ravel5ColourFile, DecidesTheNotice) {

@@ -1,6 +1,7 @@
 // TRIVO end to end: the listing search and the records of the basin file.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "case_name.h"
@@ -25,6 +26,10 @@ struct BadCase {
   int row;        // the row reported
   Lines userm;    // what "USERM.AUX" holds at the end
 };
+
+void PrintTo(const BadCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class BadRecordTest : public ::testing::TestWithParam<BadCase> {};
 

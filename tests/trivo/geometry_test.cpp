@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ struct ClipCase {
   Segment in;
   std::optional<Segment> out;  // nothing: wholly beyond one side, not written
 };
+
+void PrintTo(const ClipCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class ClipTest : public ::testing::TestWithParam<ClipCase> {};
 
