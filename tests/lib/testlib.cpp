@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -312,6 +313,15 @@ void WriteScript(const std::string& path, std::string_view body) {
 std::string StandIn(const std::string& tag, int status) {
   return "#!/bin/sh\nfor a in \"$@\"; do printf '<%s>' \"$a\"; done > " + tag + ".args\nexit " +
          std::to_string(status) + "\n";
+}
+
+std::string TestName(std::string_view description) {
+  std::string name(description);
+  for (char& c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c)))
+      c = '_';
+  }
+  return name;
 }
 
 std::size_t CountOf(std::string_view text, std::string_view piece) {

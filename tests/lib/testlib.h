@@ -110,6 +110,10 @@ void WriteScript(const std::string& path, std::string_view body);
 // <tag>.args in the current directory, and ends with the status.
 std::string StandIn(const std::string& tag, int status);
 
+// A case's description as a test name: every character that is not a letter or a digit
+// turned into "_".
+std::string TestName(std::string_view description);
+
 // How many times a piece of text stands in a text (overlapping occurrences counted).
 std::size_t CountOf(std::string_view text, std::string_view piece);
 

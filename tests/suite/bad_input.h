@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -78,9 +77,7 @@ inline std::vector<std::string> Rows(int nr, int nc, std::string_view codes = "1
 }
 
 inline std::string CaseName(const testing::TestParamInfo<Case>& info) {
-  std::string name;
-  for (char c : info.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-  return name;
+  return TestName(info.param.name);
 }
 
 inline void PrintTo(const Case& c, std::ostream* os) {
