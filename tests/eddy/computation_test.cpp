@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                      return g;
                    },
                    {{20, 9, kZeroText}, {20, 10, kWeightText[1]}, {18, 8, kWeightText[3]}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    bravelt::test::ByName());
 
 TEST(Eddy, NoEddyKnotWritesTheMessageAndNoFile) {
   Grid g = Water(24, 12);
@@ -289,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Four rows leave no candidate knot.
         LimitCase{"NoKnot", 4, 10, "\r\nThe numerical mesh has no knot: no file is written.",
                   false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    bravelt::test::ByName());
 
 TEST(Eddy, AnOldDesnaStopsTheRun) {
   WorkDir dir;

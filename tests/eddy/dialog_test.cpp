@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Eddy, Answers,
                                            AnswerCase{"LowerN", "n", 'N'},
                                            AnswerCase{"OtherKeysThenUpperN", "q \x1b[B\rN", 'N'},
                                            AnswerCase{"UpperY", "Y", 'Y'}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         bravelt::test::ByName());
 
 // The command processor gets each command as a field of 46 characters, blank-padded.
 TEST(Eddy, DialogCommandsAreFieldsOf46Characters) {

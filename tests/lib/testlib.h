@@ -114,6 +114,14 @@ std::string StandIn(const std::string& tag, int status);
 // turned into "_".
 std::string TestName(std::string_view description);
 
+// Names each case of a parameterised test after its `name` field, made a test name.
+struct ByName {
+  template <class Case>
+  std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+    return TestName(info.param.name);
+  }
+};
+
 // How many times a piece of text stands in a text (overlapping occurrences counted).
 std::size_t CountOf(std::string_view text, std::string_view piece);
 

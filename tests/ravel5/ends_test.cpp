@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
         Unfit{"NegativeDiffusionLength",
               [](const WorkDir& d) { d.Write("TEMEL1.AUX", "0.5 0.5 -1.0\r\n"); },
               "times the cell size is negative:"}),
-    [](const auto& info) { return info.param.name; });
+    bravelt::test::ByName());
 
 // Boundary files whose segments cannot all be decided: nothing of them is rewritten.
 class Ravel5Undecided : public ::testing::TestWithParam<std::string> {};
@@ -267,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
         RewriteFault{"DiskFullForBoundaryOnly", {1950, false}, false, false, "CLOSE(OPBOUN.AUX)"},
         RewriteFault{
             "BoundaryFileReadOnlyToTheUser", {-1, true}, false, true, "CLOSE(OPBOUN.AUX)"}),
-    [](const auto& info) { return info.param.name; });
+    bravelt::test::ByName());
 
 TEST(Ravel5Ends, EmptyBoundaryFileGivesEmptyFiles) {
   WorkDir dir;

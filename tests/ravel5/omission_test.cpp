@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    {"DRAGA1.AUX"},
                                    {},
                                    false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    bravelt::test::ByName());
 
 // The colour file of the notice, after a first pattern that makes the system singular.
 struct ColourCase {
@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(Ravel5Colours, Ravel5ColourFile,
                                                       ""},
                                            ColourCase{"TextColourBeyondSixteenBits", "1,70000\r\n",
                                                       2, false, "integer overflow"}),
-                         [](const auto& info) { return info.param.name; });
+                         bravelt::test::ByName());
 
 }  // namespace
 }  // namespace bravelt::ravel5::test
