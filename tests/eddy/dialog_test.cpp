@@ -107,10 +107,7 @@ TEST(Eddy, DialogCommandsAreFieldsOf46Characters) {
     WorkDir dir;
     WriteSolverPass(dir);
     dir.Write("t/commands.log", "");
-    bravelt::test::WriteScript(dir.File("t/comspec"),
-                               "#!/bin/sh\nprintf '[%s]\\n' \"$2\" >> t/commands.log\n"
-                               "exec '" +
-                                   BinPath("command.com") + "' \"$@\"\n");
+    bravelt::test::WriteScript(dir.File("t/comspec"), bravelt::test::LoggingComspec());
     RunResult r =
         bravelt::test::Run("eddy", dir, keys, {"2"}, {{"COMSPEC", dir.File("t/comspec")}});
     ASSERT_EQ(r.status, 0) << r.err;

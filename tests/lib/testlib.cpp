@@ -251,6 +251,11 @@ std::string Crlf(const std::vector<std::string>& lines) {
   return s;
 }
 
+std::string LoggingComspec() {
+  return "#!/bin/sh\nprintf '[%s]\\n' \"$2\" >> t/commands.log\nexec '" + BinPath("command.com") +
+         "' \"$@\"\n";
+}
+
 std::string Pad(std::string_view text, std::size_t width) {
   std::string padded(text);
   padded.resize(width, ' ');

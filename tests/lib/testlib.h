@@ -110,6 +110,10 @@ void WriteScript(const std::string& path, std::string_view body);
 // <tag>.args in the current directory, and ends with the status.
 std::string StandIn(const std::string& tag, int status);
 
+// The script of a command processor that logs: it appends each command line it is given, in
+// [], to t/commands.log in the current directory and hands it on to the built command.com.
+std::string LoggingComspec();
+
 // A case's description as a test name: every character that is not a letter or a digit
 // turned into "_".
 std::string TestName(std::string_view description);

@@ -74,10 +74,7 @@ class MenuChain : public ::testing::Test {
   void SetUp() override {
     dir_.Write("t/commands.log", "");
     dir_.Write("t/programs.log", "");
-    WriteScript(dir_.File("t/comspec"),
-                "#!/bin/sh\nprintf '[%s]\\n' \"$2\" >> t/commands.log\n"
-                "exec '" +
-                    BinPath("command.com") + "' \"$@\"\n");
+    WriteScript(dir_.File("t/comspec"), LoggingComspec());
     dir_.Write("DOC/GULF.BAY", Crlf({"Gulf of nowhere"}));
   }
 
