@@ -100,20 +100,6 @@ INSTANTIATE_TEST_SUITE_P(
                    {{20, 9, kZeroText}, {20, 10, kWeightText[1]}, {18, 8, kWeightText[3]}}}),
     bravelt::test::ByName());
 
-TEST(Eddy, NoEddyKnotWritesTheMessageAndNoFile) {
-  Grid g = Water(24, 12);
-  g.Code(10, 5) = '2';
-  g.Mark(10, 5) = '4';  // a mark on a code-2 cell is no eddy knot
-  WorkDir dir;
-  WriteGrid(dir, g);
-  RunResult r = RunEddy(dir, {"1"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  // The first record after start-up: its carriage-control blank moves nothing.
-  EXPECT_EQ(r.out, "There is no accettible eddy.\r\n");
-  EXPECT_FALSE(dir.Exists("DESNA.AUX"));
-  EXPECT_FALSE(dir.Exists("PARAM.AUX"));
-}
-
 // 7 x 7 cells with a code-2 cell in the middle and an eddy at (3, 3); N1 = 7 gives LIM 1.
 Grid SmallBasin() {
   Grid g = Water(7, 7);
@@ -181,18 +167,45 @@ INSTANTIATE_TEST_SUITE_P(Eddy, Modes,
                                            ModeCase{{"1"}, true}, ModeCase{{"-1"}, true},
                                            ModeCase{{"2"}, false}));
 
-TEST(Eddy, EndsAtOnceWithIslandsOrWithoutMarks) {
-  for (const char* absent : {"", "CENTRE.AUX"}) {
+// Runs that end before the solver's files are written: without an eddy knot EDDY says so, with
+// islands or without marks it ends at once and silently.
+TEST(Eddy, EndsWithoutSolverFilesWhenThereIsNothingToSolve) {
+  struct Case {
+    const char* what;
+    std::function<void(const WorkDir&)> files;
+    const char* out;
+  };
+  const Case cases[] = {
+      // The message is the first record after start-up: its carriage-control blank moves
+      // nothing.
+      {"a mark on a code-2 cell is no eddy knot",
+       [](const WorkDir& dir) {
+         Grid g = Water(24, 12);
+         g.Code(10, 5) = '2';
+         g.Mark(10, 5) = '4';
+         WriteGrid(dir, g);
+       },
+       "There is no accettible eddy.\r\n"},
+      {"islands",
+       [](const WorkDir& dir) {
+         WriteGrid(dir, SmallBasin());
+         dir.Write("OTOK.AUX", "1\r\n");
+       },
+       ""},
+      {"no CENTRE.AUX",
+       [](const WorkDir& dir) {
+         WriteGrid(dir, SmallBasin());
+         dir.Remove("CENTRE.AUX");
+       },
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     WorkDir dir;
-    WriteGrid(dir, SmallBasin());
-    if (*absent != '\0') {
-      dir.Remove(absent);
-    } else {
-      dir.Write("OTOK.AUX", "1\r\n");
-    }
+    c.files(dir);
     RunResult r = RunEddy(dir, {"1"});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.out, c.out);
     EXPECT_FALSE(dir.Exists("DESNA.AUX"));
     EXPECT_FALSE(dir.Exists("PARAM.AUX"));
   }
