@@ -13,6 +13,7 @@ namespace bravelt {
 namespace {
 
 using test::Crlf;
+using test::Records;
 using test::Run;
 using test::RunResult;
 using test::StandIn;
@@ -22,21 +23,6 @@ using test::WriteScript;
 RunResult Command(const WorkDir& dir, const std::string& line,
                   const std::vector<std::pair<std::string, std::string>>& env = {}) {
   return Run("command.com", dir, "", {"/c", line}, env);
-}
-
-// The records of a file whose every line ends with CR LF.
-std::vector<std::string> Records(const std::string& bytes) {
-  std::vector<std::string> records;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    std::size_t end = bytes.find("\r\n", start);
-    EXPECT_NE(end, std::string::npos) << "a line without CR LF";
-    if (end == std::string::npos)
-      break;
-    records.push_back(bytes.substr(start, end - start));
-    start = end + 2;
-  }
-  return records;
 }
 
 std::string RealPath(const std::string& path) {
@@ -238,7 +224,7 @@ TEST(ProgramStart, ShellCharactersArePlainText) {
   EXPECT_FALSE(dir.Exists("hacked"));
 }
 
-TEST(CommandLine, EmptyCommandAndUsage) {
+TEST(CommandLine, BlankCommandDoesNothingAndWithoutSlashCIsRefused) {
   WorkDir dir;
   EXPECT_EQ(Command(dir, "        ").status, 0);
   RunResult noC = test::Run("command.com", dir, "", {"DIR"});

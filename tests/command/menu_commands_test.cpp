@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "in_dir.h"
 #include "menu/commands.h"
@@ -17,6 +18,8 @@ namespace {
 using test::Crlf;
 using test::CurrentDir;
 using test::EnvironmentScope;
+using test::Pad;
+using test::Records;
 using test::StandIn;
 using test::WorkDir;
 using test::WriteScript;
@@ -100,12 +103,6 @@ class MenuCommandsRun : public ::testing::Test {
   EnvironmentScope env_;
 };
 
-std::string Field(std::string_view text, std::size_t length) {
-  std::string field(text);
-  field.resize(length, ' ');
-  return field;
-}
-
 TEST_F(MenuCommandsRun, StartUpDeletesRecenice) {
   dir_.Write("RECENICE.AUX", "x");
   dir_.Write("PACKAGE.AUX", "TARNEVOK    \r\n");
@@ -133,11 +130,7 @@ TEST_F(MenuCommandsRun, ListBasinFilesWritesSada) {
   dir_.Write("DOC/GULF.TXT", "x");
   CurrentDir here(dir_);
   EXPECT_EQ(RunCommandLine(kListBasinFiles), 0);
-  std::string sada = dir_.Read("SADA.AUX");
-  std::vector<std::string> records;
-  for (std::size_t start = 0, end; (end = sada.find("\r\n", start)) != std::string::npos;
-       start = end + 2)
-    records.push_back(sada.substr(start, end - start));
+  const std::vector<std::string> records = Records(dir_.Read("SADA.AUX"));
   ASSERT_GE(records.size(), 6u);
   EXPECT_EQ(records[0], "");
   EXPECT_EQ(records[3], "");
@@ -146,7 +139,7 @@ TEST_F(MenuCommandsRun, ListBasinFilesWritesSada) {
   EXPECT_EQ(records[6].find("BAY"), std::string::npos);  // the summary, no further file
 }
 
-TEST_F(MenuCommandsRun, ProgramStartsOfTheMenu) {
+TEST_F(MenuCommandsRun, ProgramStartsPassTheirArgumentsAndAMissingProgramFails) {
   WriteScript(dir_.File("ZUBO.EXE"), StandIn("zubo", 0));
   WriteScript(dir_.File("telmo"), StandIn("telmo", 0));
   WriteScript(dir_.File("PENTO2.EXE"), StandIn("pento2", 0));
@@ -173,10 +166,10 @@ TEST_F(MenuCommandsRun, DeleteIfPresentOfPresentAndMissingFiles) {
 }
 
 // EDDY's iteration commands, each in a field of 46 characters.
-TEST_F(MenuCommandsRun, EddyIterationCommands) {
-  const std::string deleteDesna = Field("IF EXIST DESNA.AUX DEL DESNA.AUX", 46);
-  const std::string deleteDraga = Field("IF EXIST DRAGA.AUX DEL DRAGA.AUX", 46);
-  const std::string renameRjese = Field("         REN RJESE.AUX DESNA.AUX", 46);
+TEST_F(MenuCommandsRun, EddyIterationCommandsMakeTheSolutionTheNextInput) {
+  const std::string deleteDesna = Pad("IF EXIST DESNA.AUX DEL DESNA.AUX", 46);
+  const std::string deleteDraga = Pad("IF EXIST DRAGA.AUX DEL DRAGA.AUX", 46);
+  const std::string renameRjese = Pad("         REN RJESE.AUX DESNA.AUX", 46);
   auto prepare = [&] {
     dir_.Write("DESNA.AUX", "old right-hand side");
     dir_.Write("RJESE.AUX", "solution");

@@ -158,7 +158,7 @@ TEST_P(CongridRequest, WritesNoviAndDeletesWindowAndRegion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CongridRequest, ::testing::ValuesIn(RequestCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         bravelt::test::ByName());
 
 // The window's edge cells become boundary knots; the interior 50 x 30 gives 1500 mesh knots and
 // BAND = 61 within 100000/1500 = 66: nothing to say, nothing written.
@@ -268,7 +268,7 @@ TEST_P(CongridNoviFault, KeepsTheWindowAndLeavesNoIncompleteFile) {
 INSTANTIATE_TEST_SUITE_P(Cases, CongridNoviFault,
                          ::testing::Values(NoviFaultCase{"DiskFull", true, false, "CLOSE"},
                                            NoviFaultCase{"DirectoryAsNovi", false, true, "OPEN"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         bravelt::test::ByName());
 
 }  // namespace
 }  // namespace bravelt::test

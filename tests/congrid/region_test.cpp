@@ -17,7 +17,7 @@ std::string Segment(int i0, int j0, int di, int dj, int lengthLessOne) {
          I4(1) + I4(1);
 }
 
-TEST(CongridSegment, RecordLayout) {
+TEST(CongridSegment, RecordHoldsTheFirstKnotTheDirectionAndTheLength) {
   // The record of a run of four knots along column 1, rows 5 to 8.
   EXPECT_EQ(Segment(5, 2, 1, 0, 3), "   5   2   1   0   1   3   .00E+00   1   1   1");
 }
@@ -115,7 +115,7 @@ TEST_P(CongridBoundary, WritesSegmentsAndClosedRegion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CongridBoundary, ::testing::ValuesIn(BoundaryCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         bravelt::test::ByName());
 
 // The 81 x 24 region of water everywhere: after closing it has 77 x 20 = 1540 mesh knots, more
 // than the 1500 allowed (band 41 is within 100000/1540), so the knot check asks for a coarser
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, CongridMode,
                                            ModeCase{"Five", {"5"}, false, false},
                                            ModeCase{"ThreeDigitsReadTwo", {"123"}, false, false},
                                            ModeCase{"Negative", {"-1"}, true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         bravelt::test::ByName());
 
 TEST(CongridMode, LetterIsReadError) {
   WorkDir dir;

@@ -98,31 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                      return g;
                    },
                    {{20, 9, kZeroText}, {20, 10, kWeightText[1]}, {18, 8, kWeightText[3]}}}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(Eddy, OnlyAnEdgeMarkGivesZeroWeights) {
-  Grid g = Water(24, 12);
-  g.Mark(1, 6) = '4';
-  WorkDir dir;
-  WriteGrid(dir, g);
-  RunResult r = RunEddy(dir, {"1"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(dir.Read("DESNA.AUX"), DesnaFile(std::vector<std::string>(160, kZeroText)));
-}
-
-TEST(Eddy, NoEddyKnotWritesTheMessageAndNoFile) {
-  Grid g = Water(24, 12);
-  g.Code(10, 5) = '2';
-  g.Mark(10, 5) = '4';  // a mark on a code-2 cell is no eddy knot
-  WorkDir dir;
-  WriteGrid(dir, g);
-  RunResult r = RunEddy(dir, {"1"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  // The first record after start-up: its carriage-control blank moves nothing.
-  EXPECT_EQ(r.out, "There is no accettible eddy.\r\n");
-  EXPECT_FALSE(dir.Exists("DESNA.AUX"));
-  EXPECT_FALSE(dir.Exists("PARAM.AUX"));
-}
+    bravelt::test::ByName());
 
 // 7 x 7 cells with a code-2 cell in the middle and an eddy at (3, 3); N1 = 7 gives LIM 1.
 Grid SmallBasin() {
@@ -191,18 +167,45 @@ INSTANTIATE_TEST_SUITE_P(Eddy, Modes,
                                            ModeCase{{"1"}, true}, ModeCase{{"-1"}, true},
                                            ModeCase{{"2"}, false}));
 
-TEST(Eddy, EndsAtOnceWithIslandsOrWithoutMarks) {
-  for (const char* absent : {"", "CENTRE.AUX"}) {
+// Runs that end before the solver's files are written: without an eddy knot EDDY says so, with
+// islands or without marks it ends at once and silently.
+TEST(Eddy, EndsWithoutSolverFilesWhenThereIsNothingToSolve) {
+  struct Case {
+    const char* what;
+    std::function<void(const WorkDir&)> files;
+    const char* out;
+  };
+  const Case cases[] = {
+      // The message is the first record after start-up: its carriage-control blank moves
+      // nothing.
+      {"a mark on a code-2 cell is no eddy knot",
+       [](const WorkDir& dir) {
+         Grid g = Water(24, 12);
+         g.Code(10, 5) = '2';
+         g.Mark(10, 5) = '4';
+         WriteGrid(dir, g);
+       },
+       "There is no accettible eddy.\r\n"},
+      {"islands",
+       [](const WorkDir& dir) {
+         WriteGrid(dir, SmallBasin());
+         dir.Write("OTOK.AUX", "1\r\n");
+       },
+       ""},
+      {"no CENTRE.AUX",
+       [](const WorkDir& dir) {
+         WriteGrid(dir, SmallBasin());
+         dir.Remove("CENTRE.AUX");
+       },
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     WorkDir dir;
-    WriteGrid(dir, SmallBasin());
-    if (*absent != '\0') {
-      dir.Remove(absent);
-    } else {
-      dir.Write("OTOK.AUX", "1\r\n");
-    }
+    c.files(dir);
     RunResult r = RunEddy(dir, {"1"});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.out, c.out);
     EXPECT_FALSE(dir.Exists("DESNA.AUX"));
     EXPECT_FALSE(dir.Exists("PARAM.AUX"));
   }
@@ -225,23 +228,39 @@ TEST(Eddy, ProgressLineCyclesThroughFiveDots) {
   EXPECT_NE(r.out.find(line("") + "\x1b"), std::string::npos);
 }
 
-// Limits of the solver's arrays.
-TEST(Eddy, MeshOf2500KnotsIsWritten) {
-  Grid g = Water(104, 29);  // 100 x 25 interior knots, band width 3 * 25 + 4 = 79 <= 120
-  g.Mark(1, 1) = '4';
-  WorkDir dir;
-  WriteGrid(dir, g);
-  RunResult r = RunEddy(dir, {"1"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out.find("Too small"), std::string::npos);
-  EXPECT_EQ(dir.Read("DESNA.AUX"), DesnaFile(std::vector<std::string>(2500, kZeroText)));
-  EXPECT_EQ(dir.Read("PARAM.AUX"), kParamFile);
+// A mark on the edge of the grid is no eddy knot: every knot of the mesh gets the weight 0,
+// up to the largest mesh the solver's arrays hold.
+TEST(Eddy, AnEdgeMarkAloneGivesZeroWeights) {
+  struct Case {
+    int n1, n2;
+    int markColumn;  // of the mark in row 1
+    std::size_t knots;
+  };
+  const Case cases[] = {
+      {24, 12, 6, 160},
+      // 100 x 25 interior knots, band width 3 * 25 + 4 = 79 <= 120.
+      {104, 29, 1, 2500},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.knots);
+    Grid g = Water(c.n1, c.n2);
+    g.Mark(1, c.markColumn) = '4';
+    WorkDir dir;
+    WriteGrid(dir, g);
+    RunResult r = RunEddy(dir, {"1"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.find("Too small"), std::string::npos);
+    EXPECT_EQ(dir.Read("DESNA.AUX"), DesnaFile(std::vector<std::string>(c.knots, kZeroText)));
+    EXPECT_EQ(dir.Read("PARAM.AUX"), kParamFile);
+  }
 }
 
+// Limits of the solver's arrays.
 struct LimitCase {
   const char* name;
   int n1, n2;
   const char* message;
+  bool knotCount;  // the message names the number of knots
 };
 
 void PrintTo(const LimitCase& c, std::ostream* os) {
@@ -252,17 +271,21 @@ class Limits : public ::testing::TestWithParam<LimitCase> {};
 
 TEST_P(Limits, StopWithTheirMessagesAndNoFile) {
   const LimitCase& c = GetParam();
-  Grid g = Water(c.n1, c.n2);
-  g.Mark(1, 1) = '4';
-  WorkDir dir;
-  WriteGrid(dir, g);
-  RunResult r = RunEddy(dir, {"-1"});
-  // The two limits end as EDDY's own ends do; a mesh without a knot is refused with status 1.
-  ASSERT_EQ(r.status, std::string_view(c.name) == "NoKnot" ? 1 : 0) << r.err;
-  EXPECT_NE(r.out.find(c.message), std::string::npos);
-  EXPECT_FALSE(dir.Exists("DESNA.AUX"));
-  EXPECT_FALSE(dir.Exists("PARAM.AUX"));
-  EXPECT_TRUE(VirtualScreen(r.out).CursorVisible());
+  for (const char* mode : {"-1", "1"}) {
+    SCOPED_TRACE(mode);
+    Grid g = Water(c.n1, c.n2);
+    g.Mark(1, 1) = '4';
+    WorkDir dir;
+    WriteGrid(dir, g);
+    RunResult r = RunEddy(dir, {mode});
+    // The two limits end as EDDY's own ends do; a mesh without a knot is refused with status 1.
+    ASSERT_EQ(r.status, std::string_view(c.name) == "NoKnot" ? 1 : 0) << r.err;
+    EXPECT_NE(r.out.find(c.message), std::string::npos);
+    EXPECT_EQ(r.out.find("Number of knots") != std::string::npos, c.knotCount);
+    EXPECT_FALSE(dir.Exists("DESNA.AUX"));
+    EXPECT_FALSE(dir.Exists("PARAM.AUX"));
+    EXPECT_TRUE(VirtualScreen(r.out).CursorVisible());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -271,21 +294,15 @@ INSTANTIATE_TEST_SUITE_P(
         // 61 x 41 knots.
         LimitCase{"Knots2501", 65, 45,
                   "\r\nToo small internal arrays.\r\nNumber of knots of the numerical mesh is:"
-                  "  2501"},
-        // 26 x 96 = 2496 knots; band width 3 * 96 + 4 = 292 > 300000 / 2496 = 120.
-        LimitCase{"BandWidth", 30, 100, "\r\nToo small internal arrays."},
+                  "  2501",
+                  true},
+        // 26 x 96 = 2496 knots; band width 3 * 96 + 4 = 292 > 300000 / 2496 = 120. The band limit
+        // alone names no count of knots.
+        LimitCase{"BandWidth", 30, 100, "\r\nToo small internal arrays.", false},
         // Four rows leave no candidate knot.
-        LimitCase{"NoKnot", 4, 10, "\r\nThe numerical mesh has no knot: no file is written."}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(Eddy, BandLimitAloneGivesNoKnotCount) {
-  Grid g = Water(30, 100);
-  g.Mark(1, 1) = '4';
-  WorkDir dir;
-  WriteGrid(dir, g);
-  RunResult r = RunEddy(dir, {"1"});
-  EXPECT_EQ(r.out.find("Number of knots"), std::string::npos);
-}
+        LimitCase{"NoKnot", 4, 10, "\r\nThe numerical mesh has no knot: no file is written.",
+                  false}),
+    bravelt::test::ByName());
 
 TEST(Eddy, AnOldDesnaStopsTheRun) {
   WorkDir dir;

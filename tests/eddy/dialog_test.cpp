@@ -10,6 +10,7 @@ namespace bravelt::eddy::test {
 namespace {
 
 using bravelt::test::BinPath;
+using bravelt::test::Repeat;
 using bravelt::test::Run;
 using bravelt::test::RunResult;
 using bravelt::test::VirtualScreen;
@@ -29,12 +30,6 @@ void WriteSolverPass(const WorkDir& dir) {
 
 RunResult RunEddy(const WorkDir& dir, std::string_view keys, const char* mode) {
   return Run("eddy", dir, keys, {mode}, {{"COMSPEC", BinPath("command.com")}});
-}
-
-std::string Repeat(const std::string& s, int n) {
-  std::string r;
-  for (int k = 0; k < n; ++k) r += s;
-  return r;
 }
 
 // The box from column 3, its frame in columns 4 to 72, with the question and the answer.
@@ -98,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Eddy, Answers,
                                            AnswerCase{"LowerN", "n", 'N'},
                                            AnswerCase{"OtherKeysThenUpperN", "q \x1b[B\rN", 'N'},
                                            AnswerCase{"UpperY", "Y", 'Y'}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         bravelt::test::ByName());
 
 // The command processor gets each command as a field of 46 characters, blank-padded.
 TEST(Eddy, DialogCommandsAreFieldsOf46Characters) {
@@ -112,10 +107,7 @@ TEST(Eddy, DialogCommandsAreFieldsOf46Characters) {
     WorkDir dir;
     WriteSolverPass(dir);
     dir.Write("t/commands.log", "");
-    bravelt::test::WriteScript(dir.File("t/comspec"),
-                               "#!/bin/sh\nprintf '[%s]\\n' \"$2\" >> t/commands.log\n"
-                               "exec '" +
-                                   BinPath("command.com") + "' \"$@\"\n");
+    bravelt::test::WriteScript(dir.File("t/comspec"), bravelt::test::LoggingComspec());
     RunResult r =
         bravelt::test::Run("eddy", dir, keys, {"2"}, {{"COMSPEC", dir.File("t/comspec")}});
     ASSERT_EQ(r.status, 0) << r.err;

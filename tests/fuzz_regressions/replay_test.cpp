@@ -6,13 +6,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "fuzz_entries.h"
+#include "testlib.h"
 
 namespace {
 
@@ -32,18 +31,13 @@ std::vector<fs::path> Inputs(const std::string& harness) {
   return inputs;
 }
 
-std::string Contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 void ReplayAll(const std::string& harness, void (*entry)(const std::uint8_t*, std::size_t)) {
   const std::vector<fs::path> inputs = Inputs(harness);
   ASSERT_FALSE(inputs.empty()) << "no input for " << harness;
   for (const fs::path& path : inputs) {
     // Named before the run, so that a crash shows which input caused it.
     std::cerr << "replaying " << path.string() << "\n";
-    const std::string bytes = Contents(path);
+    const std::string bytes = bravelt::test::ReadBytes(path.string());
     EXPECT_NO_THROW(entry(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()))
         << path.string();
   }

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -47,11 +48,7 @@ void WorkDir::Write(std::string_view name, std::string_view bytes) const {
 }
 
 std::string WorkDir::Read(std::string_view name) const {
-  std::ifstream in(File(name), std::ios::binary);
-  EXPECT_TRUE(in.good()) << "missing file " << name;
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+  return ReadBytes(File(name));
 }
 
 bool WorkDir::Exists(std::string_view name) const {
@@ -254,12 +251,60 @@ std::string Crlf(const std::vector<std::string>& lines) {
   return s;
 }
 
-std::string ReadFixture(std::string_view relative) {
-  std::ifstream in(fs::path(BRAVELT_TESTS_DIR) / std::string(relative), std::ios::binary);
-  EXPECT_TRUE(in.good()) << "missing fixture " << relative;
+std::string LoggingComspec() {
+  return "#!/bin/sh\nprintf '[%s]\\n' \"$2\" >> t/commands.log\nexec '" + BinPath("command.com") +
+         "' \"$@\"\n";
+}
+
+std::string Pad(std::string_view text, std::size_t width) {
+  std::string padded(text);
+  padded.resize(width, ' ');
+  return padded;
+}
+
+std::string Repeat(std::string_view text, int times) {
+  std::string all;
+  for (int k = 0; k < times; ++k) all += text;
+  return all;
+}
+
+std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> all;
+  for (const std::vector<std::string>& part : parts)
+    all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_TRUE(in.good()) << "missing file " << path;
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+std::vector<std::string> Records(std::string_view bytes) {
+  std::vector<std::string> records;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    const std::size_t end = bytes.find("\r\n", start);
+    if (end == std::string_view::npos) {
+      ADD_FAILURE() << "a record without CR LF: " << bytes.substr(start);
+      records.push_back(std::string(bytes.substr(start)) + "<no CR LF>");
+      break;
+    }
+    records.emplace_back(bytes.substr(start, end - start));
+    start = end + 2;
+  }
+  return records;
+}
+
+std::string ReadFixture(std::string_view relative) {
+  return ReadBytes((fs::path(BRAVELT_TESTS_DIR) / std::string(relative)).string());
+}
+
+std::string ReadExample(std::string_view relative) {
+  return ReadBytes((fs::path(BRAVELT_EXAMPLES_DIR) / std::string(relative)).string());
 }
 
 void WriteScript(const std::string& path, std::string_view body) {
@@ -273,6 +318,15 @@ void WriteScript(const std::string& path, std::string_view body) {
 std::string StandIn(const std::string& tag, int status) {
   return "#!/bin/sh\nfor a in \"$@\"; do printf '<%s>' \"$a\"; done > " + tag + ".args\nexit " +
          std::to_string(status) + "\n";
+}
+
+std::string TestName(std::string_view description) {
+  std::string name(description);
+  for (char& c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c)))
+      c = '_';
+  }
+  return name;
 }
 
 std::size_t CountOf(std::string_view text, std::string_view piece) {

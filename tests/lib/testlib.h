@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -72,8 +73,35 @@ std::vector<std::string> HiddenNames(const WorkDir& dir);
 // Lines joined with CR LF after each: Crlf({"a", "b"}) == "a\r\nb\r\n".
 std::string Crlf(const std::vector<std::string>& lines);
 
+// The text filled with blanks, or cut, to the width: Pad("ab", 4) == "ab  ".
+std::string Pad(std::string_view text, std::size_t width);
+
+// The text written `times` times over: Repeat("ab", 3) == "ababab".
+std::string Repeat(std::string_view text, int times);
+
+// The elements of a, then those of b.
+template <class T>
+std::vector<T> Join(std::vector<T> a, const std::vector<T>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// The lines of all the parts, one part after the other.
+std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts);
+
+// The records of a file whose every line ends with CR LF, the inverse of Crlf. A last piece
+// without CR LF fails the test and is kept with "<no CR LF>" after it, so that a comparison of
+// the records shows it.
+std::vector<std::string> Records(std::string_view bytes);
+
+// A file, whole; a test failure when it cannot be read.
+std::string ReadBytes(const std::string& path);
+
 // A file of the tests' fixture tree (tests/<relative>), whole.
 std::string ReadFixture(std::string_view relative);
+
+// A file of the example basin (examples/<relative>), whole.
+std::string ReadExample(std::string_view relative);
 
 // Writes an executable shell script (for stand-in programs in a test's directory).
 void WriteScript(const std::string& path, std::string_view body);
@@ -81,6 +109,22 @@ void WriteScript(const std::string& path, std::string_view body);
 // The script of a stand-in program: writes the arguments it received, each in <>, to the file
 // <tag>.args in the current directory, and ends with the status.
 std::string StandIn(const std::string& tag, int status);
+
+// The script of a command processor that logs: it appends each command line it is given, in
+// [], to t/commands.log in the current directory and hands it on to the built command.com.
+std::string LoggingComspec();
+
+// A case's description as a test name: every character that is not a letter or a digit
+// turned into "_".
+std::string TestName(std::string_view description);
+
+// Names each case of a parameterised test after its `name` field, made a test name.
+struct ByName {
+  template <class Case>
+  std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+    return TestName(info.param.name);
+  }
+};
 
 // How many times a piece of text stands in a text (overlapping occurrences counted).
 std::size_t CountOf(std::string_view text, std::string_view piece);

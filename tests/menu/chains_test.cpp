@@ -18,10 +18,6 @@ using Lines = std::vector<std::string>;
 
 // ---- the command lines as MENU builds them ----
 
-std::string Pad(std::string text, std::size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
 std::string Prog(const std::string& file, const std::string& arg = "") {
   return Pad(file, 12) + (arg.empty() ? "    " : " " + arg + " ");
 }
@@ -35,23 +31,24 @@ const std::string kZubo = "ZUBO.EXE" + std::string(13, ' ');
 const std::string kPento2 = "PENTO2.EXE ";
 const std::string kPento3 = "PENTO3.EXE ";
 
-Lines Join(std::initializer_list<Lines> parts) {
-  Lines all;
-  for (const Lines& p : parts) all.insert(all.end(), p.begin(), p.end());
-  return all;
-}
-
+// The runs of command lines that recur in the chains: the start-up; the work files cleared
+// before the basin listing; ZUBO with the listing and DORVEL 02; the window (VERINDAL) and the
+// region (TRIVO) with the programs after them; the start and the deletions of a further pass.
 const Lines kStartUp = {Prog("TELMO.EXE", "10"), Prog("DORVEL.EXE", "01")};
-const Lines kP1 = {kDelAll, Prog("TELMO.EXE", "00"), kDir};
-const Lines kP2 = {kZubo, kDir, Prog("DORVEL.EXE", "02")};
-const Lines kP3 = {Prog("VERINDAL.EXE"), Prog("TRIVO.EXE"), Prog("SKOVAR.EXE", "01"),
-                   Prog("PALMOUR.EXE")};
-const Lines kL1 = {Prog("MIRAZO.EXE"), Prog("WENDLAB.EXE")};
-const Lines kL4Deletes = {Del("TOCKE.AUX"), Del("REZUL.AUX"), Del("TOPOGH.AUX"), Del("PRODAT.AUX"),
-                          Del("LOSE.AUX")};
+const Lines kClearAndList = {kDelAll, Prog("TELMO.EXE", "00"), kDir};
+const Lines kZuboListDorvel02 = {kZubo, kDir, Prog("DORVEL.EXE", "02")};
+const Lines kWindowToRegion = {Prog("VERINDAL.EXE"), Prog("TRIVO.EXE"), Prog("SKOVAR.EXE", "01"),
+                               Prog("PALMOUR.EXE")};
+const Lines kPassStart = {Prog("MIRAZO.EXE"), Prog("WENDLAB.EXE")};
+const Lines kPassDeletes = {Del("TOCKE.AUX"), Del("REZUL.AUX"), Del("TOPOGH.AUX"),
+                            Del("PRODAT.AUX"), Del("LOSE.AUX")};
 const Lines kCleanup = {Del("GEOMET.AUX"),  Del("USERM.AUX"), Del("MEASUR.AUX"), Del("PRODAT.AUX"),
                         Del("SLOJ.AUX"),    Del("IZVOR.AUX"), Del("POMOC.AUX"),  Del("OPBOUN.AUX"),
                         Del("GRANICA.AUX"), Del("OTOK.AUX")};
+// How the chains of choices 1 and 2 begin: the start-up, LOSE.AUX deleted and the basin
+// listing, then ZUBO's run for choice 1 and the window and region for choice 2.
+const Lines kChoiceOneStart = Join({kStartUp, {Del("LOSE.AUX")}, kClearAndList, kZuboListDorvel02});
+const Lines kChoiceTwoStart = Join({kStartUp, {Del("LOSE.AUX")}, kClearAndList, kWindowToRegion});
 
 // ---- the stand-ins ----
 
@@ -77,10 +74,7 @@ class MenuChain : public ::testing::Test {
   void SetUp() override {
     dir_.Write("t/commands.log", "");
     dir_.Write("t/programs.log", "");
-    WriteScript(dir_.File("t/comspec"),
-                "#!/bin/sh\nprintf '[%s]\\n' \"$2\" >> t/commands.log\n"
-                "exec '" +
-                    BinPath("command.com") + "' \"$@\"\n");
+    WriteScript(dir_.File("t/comspec"), LoggingComspec());
     dir_.Write("DOC/GULF.BAY", Crlf({"Gulf of nowhere"}));
   }
 
@@ -228,7 +222,7 @@ TEST_F(MenuChain, ChoiceOneAnsweredNoEndsAfterDorvel02) {
     StandIns(ChoiceOneActions());
     RunResult r = RunMenu(input);
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(Commands(), Join({kStartUp, {Del("LOSE.AUX")}, kP1, kP2, {kDelAll}}));
+    EXPECT_EQ(Commands(), Join({kChoiceOneStart, {kDelAll}}));
     EXPECT_EQ(WorkFiles(), Lines{});
     EXPECT_NE(r.out.find("Do you wish to continue the processing? (Y/N): "), std::string::npos);
   }
@@ -236,17 +230,14 @@ TEST_F(MenuChain, ChoiceOneAnsweredNoEndsAfterDorvel02) {
 
 TEST_F(MenuChain, ChoiceOneWholeChainWithAnotherPass) {
   const Lines expected =
-      Join({kStartUp,
-            {Del("LOSE.AUX")},
-            kP1,
-            kP2,
-            kP3,
+      Join({kChoiceOneStart,
+            kWindowToRegion,
             {Prog("BEKTAN.EXE")},
             {kPento2, Del("TOCKE.AUX"), Del("LEGEND.AUX"), Del("CRTEZ.AUX")},
-            kL1,
+            kPassStart,
             {Prog("HOSKIN.EXE")},
-            kL4Deletes,
-            kL1,
+            kPassDeletes,
+            kPassStart,
             {Prog("HOSKIN.EXE")},
             {Prog("LUMBEX.EXE"), Prog("DORVEL.EXE", "03"), kPento2, Prog("FARVIK.EXE"), kPento3},
             {kDelAll}});
@@ -260,7 +251,8 @@ TEST_F(MenuChain, ChoiceOneWholeChainWithAnotherPass) {
     RunResult r = RunMenu(input);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(Commands(), expected);
-    // MIRAZO sees the same files on both passes: A2 and L4 removed what the steps left.
+    // MIRAZO sees the same files on both passes: the deletions after PENTO2 and before another
+    // pass removed what the programs before them left.
     Lines programs = ProgramsOf(expected);
     const std::string sees =
         "  sees: DOMAIN.AUX GEOMET.AUX IZVOR.AUX PACKAGE.AUX SADA.AUX USERM.AUX ";
@@ -276,10 +268,8 @@ TEST_F(MenuChain, ChoiceOneBranches) {
   struct Case {
     const char* what;
     std::map<std::string, std::string> actions;
-    Lines afterP2;
+    Lines afterDorvel02;
   };
-  const Lines palmourAndMore = {Prog("VERINDAL.EXE"), Prog("TRIVO.EXE"), Prog("SKOVAR.EXE", "01"),
-                                Prog("PALMOUR.EXE")};
   const Case cases[] = {
       {"no DOMAIN.AUX after VERINDAL", {}, Join({{Prog("VERINDAL.EXE")}, kCleanup, {kDelAll}})},
       {"LOSE.AUX after TRIVO",
@@ -287,22 +277,22 @@ TEST_F(MenuChain, ChoiceOneBranches) {
        Join({{Prog("VERINDAL.EXE"), Prog("TRIVO.EXE")}, kCleanup, {kDelAll}})},
       {"SLOJ.AUX after PALMOUR",
        {{"VERINDAL.EXE", Touch("DOMAIN.AUX")}, {"PALMOUR.EXE", Touch("SLOJ.AUX")}},
-       Join({palmourAndMore, {kDelAll}})},
+       Join({kWindowToRegion, {kDelAll}})},
       {"LOSE.AUX after BEKTAN",
        {{"VERINDAL.EXE", Touch("DOMAIN.AUX")}, {"BEKTAN.EXE", Touch("LOSE.AUX")}},
-       Join({palmourAndMore, {Prog("BEKTAN.EXE")}, kCleanup, {kDelAll}})},
+       Join({kWindowToRegion, {Prog("BEKTAN.EXE")}, kCleanup, {kDelAll}})},
       {"no CRTEZ.AUX after BEKTAN nor LUMBEX",
        {{"VERINDAL.EXE", Touch("DOMAIN.AUX")}},
-       Join({palmourAndMore,
+       Join({kWindowToRegion,
              {Prog("BEKTAN.EXE")},
-             kL1,
+             kPassStart,
              {Prog("HOSKIN.EXE"), Prog("LUMBEX.EXE")},
              {kDelAll}})},
       {"no CRTEZB.AUX after FARVIK",
        {{"VERINDAL.EXE", Touch("DOMAIN.AUX")}, {"LUMBEX.EXE", Touch("CRTEZ.AUX")}},
-       Join({palmourAndMore,
+       Join({kWindowToRegion,
              {Prog("BEKTAN.EXE")},
-             kL1,
+             kPassStart,
              {Prog("HOSKIN.EXE"), Prog("LUMBEX.EXE")},
              {Prog("DORVEL.EXE", "03"), kPento2, Prog("FARVIK.EXE"), kDelAll}})},
   };
@@ -313,7 +303,7 @@ TEST_F(MenuChain, ChoiceOneBranches) {
     StandIns(c.actions);
     RunResult r = RunMenu("1\ny\n");
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(Commands(), Join({kStartUp, {Del("LOSE.AUX")}, kP1, kP2, c.afterP2}));
+    EXPECT_EQ(Commands(), Join({kChoiceOneStart, c.afterDorvel02}));
     EXPECT_EQ(WorkFiles(), Lines{});
   }
 }
@@ -359,17 +349,14 @@ const Lines kGulf = {
     "S,20,30,5",      // scaled (40, 60), rotated to (76, 12): grid (66, 32), off
 };
 
-TEST_F(TracerChain, PointsOnTheGrid) {
+TEST_F(TracerChain, PointsOnTheGridGoThroughTheWholeChain) {
   for (const char* input : {"2\n", "7\n"}) {
     SCOPED_TRACE(input);
     dir_.Write("t/commands.log", "");
     Prepare("DOC\\GULF.BAY", kGulf, {{"FARVIK.EXE", Touch("CRTEZB.AUX")}});
     RunResult r = RunMenu(input);
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(Commands(), Join({kStartUp,
-                                {Del("LOSE.AUX")},
-                                kP1,
-                                kP3,
+    EXPECT_EQ(Commands(), Join({kChoiceTwoStart,
                                 {Prog("JOVRIL.EXE"), Prog("LUMBEX.EXE"), kPento2,
                                  Prog("FARVIK.EXE"), kPento3, kDelAll}}));
     EXPECT_EQ(dir_.Read("t/TRACON.copy"), Crlf({"    .140000E+02    .180000E+02    .100000E+03",
@@ -397,16 +384,16 @@ TEST_F(TracerChain, ChainStopsWhereAResultIsMissing) {
     Prepare("DOC\\GULF.BAY", kGulf, c.actions);
     RunResult r = RunMenu("2\n");
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(Commands(), Join({kStartUp, {Del("LOSE.AUX")}, kP1, kP3, c.afterPalmour, {kDelAll}}));
+    EXPECT_EQ(Commands(), Join({kChoiceTwoStart, c.afterPalmour, {kDelAll}}));
     EXPECT_EQ(WorkFiles(), Lines{});
   }
 }
 
-TEST_F(TracerChain, NoPointOnTheGrid) {
+TEST_F(TracerChain, NoPointOnTheGridEndsTheChainWithItsMessage) {
   Prepare("DOC\\GULF.BAY", {"Gulf of nowhere", "B1,5,0,7.5", "S,20,30,5"});
   RunResult r = RunMenu("2\n");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(Commands(), Join({kStartUp, {Del("LOSE.AUX")}, kP1, kP3, {kDelAll}}));
+  EXPECT_EQ(Commands(), Join({kChoiceTwoStart, {kDelAll}}));
   // Two records of 42 characters; the answer typed at the prompt is not echoed here, so the
   // first one follows the prompt on its line.
   EXPECT_NE(r.out.find("No point with a defined concentration    \r\n"
@@ -416,22 +403,22 @@ TEST_F(TracerChain, NoPointOnTheGrid) {
   EXPECT_EQ(WorkFiles(), Lines{});
 }
 
-TEST_F(TracerChain, BadMeasurementRecord) {
+TEST_F(TracerChain, BadMeasurementRecordIsShownByItsRowAndEndsTheChain) {
   Prepare("DOC\\GULF.BAY", {"Gulf of nowhere", "S,10,5,100", "H", "S 1,2,3", "S,1,2,3"});
   RunResult r = RunMenu("2\n");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(Commands(), Join({kStartUp, {Del("LOSE.AUX")}, kP1, kP3, {kDelAll}}));
+  EXPECT_EQ(Commands(), Join({kChoiceTwoStart, {kDelAll}}));
   EXPECT_TRUE(ScreenHasRow(r.out, "Incorrect data in the row:    4.")) << r.out;
   EXPECT_FALSE(dir_.Exists("t/TRACON.copy"));
   EXPECT_EQ(WorkFiles(), Lines{});
 }
 
-TEST_F(TracerChain, BasinFileThatCannotBeOpened) {
-  // MENU ends right after PALMOUR: no END step, the work files stay.
+TEST_F(TracerChain, BasinFileThatCannotBeOpenedEndsTheMenuAndKeepsTheWorkFiles) {
+  // MENU ends right after PALMOUR, without deleting the work files: they stay.
   Prepare("DOC\\NONE.BAY", kGulf);
   RunResult r = RunMenu("2\n");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(Commands(), Join({kStartUp, {Del("LOSE.AUX")}, kP1, kP3}));
+  EXPECT_EQ(Commands(), kChoiceTwoStart);
   EXPECT_EQ(WorkFiles(), (Lines{"DOMAIN.AUX", "GEOMET.AUX", "GRANICA.AUX", "IZVOR.AUX",
                                 "PACKAGE.AUX", "SADA.AUX", "USERM.AUX"}));
 }
@@ -481,8 +468,8 @@ TEST_F(MenuChain, ChoiceThreeWholeChain) {
             {Del("TOPOGH.AUX"), Del("REZUL.AUX"), Del("TOCKE.AUX"), Del("LEGEND.AUX"),
              Del("CRTEZ.AUX"), Del("CRTEZB.AUX")},
             {Prog("HOSKIN.EXE")},
-            kL4Deletes,
-            kL1,
+            kPassDeletes,
+            kPassStart,
             {Prog("HOSKIN.EXE")},
             {Prog("LUMBEX.EXE"), Prog("DORVEL.EXE", "03"), kPento2, Prog("FARVIK.EXE"), kPento3},
             {Del("POLUPO.AUX"), Del("MOSAIC.AUX"), Prog("GOSMEL.EXE"), Prog("QUIBEX.EXE")},

@@ -115,46 +115,74 @@ TEST(WindowFrame, ScaleOutsideTheToleranceOnly) {
   }
 }
 
-TEST(WindowFrame, RotationAboutTheOrigin) {
-  // COS 1, SIN 0 leaves the points; a quarter turn moves (11, 20) about (10, 20) to (10, 19).
-  std::vector<TracerPoint> points = {{11.0f, 20.0f, 5.0f}, {-3.25f, 8.5f, 6.0f}};
-  ToWindowFrame(points, Window(1.0f, 0.0f, 1.0f, 10.0f, 20.0f));
-  EXPECT_EQ(points[0].x, 11.0f);
-  EXPECT_EQ(points[0].y, 20.0f);
-  EXPECT_EQ(points[1].x, -3.25f);
-  EXPECT_EQ(points[1].y, 8.5f);
-  ToWindowFrame(points, Window(0.0f, 1.0f, 1.0f, 10.0f, 20.0f));
-  EXPECT_EQ(points[0].x, 10.0f);
-  EXPECT_EQ(points[0].y, 19.0f);
-  EXPECT_EQ(points[0].concentration, 5.0f);
-  // (-3.25, 8.5): DX -13.25, DY -11.5; X = DY + 10, Y = -DX + 20.
-  EXPECT_EQ(points[1].x, -1.5f);
-  EXPECT_EQ(points[1].y, 33.25f);
-  EXPECT_EQ(points[1].concentration, 6.0f);
-}
+// A point moved into the window's frame: scaled first, then turned about (X0, Y0); the tracer
+// value stays.
+struct FrameCase {
+  const char* what;
+  WindowValues window;
+  TracerPoint point;
+  float x, y;  // expected
+  bool exact;  // compared exactly, else to within 4 units in the last place
+};
 
-TEST(WindowFrame, RotatedValueIsRoundedOnceWhenStored) {
-  // The new X is evaluated in double precision and rounded to single precision only when it is
-  // stored. (16777218, 1) about (2, 0) with COS 1, SIN 1: DX 2**24, DY 1, and the new X is
-  // 2**24 + 3, which lies halfway between the single-precision neighbours 2**24 + 2 and
-  // 2**24 + 4 and rounds to the even one, 2**24 + 4. Summed in single precision, 2**24 + 1
-  // would round down to 2**24 first and the result would be 2**24 + 2. The new Y, 1 - 2**24,
-  // is exact either way.
-  std::vector<TracerPoint> points = {{16777218.0f, 1.0f, 3.0f}};
-  ToWindowFrame(points, Window(1.0f, 1.0f, 1.0f, 2.0f, 0.0f));
-  EXPECT_EQ(points[0].x, 16777220.0f);
-  EXPECT_EQ(points[0].y, -16777215.0f);
-  EXPECT_EQ(points[0].concentration, 3.0f);
-}
-
-TEST(WindowFrame, ScaleComesBeforeTheRotation) {
-  // SCALE 2 doubles (10, 5) to (20, 10); then a rotation by COS 0.6, SIN 0.8 about (10, 0):
-  // DX 10, DY 10, X = 6 + 8 + 10, Y = 6 - 8.
-  std::vector<TracerPoint> points = {{10.0f, 5.0f, 100.0f}};
-  ToWindowFrame(points, Window(0.6f, 0.8f, 2.0f, 10.0f, 0.0f));
-  EXPECT_FLOAT_EQ(points[0].x, 24.0f);
-  EXPECT_FLOAT_EQ(points[0].y, -2.0f);
-  EXPECT_EQ(points[0].concentration, 100.0f);
+TEST(WindowFrame, ScaleThenRotationAboutTheWindowOrigin) {
+  const FrameCase cases[] = {
+      // COS 1, SIN 0 leaves the points.
+      {"no turn", Window(1.0f, 0.0f, 1.0f, 10.0f, 20.0f), {11.0f, 20.0f, 5.0f}, 11.0f, 20.0f, true},
+      {"no turn, far point",
+       Window(1.0f, 0.0f, 1.0f, 10.0f, 20.0f),
+       {-3.25f, 8.5f, 6.0f},
+       -3.25f,
+       8.5f,
+       true},
+      // A quarter turn moves (11, 20) about (10, 20) to (10, 19).
+      {"quarter turn",
+       Window(0.0f, 1.0f, 1.0f, 10.0f, 20.0f),
+       {11.0f, 20.0f, 5.0f},
+       10.0f,
+       19.0f,
+       true},
+      // (-3.25, 8.5): DX -13.25, DY -11.5; X = DY + 10, Y = -DX + 20.
+      {"quarter turn, far point",
+       Window(0.0f, 1.0f, 1.0f, 10.0f, 20.0f),
+       {-3.25f, 8.5f, 6.0f},
+       -1.5f,
+       33.25f,
+       true},
+      // The new X is evaluated in double precision and rounded to single precision only when it
+      // is stored. (16777218, 1) about (2, 0) with COS 1, SIN 1: DX 2**24, DY 1, and the new X
+      // is 2**24 + 3, which lies halfway between the single-precision neighbours 2**24 + 2 and
+      // 2**24 + 4 and rounds to the even one, 2**24 + 4. Summed in single precision, 2**24 + 1
+      // would round down to 2**24 first and the result would be 2**24 + 2. The new Y,
+      // 1 - 2**24, is exact either way.
+      {"rounded once when stored",
+       Window(1.0f, 1.0f, 1.0f, 2.0f, 0.0f),
+       {16777218.0f, 1.0f, 3.0f},
+       16777220.0f,
+       -16777215.0f,
+       true},
+      // SCALE 2 doubles (10, 5) to (20, 10); then a rotation by COS 0.6, SIN 0.8 about (10, 0):
+      // DX 10, DY 10, X = 6 + 8 + 10, Y = 6 - 8.
+      {"scale before the turn",
+       Window(0.6f, 0.8f, 2.0f, 10.0f, 0.0f),
+       {10.0f, 5.0f, 100.0f},
+       24.0f,
+       -2.0f,
+       false},
+  };
+  for (const FrameCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<TracerPoint> points = {c.point};
+    ToWindowFrame(points, c.window);
+    if (c.exact) {
+      EXPECT_EQ(points[0].x, c.x);
+      EXPECT_EQ(points[0].y, c.y);
+    } else {
+      EXPECT_FLOAT_EQ(points[0].x, c.x);
+      EXPECT_FLOAT_EQ(points[0].y, c.y);
+    }
+    EXPECT_EQ(points[0].concentration, c.point.concentration);
+  }
 }
 
 TEST(GridTest, RoundsToTheNearestCellHalvesAwayFromZero) {
@@ -350,7 +378,7 @@ TEST_F(Conversion, EndsWithoutTraconWhenAbandoned) {
   }
 }
 
-TEST_F(Conversion, BasinFileThatCannotBeOpened) {
+TEST_F(Conversion, BasinFileThatCannotBeOpenedEndsWithoutTracon) {
   dir_.Write("DOMAIN.AUX", Crlf({"DOC\\NONE.BAY", "20,40,1.0,0.0,1.0", "0.0,19.0,0.0,5.0,5.0"}));
   Region(20, 40, kReals);
   Units io;

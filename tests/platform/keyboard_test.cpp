@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/io_errors.h"
 #include "platform/stop.h"
@@ -62,34 +63,39 @@ TEST(Keyboard, PlainCharactersGiveTheirCodeAndScanCode) {
   ExpectKeys(cases);
 }
 
-// An arrow key, then "y": two keys, read one at a time (the dialog's edge case).
-TEST(Keyboard, ArrowThenLetterAreTwoKeys) {
-  StdinFrom input("\x1b[Ay\r\n");
-  BiosKey arrow = BiosKeyWait();
-  EXPECT_EQ(arrow.character, 0);
-  EXPECT_EQ(arrow.scan, 72);
-  BiosKey letter = BiosKeyWait();
-  EXPECT_EQ(letter.character, 'y');
-  EXPECT_EQ(input.Rest(), "\r\n");  // nothing beyond the key is taken from the input
-}
-
-TEST(Keyboard, EscapeAloneIsTheEscKey) {
-  StdinFrom input("\x1b");
-  BiosKey key = BiosKeyWait();
-  EXPECT_EQ(key.character, 27);
-  EXPECT_EQ(key.scan, 1);
-}
-
-TEST(Keyboard, EscapeWithACharacterIsAltWithThatKey) {
-  StdinFrom input(
-      "\x1bx\x1b"
-      "1");
-  BiosKey altX = BiosKeyWait();
-  EXPECT_EQ(altX.character, 0);
-  EXPECT_EQ(altX.scan, 45);
-  BiosKey alt1 = BiosKeyWait();
-  EXPECT_EQ(alt1.character, 0);
-  EXPECT_EQ(alt1.scan, 120);
+// Keys read one at a time from the input: nothing beyond a key is taken, and an escape not
+// followed by a sequence is a key of its own or Alt with the next character.
+TEST(Keyboard, SequencesAreReadOneKeyAtATime) {
+  struct Key {
+    int character;
+    int scan;
+  };
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::vector<Key> keys;
+    std::string rest;  // left on the input
+  };
+  const Case cases[] = {
+      // The dialog's edge case: an arrow key, then "y", are two keys.
+      {"arrow then letter", "\x1b[Ay\r\n", {{0, 72}, {'y', 21}}, "\r\n"},
+      {"escape alone is the Esc key", "\x1b", {{27, 1}}, ""},
+      {"escape with a character is Alt with that key",
+       "\x1bx\x1b"  // split: "1" would join the escape as a hex digit
+       "1",
+       {{0, 45}, {0, 120}},
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StdinFrom input(c.bytes);
+    for (const Key& expected : c.keys) {
+      const BiosKey key = BiosKeyWait();
+      EXPECT_EQ(key.character, expected.character);
+      EXPECT_EQ(key.scan, expected.scan);
+    }
+    EXPECT_EQ(input.Rest(), c.rest);
+  }
 }
 
 TEST(Keyboard, EndOfInputStopsLikeAnEndOfFileOnTheConsole) {

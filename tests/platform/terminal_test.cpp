@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                      0,
                      SIGINT,
                      kFullReset}),
-    [](const auto& info) { return std::string(info.param.name); });
+    bravelt::test::ByName());
 
 TEST(TerminalGivenBack, StoppedDialogGivesTheTerminalBackAndTakesSingleKeysAfterFg) {
   WorkDir dir;

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ namespace bravelt::ravel5::test {
 namespace {
 
 using bravelt::test::Crlf;
+using bravelt::test::Repeat;
 using bravelt::test::RunResult;
 using bravelt::test::VirtualScreen;
 using bravelt::test::WorkDir;
@@ -50,6 +52,10 @@ struct MissingInput {
   int status;
   std::string err;  // a piece of the stop message, "" for a quiet end
 };
+
+void PrintTo(const MissingInput& c, std::ostream* os) {
+  *os << "without " << c.file;
+}
 
 class Ravel5MissingInput : public ::testing::TestWithParam<MissingInput> {};
 
@@ -115,6 +121,10 @@ struct Unfit {
   std::string message;
 };
 
+void PrintTo(const Unfit& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class Ravel5Unfit : public ::testing::TestWithParam<Unfit> {};
 
 TEST_P(Ravel5Unfit, EndsWithMessageBeforeTheFit) {
@@ -147,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
         Unfit{"NegativeDiffusionLength",
               [](const WorkDir& d) { d.Write("TEMEL1.AUX", "0.5 0.5 -1.0\r\n"); },
               "times the cell size is negative:"}),
-    [](const auto& info) { return info.param.name; });
+    bravelt::test::ByName());
 
 // Boundary files whose segments cannot all be decided: nothing of them is rewritten.
 class Ravel5Undecided : public ::testing::TestWithParam<std::string> {};
@@ -182,23 +192,16 @@ INSTANTIATE_TEST_SUITE_P(
                                            : "SideOutside");
     });
 
-// The fixture's five segments, repeated.
-std::string Repeated(const std::string& records, int times) {
-  std::string all;
-  for (int k = 0; k < times; ++k) all += records;
-  return all;
-}
-
 TEST(Ravel5Ends, EverySegmentIsRewritten) {
   WorkDir dir;
   FitFixture fixture;
   fixture.Write(dir);
-  dir.Write("OPBOUN.AUX", Repeated(BoundaryInput(), 5));  // 25 records
+  dir.Write("OPBOUN.AUX", Repeat(BoundaryInput(), 5));  // 25 records
   dir.Write("REST.AUX", kOldRest);
   RunResult r = RunRavel5(dir, kEnter);
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(dir.Read("OPBOUN.AUX"), Repeated(BoundaryOutput(), 5));
-  EXPECT_EQ(dir.Read("REST.AUX"), Repeated(RestOutput(), 5));
+  EXPECT_EQ(dir.Read("OPBOUN.AUX"), Repeat(BoundaryOutput(), 5));
+  EXPECT_EQ(dir.Read("REST.AUX"), Repeat(RestOutput(), 5));
   EXPECT_EQ(dir.Files(), (std::vector<std::string>{
                              "ADJUST.AUX", "DRAGA.AUX", "DRAGA0.AUX", "DRAGA1.AUX", "DRAGA3.AUX",
                              "INDCOL.DAT", "OPBOUN.AUX", "REST.AUX", "TEMEL1.AUX", "TRAINT.AUX"}));
@@ -231,7 +234,7 @@ TEST_P(Ravel5RewriteFault, LeavesTheUsersFilesAsTheyWere) {
   WorkDir dir;
   FitFixture fixture;
   fixture.Write(dir);
-  const std::string input = Repeated(BoundaryInput(), 8);
+  const std::string input = Repeat(BoundaryInput(), 8);
   dir.Write("OPBOUN.AUX", input);
   if (c.restIsDirectory) {
     ASSERT_TRUE(std::filesystem::create_directory(dir.File("REST.AUX")));
@@ -264,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
         RewriteFault{"DiskFullForBoundaryOnly", {1950, false}, false, false, "CLOSE(OPBOUN.AUX)"},
         RewriteFault{
             "BoundaryFileReadOnlyToTheUser", {-1, true}, false, true, "CLOSE(OPBOUN.AUX)"}),
-    [](const auto& info) { return info.param.name; });
+    bravelt::test::ByName());
 
 TEST(Ravel5Ends, EmptyBoundaryFileGivesEmptyFiles) {
   WorkDir dir;

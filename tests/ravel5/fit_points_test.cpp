@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <memory>
+#include <ostream>
 
 #include "ravel5/ravel5_run.h"
 
@@ -40,6 +41,10 @@ struct BlockCase {
   std::int32_t pierFlag;
   bool fitPoint;
 };
+
+void PrintTo(const BlockCase& c, std::ostream* os) {
+  *os << "code " << c.code << " at (" << c.i << ", " << c.j << "), pier flag " << c.pierFlag;
+}
 
 class Ravel5FitPointBlock : public ::testing::TestWithParam<BlockCase> {};
 

@@ -2,6 +2,8 @@
 // message, the refit without decay, the depth ratio, the fitted current and the boundary flows.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "fit_fixture.h"
 #include "testlib.h"
 #include "virtual_screen.h"
@@ -20,6 +22,10 @@ struct ExtinctionCase {
   std::string x2;     // sets DX, and with it the decay rate 0.1 / DX
   std::string field;  // the days under F8.2
 };
+
+void PrintTo(const ExtinctionCase& c, std::ostream* os) {
+  *os << "X2 " << c.x2;
+}
 
 class Ravel5FitRecovers : public ::testing::TestWithParam<ExtinctionCase> {};
 
@@ -141,10 +147,8 @@ TEST(Ravel5Fit, RowsOfTwentyFiveCellsTakeThreeRecords) {
   dir.Write("TRAINT.AUX", Crlf(tracer));
   dir.Write("TEMEL1.AUX", Crlf({"0.5 0.5 1.0"}));
   auto rowRecords = [](const std::string& value) {
-    std::string ten, five;
-    for (int k = 0; k < 10; ++k) ten += value;
-    for (int k = 0; k < 5; ++k) five += value;
-    return std::vector<std::string>{ten, ten, five};
+    const std::string ten = bravelt::test::Repeat(value, 10);
+    return std::vector<std::string>{ten, ten, bravelt::test::Repeat(value, 5)};
   };
   std::vector<std::string> pattern, fitted;
   for (int i = 1; i <= kRows; ++i) {

@@ -2,6 +2,8 @@
 // omission of "DRAGA2.AUX" or "DRAGA1.AUX" for a repeat pass.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -84,98 +86,122 @@ void ExpectNotice(const VirtualScreen& screen, int top, int frame, int text,
   }
 }
 
-struct Outcome {
-  RunResult run;
-  std::vector<std::string> files;
+// A notice drawn before the n-th ENTER pause, its top frame line on row `top`, the frame from
+// column `frame` and the sentences from column `text`.
+struct Notice {
+  int pause;
+  int top, frame, text;
+  const std::vector<std::string>* sentences;
 };
 
-Outcome RunWith(const FitFixture& fixture, WorkDir& dir) {
-  fixture.Write(dir);
-  Outcome o{RunRavel5(dir, kEnter), {}};
-  o.files = dir.Files();
-  return o;
+// The patterns of a run in which some make the system singular, and how the run goes on.
+struct OmissionCase {
+  const char* name;
+  std::array<Pattern, 3> patterns;
+  int pauses;  // ENTER pauses in the whole run (0: not counted)
+  int passes;  // fit passes, each writing every message again (0: not counted)
+  std::vector<Notice> notices;
+  std::vector<std::string> gone;  // pattern files deleted for the repeat pass
+  std::vector<std::string> kept;  // pattern files left
+  // The repeat pass fits the third pattern alone and writes "DRAGA.AUX"; otherwise the run
+  // ends with no "DRAGA.AUX" and "OPBOUN.AUX" as it was.
+  bool refitted;
+};
+
+void PrintTo(const OmissionCase& c, std::ostream* os) {
+  *os << c.name;
 }
 
+class Ravel5SingularPatterns : public ::testing::TestWithParam<OmissionCase> {};
+
+TEST_P(Ravel5SingularPatterns, AreOmittedForARepeatPass) {
+  const OmissionCase& c = GetParam();
+  WorkDir dir;
+  FitFixture fixture;
+  fixture.patterns = c.patterns;
+  fixture.Write(dir);
+  const RunResult r = RunRavel5(dir, kEnter);
+  ASSERT_EQ(r.status, 0) << r.err;
+  if (c.pauses > 0) {
+    ASSERT_EQ(bravelt::test::CountOf(r.out, kPause), static_cast<std::size_t>(c.pauses));
+  }
+  if (c.passes > 0) {
+    EXPECT_EQ(bravelt::test::CountOf(r.out, "The pattern current No. 3 has been read out."),
+              static_cast<std::size_t>(c.passes));
+    EXPECT_EQ(bravelt::test::CountOf(r.out, "Now currents are fitted"),
+              static_cast<std::size_t>(c.passes));
+    EXPECT_EQ(bravelt::test::CountOf(r.out, "constant is:     8.02 days."), 1u);
+  }
+  for (const Notice& n : c.notices)
+    ExpectNotice(ScreenAtPause(r.out, n.pause), n.top, n.frame, n.text, *n.sentences);
+  for (const std::string& name : c.gone) EXPECT_FALSE(dir.Exists(name)) << name;
+  for (const std::string& name : c.kept) EXPECT_TRUE(dir.Exists(name)) << name;
+  if (c.refitted) {
+    FitFixture left = fixture;
+    left.patterns = {Pattern::None, Pattern::None, Pattern::A};
+    EXPECT_EQ(dir.Read("DRAGA.AUX"), left.FittedCurrent());
+  } else {
+    EXPECT_FALSE(dir.Exists("DRAGA.AUX"));
+    EXPECT_EQ(dir.Read("OPBOUN.AUX"), BoundaryInput());
+  }
+  EXPECT_TRUE(VirtualScreen(r.out).CursorVisible());
+}
+
+// A singular third pattern is never omitted: the run ends after the message, with no notice.
 TEST(Ravel5Omission, OnlyThirdPatternEndsWithoutNotice) {
   WorkDir dir;
   FitFixture fixture;
   fixture.patterns = {Pattern::None, Pattern::None, Pattern::Zero};
-  Outcome o = RunWith(fixture, dir);
-  ASSERT_EQ(o.run.status, 0) << o.run.err;
-  EXPECT_EQ(bravelt::test::CountOf(o.run.out, kResolution), 1u);
-  EXPECT_EQ(bravelt::test::CountOf(o.run.out, kPause), 1u);
-  EXPECT_EQ(o.run.out.find("\xE2\x95\x94"), std::string::npos) << "no frame drawn";
+  fixture.Write(dir);
+  const RunResult r = RunRavel5(dir, kEnter);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(bravelt::test::CountOf(r.out, kResolution), 1u);
+  EXPECT_EQ(bravelt::test::CountOf(r.out, kPause), 1u);
+  EXPECT_EQ(r.out.find("\xE2\x95\x94"), std::string::npos) << "no frame drawn";
   EXPECT_FALSE(dir.Exists("DRAGA.AUX"));
   EXPECT_TRUE(dir.Exists("DRAGA3.AUX"));
   EXPECT_EQ(dir.Read("OPBOUN.AUX"), BoundaryInput());
   EXPECT_FALSE(dir.Exists("REST.AUX"));
-  EXPECT_TRUE(VirtualScreen(o.run.out).CursorVisible());
+  EXPECT_TRUE(VirtualScreen(r.out).CursorVisible());
 }
 
-struct SingleOmission {
-  std::array<Pattern, 3> patterns;
-  std::string omitted;
-  std::string kept;
-};
-
-class Ravel5SingleOmission : public ::testing::TestWithParam<SingleOmission> {};
-
-TEST_P(Ravel5SingleOmission, NoticeDeletesThePatternAndFitsAgain) {
-  WorkDir dir;
-  FitFixture fixture;
-  fixture.patterns = GetParam().patterns;
-  Outcome o = RunWith(fixture, dir);
-  ASSERT_EQ(o.run.status, 0) << o.run.err;
-  // First pause after the console message, second after the notice.
-  ExpectNotice(ScreenAtPause(o.run.out, 2), 3, 1, 4, kFourSentences);
-  EXPECT_FALSE(dir.Exists(GetParam().omitted));
-  EXPECT_TRUE(dir.Exists(GetParam().kept));
-  // The repeat pass writes every message again and succeeds with the pattern left.
-  EXPECT_EQ(bravelt::test::CountOf(o.run.out, "The pattern current No. 3 has been read out."), 2u);
-  EXPECT_EQ(bravelt::test::CountOf(o.run.out, "Now currents are fitted"), 2u);
-  EXPECT_EQ(bravelt::test::CountOf(o.run.out, "constant is:     8.02 days."), 1u);
-  FitFixture left = fixture;
-  left.patterns = {Pattern::None, Pattern::None, Pattern::A};
-  EXPECT_EQ(dir.Read("DRAGA.AUX"), left.FittedCurrent());
-  VirtualScreen end(o.run.out);
-  EXPECT_TRUE(end.CursorVisible());
-}
-
+// The first pause follows the console message, the second the notice. Two singular patterns
+// give the notice of joint omission first and then, lower and indented, the single one.
 INSTANTIATE_TEST_SUITE_P(
-    Ravel5States, Ravel5SingleOmission,
-    ::testing::Values(
-        SingleOmission{{Pattern::Zero, Pattern::None, Pattern::A}, "DRAGA1.AUX", "DRAGA3.AUX"},
-        SingleOmission{{Pattern::None, Pattern::Zero, Pattern::A}, "DRAGA2.AUX", "DRAGA3.AUX"}));
-
-TEST(Ravel5Omission, BothOmittedSecondNoticeLowerAndIndented) {
-  WorkDir dir;
-  FitFixture fixture;
-  fixture.patterns = {Pattern::Zero, Pattern::Zero, Pattern::A};
-  Outcome o = RunWith(fixture, dir);
-  ASSERT_EQ(o.run.status, 0) << o.run.err;
-  ASSERT_EQ(bravelt::test::CountOf(o.run.out, kPause), 4u);
-  ExpectNotice(ScreenAtPause(o.run.out, 2), 3, 1, 4, kThreeSentences);
-  ExpectNotice(ScreenAtPause(o.run.out, 4), 9, 4, 8, kFourSentences);
-  EXPECT_FALSE(dir.Exists("DRAGA1.AUX"));
-  EXPECT_FALSE(dir.Exists("DRAGA2.AUX"));
-  FitFixture left = fixture;
-  left.patterns = {Pattern::None, Pattern::None, Pattern::A};
-  EXPECT_EQ(dir.Read("DRAGA.AUX"), left.FittedCurrent());
-  EXPECT_TRUE(VirtualScreen(o.run.out).CursorVisible());
-}
-
-TEST(Ravel5Omission, NothingLeftAfterOmissionEnds) {
-  WorkDir dir;
-  FitFixture fixture;
-  fixture.patterns = {Pattern::Zero, Pattern::None, Pattern::None};
-  Outcome o = RunWith(fixture, dir);
-  ASSERT_EQ(o.run.status, 0) << o.run.err;
-  EXPECT_EQ(bravelt::test::CountOf(o.run.out, kPause), 2u);
-  EXPECT_FALSE(dir.Exists("DRAGA1.AUX"));
-  EXPECT_FALSE(dir.Exists("DRAGA.AUX"));
-  EXPECT_EQ(dir.Read("OPBOUN.AUX"), BoundaryInput());
-  EXPECT_TRUE(VirtualScreen(o.run.out).CursorVisible());
-}
+    Ravel5States, Ravel5SingularPatterns,
+    ::testing::Values(OmissionCase{"FirstOmitted",
+                                   {Pattern::Zero, Pattern::None, Pattern::A},
+                                   0,
+                                   2,
+                                   {{2, 3, 1, 4, &kFourSentences}},
+                                   {"DRAGA1.AUX"},
+                                   {"DRAGA3.AUX"},
+                                   true},
+                      OmissionCase{"SecondOmitted",
+                                   {Pattern::None, Pattern::Zero, Pattern::A},
+                                   0,
+                                   2,
+                                   {{2, 3, 1, 4, &kFourSentences}},
+                                   {"DRAGA2.AUX"},
+                                   {"DRAGA3.AUX"},
+                                   true},
+                      OmissionCase{"BothOmitted",
+                                   {Pattern::Zero, Pattern::Zero, Pattern::A},
+                                   4,
+                                   0,
+                                   {{2, 3, 1, 4, &kThreeSentences}, {4, 9, 4, 8, &kFourSentences}},
+                                   {"DRAGA1.AUX", "DRAGA2.AUX"},
+                                   {},
+                                   true},
+                      OmissionCase{"NothingLeftAfterOmission",
+                                   {Pattern::Zero, Pattern::None, Pattern::None},
+                                   2,
+                                   0,
+                                   {},
+                                   {"DRAGA1.AUX"},
+                                   {},
+                                   false}),
+    bravelt::test::ByName());
 
 // The colour file of the notice, after a first pattern that makes the system singular.
 struct ColourCase {
@@ -185,6 +211,10 @@ struct ColourCase {
   bool notice;       // the notice is drawn and "DRAGA1.AUX" omitted
   std::string stop;  // a piece of the stop message, "" for none
 };
+
+void PrintTo(const ColourCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Ravel5ColourFile : public ::testing::TestWithParam<ColourCase> {};
 
@@ -221,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(Ravel5Colours, Ravel5ColourFile,
                                                       ""},
                                            ColourCase{"TextColourBeyondSixteenBits", "1,70000\r\n",
                                                       2, false, "integer overflow"}),
-                         [](const auto& info) { return info.param.name; });
+                         bravelt::test::ByName());
 
 }  // namespace
 }  // namespace bravelt::ravel5::test

@@ -33,7 +33,7 @@ Solution Solve(const std::vector<std::vector<double>>& rows, std::vector<double>
   return s;
 }
 
-TEST(SolveLinearSystem, OrderOne) {
+TEST(SolveLinearSystem, OrderOneDividesByTheOnlyElement) {
   Solution s = Solve({{4.0}}, {2.0});
   EXPECT_EQ(s.ier, 0);
   EXPECT_EQ(s.x[0], 0.5);

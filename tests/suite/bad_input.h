@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -58,21 +58,35 @@ struct Case {
   std::string pending;
 };
 
-// The elements of a, then those of b.
-template <class T>
-std::vector<T> Join(std::vector<T> a, const std::vector<T>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
+// NR rows of NC cell codes, 80 to a record: each row is `codes` repeated to NC codes, with
+// `mark` on the cells (I, J) listed in `marks`.
+inline std::vector<std::string> Rows(int nr, int nc, std::string_view codes = "1",
+                                     const std::vector<std::pair<int, int>>& marks = {},
+                                     char mark = '4') {
+  std::vector<std::string> records;
+  for (int i = 1; i <= nr; ++i) {
+    std::string row;
+    while (row.size() < static_cast<std::size_t>(nc)) row += codes;
+    row.resize(static_cast<std::size_t>(nc));
+    for (auto [mi, mj] : marks)
+      if (mi == i)
+        row[static_cast<std::size_t>(mj - 1)] = mark;
+    for (std::size_t k = 0; k < row.size(); k += 80) records.push_back(row.substr(k, 80));
+  }
+  return records;
 }
 
 inline std::string CaseName(const testing::TestParamInfo<Case>& info) {
-  std::string name;
-  for (char c : info.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-  return name;
+  return TestName(info.param.name);
 }
 
 inline void PrintTo(const Case& c, std::ostream* os) {
   *os << c.name;
+}
+
+// Both outputs of a run, to follow a failed expectation.
+inline std::string Report(const RunResult& r) {
+  return "\n--- stdout:\n" + r.out + "\n--- stderr:\n" + r.err;
 }
 
 // Runs one case of `program` in a fresh directory and checks its end.
@@ -89,7 +103,7 @@ inline void RunCase(const std::string& program, const Case& c,
   }
   RunResult r = Run(program, dir, c.input, c.args, env, 20);
 
-  const std::string report = "\n--- stdout:\n" + r.out + "\n--- stderr:\n" + r.err;
+  const std::string report = Report(r);
   EXPECT_GE(r.status, 0) << report;
   EXPECT_LT(r.status, 128) << "killed by a signal" << report;
   EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << report;
@@ -126,3 +140,13 @@ inline void RunCase(const std::string& program, const Case& c,
 }
 
 }  // namespace bravelt::test::bad_input
+
+// The bad-input test of one program: every case of `cases` run by RunCase, named after the
+// case, with the extra environment given after the cases (if any).
+#define BRAVELT_BAD_INPUT_TEST(Suite, program, cases, ...)                               \
+  class Suite : public testing::TestWithParam<::bravelt::test::bad_input::Case> {};      \
+  TEST_P(Suite, EndsCleanly) {                                                           \
+    ::bravelt::test::bad_input::RunCase(program, GetParam() __VA_OPT__(, ) __VA_ARGS__); \
+  }                                                                                      \
+  INSTANTIATE_TEST_SUITE_P(Cases, Suite, testing::ValuesIn(cases),                       \
+                           ::bravelt::test::bad_input::CaseName)

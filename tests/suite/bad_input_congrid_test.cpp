@@ -11,16 +11,6 @@
 namespace bravelt::test::bad_input {
 namespace {
 
-// NR rows of NC codes `fill`, 80 to a record.
-std::vector<std::string> Rows(int nr, int nc, char fill = '1') {
-  std::vector<std::string> records;
-  for (int i = 0; i < nr; ++i) {
-    const std::string row(static_cast<std::size_t>(nc), fill);
-    for (std::size_t k = 0; k < row.size(); k += 80) records.push_back(row.substr(k, 80));
-  }
-  return records;
-}
-
 std::string Header(int nr, int nc) {
   char header[80];
   std::snprintf(header, sizeof header, "%4d%4d   1    .000000E+00    .100000E+03    .000000E+00",
@@ -127,13 +117,7 @@ std::vector<Case> Cases() {
   };
 }
 
-class BadInputCongrid : public testing::TestWithParam<Case> {};
-
-TEST_P(BadInputCongrid, EndsCleanly) {
-  RunCase("congrid", GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, BadInputCongrid, testing::ValuesIn(Cases()), CaseName);
+BRAVELT_BAD_INPUT_TEST(BadInputCongrid, "congrid", Cases());
 
 }  // namespace
 }  // namespace bravelt::test::bad_input

@@ -8,20 +8,6 @@
 namespace bravelt::test::bad_input {
 namespace {
 
-// NR rows of NC codes, 80 to a record; the cells listed in `marks` get `mark` instead.
-std::vector<std::string> Rows(int nr, int nc, char fill,
-                              const std::vector<std::pair<int, int>>& marks = {}, char mark = '4') {
-  std::vector<std::string> records;
-  for (int i = 1; i <= nr; ++i) {
-    std::string row(static_cast<std::size_t>(nc), fill);
-    for (auto [mi, mj] : marks)
-      if (mi == i)
-        row[static_cast<std::size_t>(mj - 1)] = mark;
-    for (std::size_t k = 0; k < row.size(); k += 80) records.push_back(row.substr(k, 80));
-  }
-  return records;
-}
-
 const std::string kCounts = "0 0 0 0 0 0 0 0 0 0 0";
 
 std::string Adjust(int nr, int nc, const std::vector<std::string>& rows) {
@@ -29,14 +15,14 @@ std::string Adjust(int nr, int nc, const std::vector<std::string>& rows) {
 }
 
 // A 10 x 10 water grid with one eddy mark at (5, 5).
-const std::string kAdjust = Adjust(10, 10, Rows(10, 10, '1'));
-const std::string kCentre = Crlf(Join({"1 1", "1"}, Rows(10, 10, '0', {{5, 5}})));
+const std::string kAdjust = Adjust(10, 10, Rows(10, 10, "1"));
+const std::string kCentre = Crlf(Join({"1 1", "1"}, Rows(10, 10, "0", {{5, 5}})));
 const std::string kColours = Crlf({"14 1"});
 
 const std::vector<std::string> kSolverFiles = {"DESNA.AUX", "PARAM.AUX"};
 
 std::vector<Case> Cases() {
-  std::vector<std::string> rows = Rows(10, 10, '1');
+  std::vector<std::string> rows = Rows(10, 10, "1");
   std::vector<std::string> badRow = rows;
   badRow[3] = "11111x1111";
   const std::vector<std::pair<std::string, std::string>> dialogFiles = {
@@ -62,18 +48,18 @@ std::vector<Case> Cases() {
             {"CENTRE.AUX", kCentre}},
            "", {"1"}, Outcome::Stops, "READ(ADJUST.AUX)", 1, kSolverFiles),
       Case("ADJUST.AUX rows cut short",
-           {{"ADJUST.AUX", Adjust(10, 10, Rows(6, 10, '1'))}, {"CENTRE.AUX", kCentre}}, "", {"1"},
+           {{"ADJUST.AUX", Adjust(10, 10, Rows(6, 10, "1"))}, {"CENTRE.AUX", kCentre}}, "", {"1"},
            Outcome::Stops, "READ(ADJUST.AUX)", 1, kSolverFiles),
       Case("ADJUST.AUX letter in a row",
            {{"ADJUST.AUX", Adjust(10, 10, badRow)}, {"CENTRE.AUX", kCentre}}, "", {"1"},
            Outcome::Stops, "READ(ADJUST.AUX)", 1, kSolverFiles),
       Case("ADJUST.AUX grid beyond 5000 knots",
-           {{"ADJUST.AUX", Adjust(80, 70, Rows(80, 70, '1'))},
-            {"CENTRE.AUX", Crlf(Join({"1 1", "1"}, Rows(80, 70, '0', {{5, 5}})))}},
+           {{"ADJUST.AUX", Adjust(80, 70, Rows(80, 70, "1"))},
+            {"CENTRE.AUX", Crlf(Join({"1 1", "1"}, Rows(80, 70, "0", {{5, 5}})))}},
            "", {"1"}, Outcome::Stops, "R6001", 2, kSolverFiles),
       Case("ADJUST.AUX 200 rows of 30 columns",
-           {{"ADJUST.AUX", Adjust(200, 30, Rows(200, 30, '1'))},
-            {"CENTRE.AUX", Crlf(Join({"1 1", "1"}, Rows(200, 30, '0', {{5, 5}})))}},
+           {{"ADJUST.AUX", Adjust(200, 30, Rows(200, 30, "1"))},
+            {"CENTRE.AUX", Crlf(Join({"1 1", "1"}, Rows(200, 30, "0", {{5, 5}})))}},
            "", {"1"}, Outcome::Stops, "R6001", 2, kSolverFiles),
       Case("ADJUST.AUX negative column count",
            {{"ADJUST.AUX", Adjust(10, -10, rows)}, {"CENTRE.AUX", kCentre}}, "", {"1"},
@@ -85,21 +71,21 @@ std::vector<Case> Cases() {
            {{"ADJUST.AUX", Adjust(0, 0, {})}, {"CENTRE.AUX", kCentre}}, "", {"1"}, Outcome::Ends,
            "There is no accettible eddy.", 0, kSolverFiles),
       Case("ADJUST.AUX grid of one row",
-           {{"ADJUST.AUX", Adjust(1, 10, Rows(1, 10, '1'))},
-            {"CENTRE.AUX", Crlf(Join({"1 1", "1"}, Rows(1, 10, '0', {{1, 5}})))}},
+           {{"ADJUST.AUX", Adjust(1, 10, Rows(1, 10, "1"))},
+            {"CENTRE.AUX", Crlf(Join({"1 1", "1"}, Rows(1, 10, "0", {{1, 5}})))}},
            "", {"1"}, Outcome::Refuses, "The numerical mesh has no knot", 1, kSolverFiles),
       Case("CENTRE.AUX empty", {{"ADJUST.AUX", kAdjust}, {"CENTRE.AUX", ""}}, "", {"1"},
            Outcome::Stops, "READ(CENTRE.AUX)", 1, kSolverFiles),
       Case("CENTRE.AUX header not numbers",
            {{"ADJUST.AUX", kAdjust},
-            {"CENTRE.AUX", Crlf(Join({"one one", "1"}, Rows(10, 10, '0', {{5, 5}})))}},
+            {"CENTRE.AUX", Crlf(Join({"one one", "1"}, Rows(10, 10, "0", {{5, 5}})))}},
            "", {"1"}, Outcome::Stops, "READ(CENTRE.AUX)", 1, kSolverFiles),
       Case("CENTRE.AUX rows cut short",
-           {{"ADJUST.AUX", kAdjust}, {"CENTRE.AUX", Crlf(Join({"1 1", "1"}, Rows(7, 10, '0')))}},
+           {{"ADJUST.AUX", kAdjust}, {"CENTRE.AUX", Crlf(Join({"1 1", "1"}, Rows(7, 10, "0")))}},
            "", {"1"}, Outcome::Stops, "READ(CENTRE.AUX)", 1, kSolverFiles),
       Case("CENTRE.AUX letter in a row",
            {{"ADJUST.AUX", kAdjust},
-            {"CENTRE.AUX", Crlf(Join({"1 1", "1"}, Rows(10, 10, '0', {{5, 5}}, 'E')))}},
+            {"CENTRE.AUX", Crlf(Join({"1 1", "1"}, Rows(10, 10, "0", {{5, 5}}, 'E')))}},
            "", {"1"}, Outcome::Stops, "READ(CENTRE.AUX)", 1, kSolverFiles),
       Case("mode not a number", {{"ADJUST.AUX", kAdjust}, {"CENTRE.AUX", kCentre}}, "", {"A"},
            Outcome::Stops, "READ(internal)", 1, kSolverFiles),
@@ -124,13 +110,7 @@ std::vector<Case> Cases() {
   };
 }
 
-class BadInputEddy : public testing::TestWithParam<Case> {};
-
-TEST_P(BadInputEddy, EndsCleanly) {
-  RunCase("eddy", GetParam(), {{"COMSPEC", BinPath("command.com")}});
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, BadInputEddy, testing::ValuesIn(Cases()), CaseName);
+BRAVELT_BAD_INPUT_TEST(BadInputEddy, "eddy", Cases(), {{"COMSPEC", BinPath("command.com")}});
 
 }  // namespace
 }  // namespace bravelt::test::bad_input

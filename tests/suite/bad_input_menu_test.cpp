@@ -133,13 +133,7 @@ std::vector<Case> Cases() {
   };
 }
 
-class BadInputMenu : public testing::TestWithParam<Case> {};
-
-TEST_P(BadInputMenu, EndsCleanly) {
-  RunCase("menu", GetParam(), {{"COMSPEC", BinPath("command.com")}});
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, BadInputMenu, testing::ValuesIn(Cases()), CaseName);
+BRAVELT_BAD_INPUT_TEST(BadInputMenu, "menu", Cases(), {{"COMSPEC", BinPath("command.com")}});
 
 }  // namespace
 }  // namespace bravelt::test::bad_input

@@ -3,8 +3,6 @@
 // before. The fitted-current example of the suite (examples/) is the sound input that each case
 // spoils in one place.
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,14 +10,6 @@
 
 namespace bravelt::test::bad_input {
 namespace {
-
-std::string Example(const std::string& name) {
-  std::ifstream in(std::string(BRAVELT_EXAMPLES_DIR) + "/" + name, std::ios::binary);
-  EXPECT_TRUE(in.good()) << "missing example " << name;
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 const std::vector<std::string> kInputs = {"ADJUST.AUX", "TRAINT.AUX", "DRAGA0.AUX", "DRAGA1.AUX",
                                           "DRAGA2.AUX", "DRAGA3.AUX", "TEMEL1.AUX", "INDCOL.DAT"};
@@ -31,7 +21,7 @@ Case::Files Fit(const Case::Files& replaced = {}, const std::vector<std::string>
     bool skip = std::find(dropped.begin(), dropped.end(), name) != dropped.end();
     for (const auto& [n, bytes] : replaced) skip = skip || n == name;
     if (!skip)
-      files.emplace_back(name, Example(name));
+      files.emplace_back(name, ReadExample(name));
   }
   return Join(files, replaced);
 }
@@ -57,11 +47,8 @@ std::string Spoil(std::string bytes, const std::string& what, const std::string&
 std::string Depths() {
   std::vector<std::string> records = {"0.0 1.0"};
   for (int i = 0; i < 25; ++i) {
-    std::string ten, nine;
-    for (int k = 0; k < 10; ++k) ten += " .1000E+01";
-    for (int k = 0; k < 9; ++k) nine += " .1000E+01";
-    records.push_back(ten);
-    records.push_back(nine);
+    records.push_back(Repeat(" .1000E+01", 10));
+    records.push_back(Repeat(" .1000E+01", 9));
   }
   return Crlf(records);
 }
@@ -89,8 +76,8 @@ const std::vector<std::string> kResults = {"DRAGA.AUX", "REST.AUX", "OPBOUN.AUX"
 const std::vector<std::string> kFitResults = {"DRAGA.AUX", "REST.AUX"};
 
 std::vector<Case> Cases() {
-  const std::string adjust = Example("ADJUST.AUX");
-  const std::string traint = Example("TRAINT.AUX");
+  const std::string adjust = ReadExample("ADJUST.AUX");
+  const std::string traint = ReadExample("TRAINT.AUX");
   std::vector<std::string> wide = {"20 200 0.0 9.0", "0 0 0 0 0 0 0 0 0 0 0"};
   std::vector<std::string> big = {"80 70 0.0 9.0", "0 0 0 0 0 0 0 0 0 0 0"};
   for (int i = 0; i < 20; ++i)
@@ -150,13 +137,15 @@ std::vector<Case> Cases() {
       // The pattern currents.
       Case("no pattern current", Fit({}, {"DRAGA1.AUX", "DRAGA2.AUX", "DRAGA3.AUX"}), kPauses, {},
            Outcome::Ends, "", 0, kResults),
-      Case("DRAGA1.AUX cut short", Fit({{"DRAGA1.AUX", FirstRecords(Example("DRAGA1.AUX"), 7)}}),
-           kPauses, {}, Outcome::Stops, "READ(DRAGA1.AUX)", 1, kResults),
-      Case("DRAGA1.AUX value not a number",
-           Fit({{"DRAGA1.AUX", Spoil(Example("DRAGA1.AUX"), " .00E+00", " .0?E+00")}}), kPauses, {},
+      Case("DRAGA1.AUX cut short",
+           Fit({{"DRAGA1.AUX", FirstRecords(ReadExample("DRAGA1.AUX"), 7)}}), kPauses, {},
            Outcome::Stops, "READ(DRAGA1.AUX)", 1, kResults),
-      Case("DRAGA0.AUX cut short", Fit({{"DRAGA0.AUX", FirstRecords(Example("DRAGA0.AUX"), 9)}}),
-           kPauses, {}, Outcome::Stops, "READ(DRAGA0.AUX)", 1, kResults),
+      Case("DRAGA1.AUX value not a number",
+           Fit({{"DRAGA1.AUX", Spoil(ReadExample("DRAGA1.AUX"), " .00E+00", " .0?E+00")}}), kPauses,
+           {}, Outcome::Stops, "READ(DRAGA1.AUX)", 1, kResults),
+      Case("DRAGA0.AUX cut short",
+           Fit({{"DRAGA0.AUX", FirstRecords(ReadExample("DRAGA0.AUX"), 9)}}), kPauses, {},
+           Outcome::Stops, "READ(DRAGA0.AUX)", 1, kResults),
       Case("DRAGA.AUX left from a run before", Fit({{"DRAGA.AUX", "old\r\n"}}), kPauses, {},
            Outcome::Stops, "OPEN(DRAGA.AUX)", 1, {"REST.AUX"}, {"DRAGA.AUX"}),
       // The open boundaries: the old "OPBOUN.AUX" stays until every segment can be rewritten.
@@ -193,13 +182,7 @@ std::vector<Case> Cases() {
   };
 }
 
-class BadInputRavel5 : public testing::TestWithParam<Case> {};
-
-TEST_P(BadInputRavel5, EndsCleanly) {
-  RunCase("ravel5", GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, BadInputRavel5, testing::ValuesIn(Cases()), CaseName);
+BRAVELT_BAD_INPUT_TEST(BadInputRavel5, "ravel5", Cases());
 
 }  // namespace
 }  // namespace bravelt::test::bad_input

@@ -169,13 +169,7 @@ std::vector<Case> Cases() {
   };
 }
 
-class BadInputTrivo : public testing::TestWithParam<Case> {};
-
-TEST_P(BadInputTrivo, EndsCleanly) {
-  RunCase("trivo", GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, BadInputTrivo, testing::ValuesIn(Cases()), CaseName);
+BRAVELT_BAD_INPUT_TEST(BadInputTrivo, "trivo", Cases());
 
 }  // namespace
 }  // namespace bravelt::test::bad_input

@@ -14,18 +14,6 @@
 namespace bravelt::test::bad_input {
 namespace {
 
-// NR rows of NC codes, 80 to a record; each row is `row` repeated.
-std::vector<std::string> Rows(int nr, int nc, const std::string& row) {
-  std::vector<std::string> records;
-  for (int i = 0; i < nr; ++i) {
-    std::string codes;
-    while (codes.size() < static_cast<std::size_t>(nc)) codes += row;
-    codes.resize(static_cast<std::size_t>(nc));
-    for (std::size_t k = 0; k < codes.size(); k += 80) records.push_back(codes.substr(k, 80));
-  }
-  return records;
-}
-
 std::string Region(int nr, int nc, const std::string& islands = "   0") {
   char header[80];
   std::snprintf(header, sizeof header, "%4d%4d   0    .000000E+00    .100000E+03    .000000E+00",
@@ -213,7 +201,7 @@ TEST(BadInputZantekReplacement, UserFilesKept) {
     bravelt::test::ChildLimits limits;
     limits.fileSize = c.fileSizeLimit;
     const RunResult r = bravelt::test::Run("zantek", dir, c.input, {}, {}, 20, limits);
-    const std::string report = "\n--- stdout:\n" + r.out + "\n--- stderr:\n" + r.err;
+    const std::string report = Report(r);
     EXPECT_EQ(r.status, c.status) << report;
     if (c.err.empty()) {
       EXPECT_EQ(r.err, "") << report;
@@ -241,13 +229,7 @@ TEST(BadInputZantekReplacement, UserFilesKept) {
   }
 }
 
-class BadInputZantek : public testing::TestWithParam<Case> {};
-
-TEST_P(BadInputZantek, EndsCleanly) {
-  RunCase("zantek", GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, BadInputZantek, testing::ValuesIn(Cases()), CaseName);
+BRAVELT_BAD_INPUT_TEST(BadInputZantek, "zantek", Cases());
 
 }  // namespace
 }  // namespace bravelt::test::bad_input

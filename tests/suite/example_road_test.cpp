@@ -16,6 +16,7 @@
 
 namespace fs = std::filesystem;
 using bravelt::FormatRecords;
+using bravelt::test::Records;
 using bravelt::test::RunResult;
 using bravelt::test::WorkDir;
 
@@ -34,20 +35,6 @@ void CopyExample(const WorkDir& dir) {
     if (entry.is_regular_file() && (ext == ".AUX" || ext == ".DAT"))
       fs::copy_file(entry.path(), dir.File(entry.path().filename().string()));
   }
-}
-
-std::vector<std::string> Records(const std::string& bytes) {
-  std::vector<std::string> records;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    std::size_t end = bytes.find("\r\n", start);
-    EXPECT_NE(end, std::string::npos) << "record without CR LF";
-    if (end == std::string::npos)
-      break;
-    records.push_back(bytes.substr(start, end - start));
-    start = end + 2;
-  }
-  return records;
 }
 
 // The values of fixed-width fields of some records, as a formatted read gives them.

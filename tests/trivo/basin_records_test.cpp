@@ -1,10 +1,12 @@
 // TRIVO end to end: the listing search and the records of the basin file.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "case_name.h"
 #include "e2e_inputs.h"
+#include "grid_pictures.h"
 #include "testlib.h"
 
 namespace bravelt::trivo::test {
@@ -24,6 +26,10 @@ struct BadCase {
   int row;        // the row reported
   Lines userm;    // what "USERM.AUX" holds at the end
 };
+
+void PrintTo(const BadCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class BadRecordTest : public ::testing::TestWithParam<BadCase> {};
 
@@ -110,7 +116,7 @@ TEST(BasinRecords, TakesFivePiersAndTheFirst1000RecordsOnly) {
   // The square's ring (rows and columns 2..6) with the water inside it.
   EXPECT_EQ(dir.Read("IZVOR.AUX"),
             Crlf(Join({"   8   8   0    .000000E+00    .700000E+01    .000000E+00", "   0"},
-                      Rows(8, 8, 2, 6, 2, 6))));
+                      Block(8, 8, 2, 6, 2, 6))));
 }
 
 TEST(BasinListing, TheFirstLineBeginningWithTheBaseNameIsTheBasinLine) {
@@ -141,7 +147,7 @@ TEST(BasinListing, WithoutAMatchInTheFirst1000LinesTheRunGoesOn) {
   EXPECT_TRUE(dir.Exists("IZVOR.AUX"));
 }
 
-TEST(BasinListing, SilentEnds) {
+TEST(BasinListing, MissingOrUnlistedBasinEndsSilently) {
   struct Case {
     const char* what;
     const char* basin;  // record 1 of "DOMAIN.AUX"

@@ -4,20 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
+
+#include "testlib.h"
 
 namespace bravelt::trivo::test {
 
 struct CaseName {
   template <class Case>
   std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
-    std::string name = info.param.what;
-    for (char& c : name) {
-      if (!std::isalnum(static_cast<unsigned char>(c)))
-        c = '_';
-    }
-    return name;
+    return bravelt::test::TestName(info.param.what);
   }
 };
 

@@ -1,6 +1,8 @@
 // The region clean-up: marking, the window's edge, the frame ring and thin parts.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "case_name.h"
 #include "grid_pictures.h"
 #include "trivo/trivo.h"
@@ -18,6 +20,10 @@ struct CleanCase {
   Picture before;    // after the flood: 2 flooded, 1 boundary, 0 other
   Picture after;     // the region mask
 };
+
+void PrintTo(const CleanCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class CleanUpTest : public ::testing::TestWithParam<CleanCase> {};
 

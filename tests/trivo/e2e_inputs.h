@@ -10,13 +10,10 @@
 namespace bravelt::trivo::test {
 
 using bravelt::test::Crlf;
+using bravelt::test::Join;
+using bravelt::test::Pad;
 using bravelt::test::WorkDir;
 using Lines = std::vector<std::string>;
-
-inline std::string Pad(std::string text, std::size_t width = 80) {
-  text.resize(width, ' ');
-  return text;
-}
 
 // "DOMAIN.AUX" records 1 to 3.
 inline std::string Domain(const std::string& basin, const std::string& record2,
@@ -50,22 +47,8 @@ inline void WriteInputs(const WorkDir& dir, const std::string& record2, const st
 // Each line padded to 80 characters, as "USERM.AUX" and "GEOMET.AUX" hold them.
 inline std::string Records80(const Lines& lines) {
   Lines padded;
-  for (const std::string& line : lines) padded.push_back(Pad(line));
+  for (const std::string& line : lines) padded.push_back(Pad(line, 80));
   return Crlf(padded);
-}
-
-// NR rows of NC cell codes: '1' where rows i1..i2 and columns j1..j2 meet.
-inline Lines Rows(int nr, int nc, int i1, int i2, int j1, int j2) {
-  Lines rows(static_cast<std::size_t>(nr), std::string(static_cast<std::size_t>(nc), '0'));
-  for (int i = i1; i <= i2; ++i) {
-    for (int j = j1; j <= j2; ++j) rows[i - 1][j - 1] = '1';
-  }
-  return rows;
-}
-
-inline Lines Join(Lines a, const Lines& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
 }
 
 // Runs TRIVO in the directory with the given console input.

@@ -1,11 +1,10 @@
 // TRIVO end to end: both modes, the region files, the shrinking and the ends of the run.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "e2e_inputs.h"
+#include "grid_pictures.h"
 #include "testlib.h"
 
 namespace bravelt::trivo::test {
@@ -67,12 +66,12 @@ TEST(Trivo, TwoPassesShrinkTheWindowToTheBay) {
                                      }));
   // The island's ring is the cells (6..7, 6..7) of the second window; grown by two cells on
   // every side it is rows and columns 4..9.
-  EXPECT_EQ(dir.Read("OTOK.AUX"), Crlf(Join({"   1"}, Rows(12, 12, 4, 9, 4, 9))));
+  EXPECT_EQ(dir.Read("OTOK.AUX"), Crlf(Join({"   1"}, Block(12, 12, 4, 9, 4, 9))));
   // The coastline ring (rows and columns 2..11) and everything inside it; the island's
   // points all lie on region cells with region neighbours: listed with its last point (7, 6).
   EXPECT_EQ(dir.Read("IZVOR.AUX"),
             Crlf(Join({"  12  12   0    .100000E+01    .120000E+02    .100000E+01", "   1   7   6"},
-                      Rows(12, 12, 2, 11, 2, 11))));
+                      Block(12, 12, 2, 11, 2, 11))));
   EXPECT_FALSE(dir.Exists("POMOC.AUX"));
 
   // The messages of the phases, in their order, each once.
@@ -115,8 +114,8 @@ TEST(Trivo, SubRegionModeIsOnePassOnTheWindowAsItIs) {
   // kept there (beyond the frame).
   EXPECT_EQ(dir.Read("POMOC.AUX"),
             Crlf(Join({"  10  10   1    .000000E+00    .900000E+01    .000000E+00", "   1   7   6"},
-                      Rows(10, 10, 3, 10, 3, 8))));
-  EXPECT_EQ(dir.Read("OTOK.AUX"), Crlf(Join({"   1"}, Rows(10, 10, 4, 9, 4, 9))));
+                      Block(10, 10, 3, 10, 3, 8))));
+  EXPECT_EQ(dir.Read("OTOK.AUX"), Crlf(Join({"   1"}, Block(10, 10, 4, 9, 4, 9))));
   // The coastline's ends beyond X = S = 9 are moved onto the side of the square.
   EXPECT_EQ(dir.Read("GRANICA.AUX"), Crlf({
                                          "   9.00   2.50   2.50   2.50 1",
@@ -138,13 +137,8 @@ TEST(Trivo, SubRegionModeIsOnePassOnTheWindowAsItIs) {
 TEST(Trivo, ARegionBeyondTheFrameWithoutGlobalFieldShowsNoHelpScreen) {
   // The example basin of the repository: a bay open to the sea, shrunk in two passes.
   WorkDir dir;
-  for (const char* name : {"DOMAIN.AUX", "SADA.AUX", "DOC/LAGUNA.BAY"}) {
-    std::ifstream in(std::string(BRAVELT_EXAMPLES_DIR) + "/" + name, std::ios::binary);
-    ASSERT_TRUE(in.good()) << name;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    dir.Write(name, bytes.str());
-  }
+  for (const char* name : {"DOMAIN.AUX", "SADA.AUX", "DOC/LAGUNA.BAY"})
+    dir.Write(name, bravelt::test::ReadExample(name));
   const auto result = RunTrivo(dir, "\n");
   EXPECT_EQ(result.status, 0) << result.err;
   ASSERT_TRUE(dir.Exists("POMOC.AUX"));
@@ -217,39 +211,39 @@ TEST(Trivo, AWindowWiderThan300KmIsWarnedAbout) {
   }
 }
 
-TEST(Trivo, ACursorOnLandEndsAfterTheMessageAndThePause) {
-  WorkDir dir;
-  // The cursor (1.5, 1.5) gives the seed (3, 3), a cell of the coastline.
-  WriteInputs(dir, "16,16,1.0,0.0,1.0", "0.0,15.0,0.0,1.5,1.5", kBay);
-  const auto result = RunTrivo(dir, "\n");
-  EXPECT_EQ(result.status, 0) << result.err;
-  const std::string& out = result.out;
-  const auto first = out.find("Start the processing from the begining and move the flooding");
-  ASSERT_NE(first, std::string::npos) << out;
-  EXPECT_NE(out.find("cursor deeper into the interior part of the region.", first),
-            std::string::npos);
-  EXPECT_NE(out.find("Press ENTER to continue", first), std::string::npos);
-  // The first pass ends here: "OTOK.AUX" was created and stays empty; nothing of the second
-  // pass is written.
-  EXPECT_EQ(dir.Read("OTOK.AUX"), "");
-  EXPECT_TRUE(dir.Exists("USERM.AUX"));
-  for (const char* name : {"GRANICA.AUX", "PIER.AUX", "IZVOR.AUX", "POMOC.AUX"}) {
-    EXPECT_FALSE(dir.Exists(name)) << name;
+// A flooding cursor the flood cannot start from: the message asks for a cursor deeper in the
+// region, and after its pause the run ends with the first pass.
+TEST(Trivo, ACursorOnLandOrOutsideTheWindowEndsAfterTheMessageAndThePause) {
+  struct Case {
+    const char* what;
+    const char* record3;
+  };
+  const Case cases[] = {
+      // The cursor (1.5, 1.5) gives the seed (3, 3), a cell of the coastline.
+      {"on land", "0.0,15.0,0.0,1.5,1.5"},
+      {"outside the window", "0.0,15.0,0.0,40.0,3.5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorkDir dir;
+    WriteInputs(dir, "16,16,1.0,0.0,1.0", c.record3, kBay);
+    const auto result = RunTrivo(dir, "\n");
+    EXPECT_EQ(result.status, 0) << result.err;
+    const std::string& out = result.out;
+    const auto first = out.find("Start the processing from the begining and move the flooding");
+    ASSERT_NE(first, std::string::npos) << out;
+    EXPECT_NE(out.find("cursor deeper into the interior part of the region.", first),
+              std::string::npos);
+    EXPECT_NE(out.find("Press ENTER to continue", first), std::string::npos);
+    // The first pass ends here: "OTOK.AUX" was created and stays empty; nothing of the second
+    // pass is written.
+    EXPECT_EQ(dir.Read("OTOK.AUX"), "");
+    EXPECT_TRUE(dir.Exists("USERM.AUX"));
+    for (const char* name : {"GRANICA.AUX", "PIER.AUX", "IZVOR.AUX", "POMOC.AUX"}) {
+      EXPECT_FALSE(dir.Exists(name)) << name;
+    }
+    EXPECT_EQ(dir.Read("DOMAIN.AUX"), Domain("DOC\\BAY.BAY", "16,16,1.0,0.0,1.0", c.record3));
   }
-  EXPECT_EQ(dir.Read("DOMAIN.AUX"),
-            Domain("DOC\\BAY.BAY", "16,16,1.0,0.0,1.0", "0.0,15.0,0.0,1.5,1.5"));
-}
-
-TEST(Trivo, ACursorOutsideTheWindowEndsLikeACursorOnLand) {
-  WorkDir dir;
-  WriteInputs(dir, "16,16,1.0,0.0,1.0", "0.0,15.0,0.0,40.0,3.5", kBay);
-  const auto result = RunTrivo(dir, "\n");
-  EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_NE(result.out.find("cursor deeper into the interior part of the region."),
-            std::string::npos);
-  EXPECT_NE(result.out.find("Press ENTER to continue"), std::string::npos);
-  EXPECT_FALSE(dir.Exists("IZVOR.AUX"));
-  EXPECT_FALSE(dir.Exists("POMOC.AUX"));
 }
 
 TEST(Trivo, ARegionOnlyInTheFrameRingLeavesNoWindowToShrinkTo) {

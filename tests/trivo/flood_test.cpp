@@ -1,6 +1,8 @@
 // Closing the diagonal gaps and flooding from the seed cell.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "case_name.h"
 #include "grid_pictures.h"
 #include "trivo/trivo.h"
@@ -17,6 +19,10 @@ struct GapCase {
   Picture before;
   Picture after;
 };
+
+void PrintTo(const GapCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class GapTest : public ::testing::TestWithParam<GapCase> {};
 

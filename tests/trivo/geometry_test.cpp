@@ -4,6 +4,9 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "case_name.h"
 #include "grid_pictures.h"
@@ -23,6 +26,10 @@ struct ClipCase {
   Segment in;
   std::optional<Segment> out;  // nothing: wholly beyond one side, not written
 };
+
+void PrintTo(const ClipCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class ClipTest : public ::testing::TestWithParam<ClipCase> {};
 
@@ -207,45 +214,50 @@ std::unique_ptr<TrivoRun> SegmentRun(const std::vector<std::array<float, 3>>& po
   return run;
 }
 
-TEST(SegmentFiles, EachCodeIsItsOwnPolylineAndIslandsAreClosedRings) {
-  WorkDir dir;
-  {
-    bravelt::test::CurrentDir in(dir);
-    Units io;
-    // M1, M2, M1: one code-1 segment from the first point to the third; the code-2 point
-    // alone makes none. Island 1 has one point: a segment from the point to itself. Island 9
-    // is a ring of three points.
-    auto run = SegmentRun(
-        {{1, 1, 1}, {2, 5, 5}, {1, 2, 3}, {10, 4, 4}, {18, 6, 6}, {18, 7, 6}, {18, 7, 8}});
-    WriteSegmentFiles(*run, io);
+// The boundary segments of "GRANICA.AUX": each boundary code is a polyline of its own, each
+// island a closed ring, and the islands' codes go on from the last boundary code.
+TEST(SegmentFiles, EachCodeIsAPolylineAndIslandsAreClosedRings) {
+  struct Case {
+    const char* what;
+    std::vector<std::array<float, 3>> points;  // {code, x, y}
+    std::vector<std::string> granica;
+  };
+  const Case cases[] = {
+      // M1, M2, M1: one code-1 segment from the first point to the third; the code-2 point
+      // alone makes none. Island 1 has one point: a segment from the point to itself. Island 9
+      // is a ring of three points. Code 1 is the last boundary code written: island 1 gets
+      // code 2, island 9 code 10 - 9 = 1.
+      {"islands after code 1",
+       {{1, 1, 1}, {2, 5, 5}, {1, 2, 3}, {10, 4, 4}, {18, 6, 6}, {18, 7, 6}, {18, 7, 8}},
+       {
+           "   1.00   1.00   2.00   3.00 1",
+           "   4.00   4.00   4.00   4.00 2",
+           "   6.00   6.00   7.00   6.00 1",
+           "   7.00   6.00   7.00   8.00 1",
+           "   7.00   8.00   6.00   6.00 1",
+       }},
+      // A code-2 boundary segment after the code-1 one: the islands start at code 1. A segment
+      // wholly beyond U = 0 is not written and does not count.
+      {"islands after code 2",
+       {{1, 1, 1}, {1, 2, 2}, {2, 3, 3}, {2, 4, 3}, {3, -1, 1}, {3, -2, 5}, {10, 5, 5}},
+       {
+           "   1.00   1.00   2.00   2.00 1",
+           "   3.00   3.00   4.00   3.00 2",
+           "   5.00   5.00   5.00   5.00 1",
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorkDir dir;
+    {
+      bravelt::test::CurrentDir in(dir);
+      Units io;
+      auto run = SegmentRun(c.points);
+      WriteSegmentFiles(*run, io);
+    }
+    EXPECT_FALSE(dir.Exists("PIER.AUX"));
+    EXPECT_EQ(dir.Read("GRANICA.AUX"), Crlf(c.granica));
   }
-  EXPECT_FALSE(dir.Exists("PIER.AUX"));
-  // Code 1 is the last boundary code written: island 1 gets code 2, island 9 code 10 - 9 = 1.
-  EXPECT_EQ(dir.Read("GRANICA.AUX"), Crlf({
-                                         "   1.00   1.00   2.00   3.00 1",
-                                         "   4.00   4.00   4.00   4.00 2",
-                                         "   6.00   6.00   7.00   6.00 1",
-                                         "   7.00   6.00   7.00   8.00 1",
-                                         "   7.00   8.00   6.00   6.00 1",
-                                     }));
-}
-
-TEST(SegmentFiles, IslandsStartAtCodeOneUnlessCodeOneWasTheLastBoundaryCode) {
-  WorkDir dir;
-  {
-    bravelt::test::CurrentDir in(dir);
-    Units io;
-    // A code-2 boundary segment after the code-1 one: the islands start at code 1. A segment
-    // wholly beyond U = 0 is not written and does not count.
-    auto run = SegmentRun(
-        {{1, 1, 1}, {1, 2, 2}, {2, 3, 3}, {2, 4, 3}, {3, -1, 1}, {3, -2, 5}, {10, 5, 5}});
-    WriteSegmentFiles(*run, io);
-  }
-  EXPECT_EQ(dir.Read("GRANICA.AUX"), Crlf({
-                                         "   1.00   1.00   2.00   2.00 1",
-                                         "   3.00   3.00   4.00   3.00 2",
-                                         "   5.00   5.00   5.00   5.00 1",
-                                     }));
 }
 
 }  // namespace

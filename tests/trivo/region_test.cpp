@@ -12,6 +12,7 @@
 namespace bravelt::trivo {
 namespace {
 
+using test::AddPoints;
 using test::Block;
 using test::Picture;
 using test::RunWithLayer;
@@ -21,16 +22,9 @@ std::unique_ptr<TrivoRun> IslandRun(const Picture& mask,
                                     const std::vector<std::array<float, 3>>& points) {
   auto run = RunWithLayer(mask);
   run->cellSize = 1.0f;
-  run->pointCode.Fill(kUnusedPoint);
-  run->pointCount = 1;
-  run->pointCode(1) = 1;  // a coastline point comes first
-  for (const auto& p : points) {
-    run->pointCount += 1;
-    run->pointCode(run->pointCount) = static_cast<std::int32_t>(p[0]) + kIslandCodeOffset;
-    run->x(run->pointCount) = p[1];
-    run->y(run->pointCount) = p[2];
-    run->islandCount = std::max(run->islandCount, static_cast<std::int32_t>(p[0]));
-  }
+  std::vector<std::array<float, 3>> coded = {{1.0f, 0.0f, 0.0f}};  // a coastline point first
+  for (const auto& p : points) coded.push_back({p[0] + kIslandCodeOffset, p[1], p[2]});
+  AddPoints(*run, coded);
   return run;
 }
 

@@ -1,6 +1,7 @@
 // Window shrinking: the box of the region, its squaring and the new window.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,6 +51,10 @@ struct WindowCase {
   std::int32_t nr, nc;
   float x0, x1, y0;
 };
+
+void PrintTo(const WindowCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class NewWindowTest : public ::testing::TestWithParam<WindowCase> {};
 
@@ -131,6 +136,10 @@ struct OriginCase {
   float cosine, sine;
   std::string expected;  // the whole file after the shrinking
 };
+
+void PrintTo(const OriginCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class ShrunkOriginTest : public ::testing::TestWithParam<OriginCase> {};
 

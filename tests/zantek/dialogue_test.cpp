@@ -26,8 +26,7 @@ std::string Notice(std::string_view name) {
   const std::string dbl = "\xE2\x95\x90";   // 205
   const std::string side = "\xE2\x95\x91";  // 186
   const std::string dot = "\xC2\xB7";       // 250
-  std::string bar;
-  for (int k = 0; k < 46; ++k) bar += dbl;
+  const std::string bar = Repeat(dbl, 46);
   const std::string tail(11, ' ');
   const int n2 = static_cast<int>(name.size());
   const int h = (30 - n2) / 2;
@@ -46,7 +45,7 @@ std::string Notice(std::string_view name) {
          "\r\n\xE2\x95\x9A" + bar + "\xE2\x95\x9D" + tail + "\r\n";
 }
 
-TEST(ZantekDialogue, CurrentFieldConsole) {
+TEST(ZantekDialogue, CurrentFieldAsksForThePlotNameCharactersAndTitle) {
   WorkDir dir;
   CurrentFieldFiles(dir, 12, 10, GridRows(12, 10, {}));
   RunResult r = RunZantek(dir, "y\nABC\ny\nGrid\n");
@@ -63,7 +62,7 @@ TEST(ZantekDialogue, CurrentFieldConsole) {
   EXPECT_TRUE(dir.Exists("ABC.WPG"));
 }
 
-TEST(ZantekDialogue, ConcentrationFieldConsole) {
+TEST(ZantekDialogue, ConcentrationFieldAlsoAsksAboutNotationsMarksAndHeight) {
   WorkDir dir;
   dir.Write("IZVOR.AUX", RegionFile(12, 10));
   dir.Write("ZATON.AUX", ZatonFile(12, 10, GridRows(12, 10, {})));
@@ -95,7 +94,7 @@ TEST(ZantekDialogue, ConcentrationFieldConsole) {
 }
 
 // Questions declined, or files missing: the program ends without writing more.
-TEST(ZantekDialogue, DeclinedQuestions) {
+TEST(ZantekDialogue, DeclinedQuestionsAndMissingFilesEndWithoutAPlot) {
   struct Case {
     std::string what;
     std::vector<std::string> files;
@@ -127,7 +126,7 @@ TEST(ZantekDialogue, DeclinedQuestions) {
 
 // The typed name: at most 25 columns, not empty, without a point; ".WPG" appended after its
 // last non-blank column; leading and inner blanks kept.
-TEST(ZantekDialogue, FileNameRules) {
+TEST(ZantekDialogue, TypedNameIsCheckedAndGetsTheExtension) {
   const std::string tooLong = "The name is too long. Try once more.";
   const std::string empty = "The name is empty. Try once more.";
   const std::string point = "There should not be \".\" in your definition of file-name.";
@@ -171,7 +170,7 @@ TEST(ZantekDialogue, FileNameRules) {
 
 // An existing plot file: kept when the user declines (the name is asked again), replaced when
 // the user agrees; kept as it was when the plot then cannot be made.
-TEST(ZantekDialogue, OverwriteQuestion) {
+TEST(ZantekDialogue, ExistingPlotIsReplacedOnlyWhenTheUserAgrees) {
   const std::string question =
       Shown("There exist a HPGL-file. Do you wish to overwrite it? (Y/N): ");
   struct Case {
@@ -213,7 +212,7 @@ TEST(ZantekDialogue, OverwriteQuestion) {
 }
 
 // The character size string and the retry for a size below 0.005 cm.
-TEST(ZantekDialogue, CharacterSize) {
+TEST(ZantekDialogue, CharacterSizeTooSmallIsAskedAgain) {
   const std::string tooSmall = ShownMessage("The character size is too small. Try once more.");
   struct Case {
     std::int32_t nr;
@@ -262,7 +261,7 @@ TEST(ZantekDialogue, CharacterSize) {
 }
 
 // The plot file's name centred in the notice's dotted field.
-TEST(ZantekDialogue, ClosingNoticeColumns) {
+TEST(ZantekDialogue, ClosingNoticeSetsTheNameInItsDottedField) {
   for (const std::string& typed :
        {std::string("ABC"), std::string("  ABC"), std::string(25, 'N')}) {
     WorkDir dir;
@@ -275,11 +274,9 @@ TEST(ZantekDialogue, ClosingNoticeColumns) {
   }
   // ABC.WPG: N2 = 7, H = 11: dots in columns 13 to 22, the name in 23 to 29, a blank in 30,
   // dots in 31 to 44
-  std::string dots10, dots14;
-  for (int k = 0; k < 10; ++k) dots10 += "\xC2\xB7";
-  for (int k = 0; k < 14; ++k) dots14 += "\xC2\xB7";
-  EXPECT_NE(Notice("ABC.WPG").find("\xE2\x95\x91 The file " + dots10 + "ABC.WPG " + dots14 +
-                                   "for \xE2\x95\x91" + std::string(11, ' ') + "\r\n"),
+  EXPECT_NE(Notice("ABC.WPG").find("\xE2\x95\x91 The file " + Repeat("\xC2\xB7", 10) + "ABC.WPG " +
+                                   Repeat("\xC2\xB7", 14) + "for \xE2\x95\x91" +
+                                   std::string(11, ' ') + "\r\n"),
             std::string::npos);
 }
 

@@ -60,7 +60,7 @@ std::vector<std::string> YAxis(std::string_view size, std::string_view xl,
 
 // NR = 40, NC = 3: standard characters "0.52,0.99"; four wet nodes (one of code 3); points of
 // classes 1, 5 and 11.
-TEST(ZantekPlotFile, CurrentFieldWholeFile) {
+TEST(ZantekPlotFile, CurrentFieldPlotHoldsFrameWetNodesAndPointClasses) {
   WorkDir dir;
   auto rows = GridRows(40, 3, {{2, 1}, {2, 2}, {3, 1}, {3, 2, '3'}});
   CurrentFieldFiles(dir, 40, 3, rows, {{1, 2, 2}, {5, 3, 1}, {11, 5, 7}});
@@ -97,7 +97,7 @@ TEST(ZantekPlotFile, CurrentFieldWholeFile) {
 
 // NR = 12, NC = 10; character height 0.3 ("0.15,0.30", CHU 0.24), marks 0.75 of a grid step,
 // "S" omitted; B, Q and S stations with station numbers 0, 1, 2, 4, 10 and 12.
-TEST(ZantekPlotFile, ConcentrationFieldWholeFile) {
+TEST(ZantekPlotFile, ConcentrationFieldPlotMarksAndLabelsItsStations) {
   WorkDir dir;
   dir.Write("IZVOR.AUX", RegionFile(12, 10));
   dir.Write("ZATON.AUX", ZatonFile(12, 10, GridRows(12, 10, {{2, 2}, {2, 3}, {2, 4}}),
@@ -142,7 +142,7 @@ TEST(ZantekPlotFile, ConcentrationFieldWholeFile) {
 }
 
 // The station labels by notation switch; the switches all on when nothing is omitted.
-TEST(ZantekPlotFile, NotationSwitches) {
+TEST(ZantekPlotFile, OmittedNotationsLeaveTheirStationLabelsOut) {
   struct Case {
     std::string omit;  // answers to the omit questions
     std::vector<std::string> labels;
@@ -175,7 +175,7 @@ TEST(ZantekPlotFile, NotationSwitches) {
 }
 
 // The title position and the title label record.
-TEST(ZantekPlotFile, TitlePosition) {
+TEST(ZantekPlotFile, TitleIsPlacedByItsLengthAndTheCharacterHeight) {
   struct Case {
     std::int32_t nr, nc;
     std::string title;
@@ -212,7 +212,7 @@ TEST(ZantekPlotFile, TitlePosition) {
 }
 
 // A dry grid of NR = 40, NC = 44: frame, title, size line and the two axes only.
-TEST(ZantekPlotFile, DryGridWholeFile) {
+TEST(ZantekPlotFile, DryGridPlotHoldsFrameTitleAndAxesOnly) {
   WorkDir dir;
   CurrentFieldFiles(dir, 40, 44, GridRows(40, 44, {}));
   RunResult r = RunZantek(dir, CurrentAnswers("DRY", ""));
@@ -229,7 +229,7 @@ TEST(ZantekPlotFile, DryGridWholeFile) {
 }
 
 // Axis numbers: NR = 45 gives 1 .. 41; a three-digit X number followed by Y number 1.
-TEST(ZantekPlotFile, AxisNumbers) {
+TEST(ZantekPlotFile, AxisNumbersEveryTenthNodeWithTheirLabelFields) {
   struct Case {
     std::int32_t nr;
     std::string size;
@@ -258,7 +258,7 @@ TEST(ZantekPlotFile, AxisNumbers) {
 
 // Rows of 100 codes from records of 80 and 20 codes; codes above 1 are wet; the outline of
 // row 1 breaks at its dry node and a node in column NC is not joined to the next row.
-TEST(ZantekPlotFile, LongRowsAndOutline) {
+TEST(ZantekPlotFile, LongRowsSpanRecordsAndTheOutlineBreaksAtDryNodes) {
   WorkDir dir;
   std::vector<std::string> rows = {std::string(100, '1'), std::string(100, '0')};
   rows[0][89] = '0';  // (1, 90) dry
@@ -287,7 +287,7 @@ TEST(ZantekPlotFile, LongRowsAndOutline) {
 }
 
 // Outline chains from the partly wet cells and from the piers.
-TEST(ZantekPlotFile, OutlineChains) {
+TEST(ZantekPlotFile, OutlineChainsFollowPartlyWetCellsAndPiers) {
   struct Case {
     std::string what;
     std::int32_t nr, nc;
@@ -389,7 +389,7 @@ TEST(ZantekPlotFile, SegmentOverflowEndsThePlot) {
 
 // A grid file that cannot be opened: frame, title and axes; no wet node, outline or station,
 // although the region file's island values went into the wet mask.
-TEST(ZantekPlotFile, GridFileThatCannotBeOpened) {
+TEST(ZantekPlotFile, WithoutAGridFileOnlyFrameTitleAndAxesArePlotted) {
   WorkDir dir;
   dir.Write("IZVOR.AUX", RegionFile(4, 4, {1, 1, 1, 2}));
   dir.Write("DRAGA.AUX", Crlf({"0"}));
@@ -419,7 +419,7 @@ TEST(ZantekPlotFile, GridFileThatCannotBeOpened) {
 
 // The island list of the region file is read as its count and that many values, over as many
 // records as they take; a list cut short by the end of the file is an input error.
-TEST(ZantekPlotFile, RegionIslandList) {
+TEST(ZantekPlotFile, IslandListSpansRecordsAndMayNotBeCutShort) {
   {
     WorkDir dir;
     std::vector<std::int32_t> islands;
@@ -445,7 +445,7 @@ TEST(ZantekPlotFile, RegionIslandList) {
 
 // Grids and point lists beyond the program's capacity end with a message before the plot file
 // is opened; the limits themselves are accepted.
-TEST(ZantekPlotFile, CapacityEnds) {
+TEST(ZantekPlotFile, BeyondCapacityEndsBeforeThePlotFileIsOpened) {
   struct Case {
     std::string what;
     std::function<void(const WorkDir&)> files;

@@ -21,12 +21,6 @@ inline std::string RightAlign(std::string_view text, std::size_t width) {
   return out;
 }
 
-inline std::string Pad(std::string_view text, std::size_t width) {
-  std::string out(text);
-  out.resize(width, ' ');
-  return out;
-}
-
 // The F6.2 text of the coordinate of node n: (n - 1) * 0.8 + 1.0 in tenths, without a zero
 // before the decimal point.
 inline std::string NodeText(std::int32_t n) {
@@ -81,22 +75,6 @@ inline std::vector<std::string> Frame(std::int32_t nr, std::int32_t nc) {
 }
 inline void Append(std::vector<std::string>& to, const std::vector<std::string>& more) {
   to.insert(to.end(), more.begin(), more.end());
-}
-
-// The records of a file with CR LF record ends.
-inline std::vector<std::string> Records(const std::string& bytes) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    std::size_t end = bytes.find("\r\n", start);
-    if (end == std::string::npos) {
-      out.push_back(bytes.substr(start) + "<no CR LF>");
-      break;
-    }
-    out.push_back(bytes.substr(start, end - start));
-    start = end + 2;
-  }
-  return out;
 }
 
 // A region file with the grid size and an island list (count first); its rows are all 0.
