@@ -1,7 +1,9 @@
 // Parsing a format text into its elements, kept per text so that each format is parsed once.
 #include "shared/format.h"
 
+#include <array>
 #include <cctype>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -198,18 +200,37 @@ struct TextHash {
   std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
+// A format recently looked up, by where its text lay: most format texts are literals, so the
+// same statement passes the same address each time. The text is still compared, since a text
+// made at run time may hold another format at the same address later.
+struct RecentFormat {
+  const char* address = nullptr;
+  const std::string* text = nullptr;  // the key in the cache, which stays where it is
+  const Format* format = nullptr;
+};
+constexpr std::size_t kRecentFormats = 64;  // a power of two
+
+std::size_t RecentSlot(std::string_view text) {
+  const auto address = reinterpret_cast<std::uintptr_t>(text.data());
+  return (address >> 3 ^ address >> 9 ^ text.size()) & (kRecentFormats - 1);
+}
+
 }  // namespace
 
 const Format& GetFormat(std::string_view text) {
   static std::unordered_map<std::string, std::unique_ptr<const Format>, TextHash, std::equal_to<>>
       cache;
+  static std::array<RecentFormat, kRecentFormats> recent;
+  RecentFormat& slot = recent[RecentSlot(text)];
+  if (slot.text != nullptr && slot.address == text.data() && *slot.text == text)
+    return *slot.format;
   auto found = cache.find(text);
-  if (found != cache.end())
-    return *found->second;
-  auto parsed = std::make_unique<const Format>(FormatParser(text).Parse());
-  const Format& result = *parsed;
-  cache.emplace(std::string(text), std::move(parsed));
-  return result;
+  if (found == cache.end()) {
+    auto parsed = std::make_unique<const Format>(FormatParser(text).Parse());
+    found = cache.emplace(std::string(text), std::move(parsed)).first;
+  }
+  slot = {text.data(), &found->first, found->second.get()};
+  return *found->second;
 }
 
 }  // namespace bravelt::detail

@@ -1,4 +1,6 @@
 // Item element access and the texts of numeric fields: I, F and E output, numeric input.
+#include <array>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -6,6 +8,7 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <type_traits>
 
 #include "shared/record_internal.h"
 
@@ -125,11 +128,82 @@ struct Decimal {
   }
 };
 
+// 10^k for k = 0..22, the powers whose products with a 53-bit mantissa fit in 128 bits.
+constexpr int kMaxExactPower = 22;
+constexpr auto kPowersOfTen = [] {
+  std::array<unsigned __int128, kMaxExactPower + 1> p{};
+  p[0] = 1;
+  for (int k = 1; k <= kMaxExactPower; ++k) p[k] = p[k - 1] * 10;
+  return p;
+}();
+constexpr std::uint64_t kLowest16Digits = 1'000'000'000'000'000;  // 10^15
+constexpr std::uint64_t kPast16Digits = 10'000'000'000'000'000;   // 10^16
+
+// The 16 significant digits of a positive normal value m * 2^e, rounded to nearest (ties to
+// even), when the work fits in 128-bit integers: q = v * 10^k for the k that gives q 16 digits
+// before the point. Exact, so it gives what the library's conversion gives, and much faster.
+// False when v is out of that range (below about 1e-7 or from 1e16 on).
+bool ToDecimalExact(double v, Decimal& r) {
+  const auto bits = std::bit_cast<std::uint64_t>(v);
+  const int biased = static_cast<int>(bits >> 52 & 0x7ff);
+  if (biased == 0 || biased == 0x7ff)
+    return false;
+  const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
+  const int e = biased - 1075;
+  // v lies in [2^(e+52), 2^(e+53)): its decimal exponent is e10 or e10 + 1.
+  const int e10 = static_cast<int>(std::floor((e + 52) * 0.30102999566398120));
+  for (int k = 15 - e10; k >= 14 - e10; --k) {
+    if (k < 0 || k > kMaxExactPower || e < -127 || e > 11)
+      return false;
+    unsigned __int128 n = static_cast<unsigned __int128>(m) * kPowersOfTen[k];
+    std::uint64_t q;
+    bool up = false;
+    if (e >= 0) {
+      q = static_cast<std::uint64_t>(n << e);
+    } else {
+      const int s = -e;
+      const unsigned __int128 whole = n >> s;
+      if (whole >= kPast16Digits)
+        continue;  // the exponent is e10 + 1
+      q = static_cast<std::uint64_t>(whole);
+      const unsigned __int128 rest = n - (whole << s);
+      const unsigned __int128 half = static_cast<unsigned __int128>(1) << (s - 1);
+      up = rest > half || (rest == half && (q & 1) != 0);
+    }
+    if (q >= kPast16Digits)
+      continue;
+    if (q < kLowest16Digits)
+      return false;  // cannot happen for a normal value; the library decides then
+    int p = 16 - k;  // v = 0.q * 10^p
+    if (up && ++q == kPast16Digits) {
+      q = kLowest16Digits;
+      ++p;
+    }
+    for (int i = 15; i >= 0; --i) {
+      r.digits[i] = static_cast<char>('0' + q % 10);
+      q /= 10;
+    }
+    r.size = 16;
+    r.p = p;
+    while (r.size > 1 && r.digits[r.size - 1] == '0') --r.size;
+    return true;
+  }
+  return false;
+}
+
 Decimal ToDecimal(double v) {
   Decimal r;
   if (v == 0) {
     r.digits[0] = '0';
     r.size = 1;
+    return r;
+  }
+  if (v < 0) {
+    if (ToDecimalExact(-v, r)) {
+      r.negative = true;
+      return r;
+    }
+  } else if (ToDecimalExact(v, r)) {
     return r;
   }
   char buf[64];
@@ -184,11 +258,15 @@ bool RoundDigits(Decimal& x, int n) {
 
 void AppendIntegerText(std::string& out, std::int64_t v, int w) {
   char text[24];
-  std::string_view digits(
-      text, static_cast<std::size_t>(std::to_chars(text, text + sizeof text, v).ptr - text));
-  std::size_t start = out.size();
-  out += digits;
-  FitField(out, start, w);
+  const auto length =
+      static_cast<std::size_t>(std::to_chars(text, text + sizeof text, v).ptr - text);
+  const auto width = static_cast<std::size_t>(w);
+  if (length > width) {
+    out.append(width, '*');
+  } else {
+    out.append(width - length, ' ');
+    out.append(text, length);
+  }
 }
 
 void AppendFixedText(std::string& out, double v, int w, int d, int cap) {
@@ -345,12 +423,16 @@ std::int64_t ParseIntegerText(std::string_view field) {
 
 namespace {
 
+// Significant digits that an unsigned 64-bit integer holds whatever they are.
+constexpr long kExactDigits = 19;
+
 // The digits of a real with their optional point, copied to text without the point.
 struct Mantissa {
   std::size_t length = 0;  // digits copied
   int fraction = 0;        // digits after the point
   bool point = false;
-  long significant = 0;  // digits from the first non-zero one
+  long significant = 0;     // digits from the first non-zero one
+  std::uint64_t value = 0;  // the digits as an integer, while there are at most 19 significant
 };
 
 Mantissa ReadMantissa(FieldChars& c, char* text) {
@@ -361,6 +443,8 @@ Mantissa ReadMantissa(FieldChars& c, char* text) {
       text[m.length++] = ch;
       if (ch != '0' || m.significant > 0)
         ++m.significant;
+      if (m.significant <= kExactDigits)
+        m.value = m.value * 10 + static_cast<std::uint64_t>(ch - '0');
       if (m.point)
         ++m.fraction;
     } else if (ch == '.' && !m.point) {
@@ -372,6 +456,25 @@ Mantissa ReadMantissa(FieldChars& c, char* text) {
   if (m.length == 0)
     text[m.length++] = '0';  // a sign or a point alone reads as zero
   return m;
+}
+
+// The value digits * 10^exponent in the kind Real when both the digits and the power of ten
+// are exact in Real: one multiplication or division then rounds it correctly, as the
+// conversion of the text would (for float: digits up to 2^24, powers up to 10^10; for
+// double: 2^53 and 10^22). False otherwise.
+template <class Real>
+bool ExactQuotient(std::uint64_t digits, long exponent, double& value) {
+  constexpr bool kSingle = std::is_same_v<Real, float>;
+  constexpr std::uint64_t kMaxDigits = std::uint64_t{1} << (kSingle ? 24 : 53);
+  constexpr long kMaxPower = kSingle ? 10 : 22;
+  static constexpr Real kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                     1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  if (digits > kMaxDigits || exponent < -kMaxPower || exponent > kMaxPower)
+    return false;
+  const Real d = static_cast<Real>(digits);
+  value = exponent < 0 ? d / kPowers[-exponent] : d * kPowers[exponent];
+  return true;
 }
 
 }  // namespace
@@ -399,6 +502,12 @@ double ParseRealText(std::string_view field, int d, bool single) {
   long exponent = ReadExponent(c) - (m.point ? m.fraction : d);
   text[t++] = 'e';
   t = static_cast<std::size_t>(std::to_chars(text + t, text + t + 24, exponent).ptr - text);
+  if (m.significant <= kExactDigits) {
+    double value;
+    if (single ? ExactQuotient<float>(m.value, exponent, value)
+               : ExactQuotient<double>(m.value, exponent, value))
+      return negative ? -value : value;
+  }
   // The decimal magnitude of the value, to tell an overflow from an underflow.
   long magnitude = m.significant + exponent;
   return single ? ConvertDecimal<float>(text, text + t, negative, magnitude)
