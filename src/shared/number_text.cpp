@@ -1,4 +1,5 @@
 // Item element access and the texts of numeric fields: I, F and E output, numeric input.
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cerrno>
@@ -6,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <type_traits>
@@ -88,7 +90,11 @@ void StoreText(const Item& item, std::size_t i, std::string_view chars) {
     out = static_cast<char*>(item.target) + i * item.length;
     length = item.length;
   }
-  for (std::size_t k = 0; k < length; ++k) out[k] = k < chars.size() ? chars[k] : ' ';
+  const std::size_t n = std::min(length, chars.size());
+  if (n > 0)
+    std::memmove(out, chars.data(), n);
+  if (length > n)
+    std::memset(out + n, ' ', length - n);
 }
 
 namespace {
@@ -139,6 +145,24 @@ constexpr auto kPowersOfTen = [] {
 constexpr std::uint64_t kLowest16Digits = 1'000'000'000'000'000;  // 10^15
 constexpr std::uint64_t kPast16Digits = 10'000'000'000'000'000;   // 10^16
 
+// The eight decimal digits of v < 10^8, with leading zeros, two at a time.
+void WriteEightDigits(char* out, std::uint32_t v) {
+  static constexpr auto kPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+      pairs[2 * i] = static_cast<char>('0' + i / 10);
+      pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+  }();
+  for (int i = 6; i >= 0; i -= 2) {
+    const std::uint32_t pair = v % 100;
+    v /= 100;
+    out[i] = kPairs[2 * pair];
+    out[i + 1] = kPairs[2 * pair + 1];
+  }
+}
+
 // The 16 significant digits of a positive normal value m * 2^e, rounded to nearest (ties to
 // even), when the work fits in 128-bit integers: q = v * 10^k for the k that gives q 16 digits
 // before the point. Exact, so it gives what the library's conversion gives, and much faster.
@@ -179,10 +203,8 @@ bool ToDecimalExact(double v, Decimal& r) {
       q = kLowest16Digits;
       ++p;
     }
-    for (int i = 15; i >= 0; --i) {
-      r.digits[i] = static_cast<char>('0' + q % 10);
-      q /= 10;
-    }
+    WriteEightDigits(r.digits, static_cast<std::uint32_t>(q / 100'000'000));
+    WriteEightDigits(r.digits + 8, static_cast<std::uint32_t>(q % 100'000'000));
     r.size = 16;
     r.p = p;
     while (r.size > 1 && r.digits[r.size - 1] == '0') --r.size;
@@ -431,8 +453,7 @@ struct Mantissa {
   std::size_t length = 0;  // digits copied
   int fraction = 0;        // digits after the point
   bool point = false;
-  long significant = 0;     // digits from the first non-zero one
-  std::uint64_t value = 0;  // the digits as an integer, while there are at most 19 significant
+  long significant = 0;  // digits from the first non-zero one
 };
 
 Mantissa ReadMantissa(FieldChars& c, char* text) {
@@ -443,8 +464,6 @@ Mantissa ReadMantissa(FieldChars& c, char* text) {
       text[m.length++] = ch;
       if (ch != '0' || m.significant > 0)
         ++m.significant;
-      if (m.significant <= kExactDigits)
-        m.value = m.value * 10 + static_cast<std::uint64_t>(ch - '0');
       if (m.point)
         ++m.fraction;
     } else if (ch == '.' && !m.point) {
@@ -477,9 +496,81 @@ bool ExactQuotient(std::uint64_t digits, long exponent, double& value) {
   return true;
 }
 
+// A real field of the plain shape read in one pass: blanks, an optional sign, digits with at
+// most one point, an optional exponent ("E" or "D" and an optionally signed integer, or a bare
+// sign and an integer), blanks. True with the value when its digits and power of ten give it
+// exactly; false for any other field (blanks inside it, an error, many digits, a large
+// exponent), which the general reading then takes.
+bool ReadPlainReal(std::string_view field, int d, bool single, double& value) {
+  const char* s = field.data();
+  const char* end = s + field.size();
+  while (s < end && IsBlank(*s)) ++s;
+  while (end > s && IsBlank(end[-1])) --end;
+  bool negative = false;
+  if (s < end && (*s == '+' || *s == '-')) {
+    negative = *s == '-';
+    ++s;
+  }
+  std::uint64_t digits = 0;  // meaningful while there are at most kExactDigits significant
+  int count = 0;
+  int significant = 0;
+  int fraction = 0;
+  bool point = false;
+  for (; s < end; ++s) {
+    const char ch = *s;
+    if (IsDigit(ch)) {
+      ++count;
+      if (ch != '0' || significant > 0)
+        ++significant;
+      digits = digits * 10 + static_cast<std::uint64_t>(ch - '0');
+      if (point)
+        ++fraction;
+    } else if (ch == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (count == 0 || significant > kExactDigits)
+    return false;
+  long exponent = 0;
+  if (s < end) {
+    const char ch = *s;
+    if (ch == 'E' || ch == 'e' || ch == 'D' || ch == 'd')
+      ++s;
+    else if (ch != '+' && ch != '-')
+      return false;
+    bool negativeExponent = false;
+    if (s < end && (*s == '+' || *s == '-')) {
+      negativeExponent = *s == '-';
+      ++s;
+    }
+    if (s == end)
+      return false;
+    for (; s < end; ++s) {
+      if (!IsDigit(*s))
+        return false;
+      if (exponent < 100000)
+        exponent = exponent * 10 + (*s - '0');
+    }
+    if (negativeExponent)
+      exponent = -exponent;
+  }
+  exponent -= point ? fraction : d;
+  if (!(single ? ExactQuotient<float>(digits, exponent, value)
+               : ExactQuotient<double>(digits, exponent, value)))
+    return false;
+  if (negative)
+    value = -value;
+  return true;
+}
+
 }  // namespace
 
 double ParseRealText(std::string_view field, int d, bool single) {
+  double plain;
+  if (ReadPlainReal(field, d, single, plain))
+    return plain;
   // The number is rebuilt as "-digits" "e" exponent for a correctly rounded conversion, in a
   // stack buffer unless the field is unusually long.
   char small[160];
@@ -502,12 +593,6 @@ double ParseRealText(std::string_view field, int d, bool single) {
   long exponent = ReadExponent(c) - (m.point ? m.fraction : d);
   text[t++] = 'e';
   t = static_cast<std::size_t>(std::to_chars(text + t, text + t + 24, exponent).ptr - text);
-  if (m.significant <= kExactDigits) {
-    double value;
-    if (single ? ExactQuotient<float>(m.value, exponent, value)
-               : ExactQuotient<double>(m.value, exponent, value))
-      return negative ? -value : value;
-  }
   // The decimal magnitude of the value, to tell an overflow from an underflow.
   long magnitude = m.significant + exponent;
   return single ? ConvertDecimal<float>(text, text + t, negative, magnitude)
