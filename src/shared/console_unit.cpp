@@ -82,11 +82,17 @@ void ConsoleUnit::AppendRecord(std::string& out, std::string_view record) {
     else if (written_)
       out += "\r\n";
   }
-  for (char c : text) {
-    if (static_cast<unsigned char>(c) < 128)
-      out += c;
-    else
-      AppendUtf8(out, Cp437ToUnicode(static_cast<unsigned char>(c)));
+  // Plain ASCII goes over in runs; each other character becomes its UTF-8 sequence.
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::size_t run = i;
+    while (run < text.size() && static_cast<unsigned char>(text[run]) < 128) ++run;
+    out.append(text.data() + i, run - i);
+    if (run < text.size()) {
+      AppendUtf8(out, Cp437ToUnicode(static_cast<unsigned char>(text[run])));
+      ++run;
+    }
+    i = run;
   }
   written_ = true;
 }

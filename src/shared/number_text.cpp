@@ -283,12 +283,14 @@ void AppendIntegerText(std::string& out, std::int64_t v, int w) {
   const auto length =
       static_cast<std::size_t>(std::to_chars(text, text + sizeof text, v).ptr - text);
   const auto width = static_cast<std::size_t>(w);
-  if (length > width) {
-    out.append(width, '*');
-  } else {
+  if (length > width)
+    return FillField(out, w, '*');
+  // Most fields are a few characters wide: character by character is then the cheapest way.
+  if (width - length > 8)
     out.append(width - length, ' ');
-    out.append(text, length);
-  }
+  else
+    for (std::size_t i = length; i < width; ++i) out += ' ';
+  for (std::size_t i = 0; i < length; ++i) out += text[i];
 }
 
 void AppendFixedText(std::string& out, double v, int w, int d, int cap) {
