@@ -62,6 +62,13 @@ class FormatParser {
     for (const auto& e : format_.elements)
       if (IsData(e.kind))
         format_.hasData = true;
+    std::vector<FormatElement>& elements = format_.elements;
+    for (std::size_t i = elements.size(); i-- > 1;) {
+      const FormatElement& next = elements[i];
+      FormatElement& e = elements[i - 1];
+      if (e.kind == ElementKind::I && next.kind == ElementKind::I && next.w == e.w)
+        e.run = next.run + 1;
+    }
     return format_;
   }
 

@@ -87,8 +87,9 @@ void ReadField(RecordCursor& rec, const FormatElement& e, const Item& item, std:
 class FieldReader {
  public:
   explicit FieldReader(RecordCursor& rec) : rec_(rec) {}
-  void Field(const FormatElement& e, const Item& item, std::size_t i) {
+  std::size_t Fields(const FormatElement& e, const Item& item, std::size_t i, std::size_t) {
     ReadField(rec_, e, item, i);
+    return 1;
   }
   void Control(const FormatElement& e) {
     if (e.kind == ElementKind::X)

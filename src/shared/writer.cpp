@@ -55,9 +55,17 @@ class RecordWriter {
  public:
   explicit RecordWriter(OutputRecords& out) : out_(out) {}
 
-  void Field(const FormatElement& e, const Item& item, std::size_t i) {
-    AppendField(out_.Current(), e, item, i);
+  std::size_t Fields(const FormatElement& e, const Item& item, std::size_t i, std::size_t most) {
     backslash_ = false;
+    std::string& record = out_.Current();
+    // A row of integers under like I descriptors, the commonest record of the work files.
+    if (e.kind == ElementKind::I && most > 1 && IsInteger(item.kind)) {
+      for (std::size_t k = 0; k < most; ++k)
+        AppendIntegerText(record, GetInteger(item, i + k), e.w);
+      return most;
+    }
+    AppendField(record, e, item, i);
+    return 1;
   }
   void Control(const FormatElement& e) {
     backslash_ = e.kind == ElementKind::Backslash;
