@@ -66,7 +66,8 @@ class FormatParser {
     for (std::size_t i = elements.size(); i-- > 1;) {
       const FormatElement& next = elements[i];
       FormatElement& e = elements[i - 1];
-      if (e.kind == ElementKind::I && next.kind == ElementKind::I && next.w == e.w)
+      if (IsData(e.kind) && next.kind == e.kind && next.w == e.w && next.d == e.d &&
+          next.hasWidth == e.hasWidth)
         e.run = next.run + 1;
     }
     return format_;

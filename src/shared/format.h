@@ -28,7 +28,7 @@ struct FormatElement {
   int w = 0;              // field width; for X the count of positions
   int d = 0;              // digits after the point (F, E, G)
   bool hasWidth = false;  // A with a width (A alone takes the item's length)
-  int run = 1;            // for I: this element and the like ones (same width) right behind it
+  int run = 1;            // data: this element and the same descriptors right behind it
   std::string text;       // the literal's characters
 };
 
@@ -73,11 +73,11 @@ class ElementCursor {
 };
 
 // The walk of a format over a statement's items, the same for output and input. Each data
-// descriptor takes the next element (visitor.Field); the other elements act where they stand
+// descriptor takes the next element (visitor.Fields); the other elements act where they stand
 // (visitor.Control). A data descriptor with no element left ends the statement; the end of the
 // format with elements left starts a new record (visitor.Reversion) and the format again.
-// visitor.Fields may take a run of like I descriptors over the elements of one item at once:
-// it is offered up to `most` of them and returns how many it took (at least one).
+// visitor.Fields is offered a run of the same data descriptor over up to `most` elements of one
+// item, and returns how many it took (at least one): a row such as "(80I1)" goes in one loop.
 template <class Visitor>
 void WalkFormat(const Format& format, std::span<const Item> items, Visitor& visitor) {
   ElementCursor cursor(items);

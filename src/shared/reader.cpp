@@ -87,9 +87,9 @@ void ReadField(RecordCursor& rec, const FormatElement& e, const Item& item, std:
 class FieldReader {
  public:
   explicit FieldReader(RecordCursor& rec) : rec_(rec) {}
-  std::size_t Fields(const FormatElement& e, const Item& item, std::size_t i, std::size_t) {
-    ReadField(rec_, e, item, i);
-    return 1;
+  std::size_t Fields(const FormatElement& e, const Item& item, std::size_t i, std::size_t most) {
+    for (std::size_t k = 0; k < most; ++k) ReadField(rec_, e, item, i + k);
+    return most;
   }
   void Control(const FormatElement& e) {
     if (e.kind == ElementKind::X)

@@ -56,16 +56,15 @@ class RecordWriter {
   explicit RecordWriter(OutputRecords& out) : out_(out) {}
 
   std::size_t Fields(const FormatElement& e, const Item& item, std::size_t i, std::size_t most) {
-    backslash_ = false;
     std::string& record = out_.Current();
-    // A row of integers under like I descriptors, the commonest record of the work files.
-    if (e.kind == ElementKind::I && most > 1 && IsInteger(item.kind)) {
+    if (e.kind == ElementKind::I && IsInteger(item.kind)) {
       for (std::size_t k = 0; k < most; ++k)
         AppendIntegerText(record, GetInteger(item, i + k), e.w);
-      return most;
+    } else {
+      for (std::size_t k = 0; k < most; ++k) AppendField(record, e, item, i + k);
     }
-    AppendField(record, e, item, i);
-    return 1;
+    backslash_ = false;
+    return most;
   }
   void Control(const FormatElement& e) {
     backslash_ = e.kind == ElementKind::Backslash;
