@@ -99,19 +99,6 @@ void StoreText(const Item& item, std::size_t i, std::string_view chars) {
 
 namespace {
 
-// Right-aligns the text appended to out since start in w characters, or makes it w asterisks
-// when it is longer.
-void FitField(std::string& out, std::size_t start, int w) {
-  std::size_t width = static_cast<std::size_t>(w);
-  std::size_t length = out.size() - start;
-  if (length > width) {
-    out.resize(start);
-    out.append(width, '*');
-  } else if (length < width) {
-    out.insert(start, width - length, ' ');
-  }
-}
-
 void FillField(std::string& out, int w, char c) {
   out.append(static_cast<std::size_t>(w), c);
 }
@@ -175,7 +162,7 @@ bool ToDecimalExact(double v, Decimal& r) {
   const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
   const int e = biased - 1075;
   // v lies in [2^(e+52), 2^(e+53)): its decimal exponent is e10 or e10 + 1.
-  const int e10 = static_cast<int>(std::floor((e + 52) * 0.30102999566398120));
+  const int e10 = (e + 52) * 78913 >> 18;  // floor((e + 52) * log10(2)) in this range
   for (int k = 15 - e10; k >= 14 - e10; --k) {
     if (k < 0 || k > kMaxExactPower || e < -127 || e > 11)
       return false;
@@ -293,17 +280,53 @@ void AppendIntegerText(std::string& out, std::int64_t v, int w) {
   for (std::size_t i = 0; i < length; ++i) out += text[i];
 }
 
+namespace {
+
+// The characters of one numeric field as they are made, on the stack unless the field is
+// unusually long; `most` bounds their number.
+class FieldText {
+ public:
+  explicit FieldText(std::size_t most) {
+    if (most > sizeof small_) {
+      large_.resize(most);
+      chars_ = large_.data();
+    }
+  }
+  void Put(char c) { chars_[size_++] = c; }
+  void Put(std::size_t count, char c) {
+    std::memset(chars_ + size_, c, count);
+    size_ += count;
+  }
+  // Appends the text right-aligned in w characters, or w asterisks when it is longer.
+  void AppendTo(std::string& out, int w) const {
+    const auto width = static_cast<std::size_t>(w);
+    if (size_ > width)
+      return FillField(out, w, '*');
+    out.append(width - size_, ' ');
+    out.append(chars_, size_);
+  }
+
+ private:
+  char small_[64];
+  std::string large_;
+  char* chars_ = small_;
+  std::size_t size_ = 0;
+};
+
+}  // namespace
+
 void AppendFixedText(std::string& out, double v, int w, int d, int cap) {
   if (!std::isfinite(v))
     return FillField(out, w, '*');
-  std::size_t start = out.size();
   Decimal x = ToDecimal(v);
+  const auto decimals = static_cast<std::size_t>(d);
   if (x.p < -d) {  // every shown digit would be zero
+    FieldText text(decimals + 2);
     if (d == 0)
-      out += "0.";
-    else
-      out.append(1, '.').append(static_cast<std::size_t>(d), '0');
-    return FitField(out, start, w);
+      text.Put('0');
+    text.Put('.');
+    text.Put(decimals, '0');
+    return text.AppendTo(out, w);
   }
   int m = x.p;
   int n = d + x.p;
@@ -311,16 +334,18 @@ void AppendFixedText(std::string& out, double v, int w, int d, int cap) {
     ++m;
     ++n;
   }
+  FieldText text(static_cast<std::size_t>(std::abs(m)) + static_cast<std::size_t>(std::abs(n)) +
+                 decimals + 8);
   if (x.negative && !x.AllZero())
-    out += '-';
+    text.Put('-');
   if (m == 0 && n == 0)
-    out += '0';
-  for (int i = 0; i < m; ++i) out += x.Digit(i);
-  out += '.';
+    text.Put('0');
+  for (int i = 0; i < m; ++i) text.Put(x.Digit(i));
+  text.Put('.');
   if (m < 0)
-    out.append(static_cast<std::size_t>(-m), '0');
-  for (int i = std::max(m, 0); i < n; ++i) out += x.Digit(i);
-  FitField(out, start, w);
+    text.Put(static_cast<std::size_t>(-m), '0');
+  for (int i = std::max(m, 0); i < n; ++i) text.Put(x.Digit(i));
+  text.AppendTo(out, w);
 }
 
 void AppendExponentText(std::string& out, double v, int w, int d, int cap) {
@@ -332,20 +357,20 @@ void AppendExponentText(std::string& out, double v, int w, int d, int cap) {
   int magnitude = p < 0 ? -p : p;
   if (magnitude > 999)
     return FillField(out, w, '*');
-  std::size_t start = out.size();
+  FieldText text(static_cast<std::size_t>(d) + 8);
   if (x.negative && !x.AllZero())
-    out += '-';
-  out += '.';
-  for (int i = 0; i < d; ++i) out += x.Digit(i);
+    text.Put('-');
+  text.Put('.');
+  for (int i = 0; i < d; ++i) text.Put(x.Digit(i));
   // Beyond an exponent of 99 the "E" gives its place to a third digit.
   if (magnitude <= 99)
-    out += 'E';
-  out += p < 0 ? '-' : '+';
+    text.Put('E');
+  text.Put(p < 0 ? '-' : '+');
   if (magnitude > 99)
-    out += static_cast<char>('0' + magnitude / 100);
-  out += static_cast<char>('0' + magnitude / 10 % 10);
-  out += static_cast<char>('0' + magnitude % 10);
-  FitField(out, start, w);
+    text.Put(static_cast<char>('0' + magnitude / 100));
+  text.Put(static_cast<char>('0' + magnitude / 10 % 10));
+  text.Put(static_cast<char>('0' + magnitude % 10));
+  text.AppendTo(out, w);
 }
 
 namespace {
