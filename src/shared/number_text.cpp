@@ -538,28 +538,26 @@ bool ReadPlainReal(std::string_view field, int d, bool single, double& value) {
     negative = *s == '-';
     ++s;
   }
-  std::uint64_t digits = 0;  // meaningful while there are at most kExactDigits significant
-  int count = 0;
+  // The digits: leading zeros, then the significant ones (while there are at most
+  // kExactDigits of them, digits holds them exactly).
+  std::uint64_t digits = 0;
   int significant = 0;
   int fraction = 0;
   bool point = false;
-  for (; s < end; ++s) {
-    const char ch = *s;
-    if (IsDigit(ch)) {
-      ++count;
-      if (ch != '0' || significant > 0)
-        ++significant;
-      digits = digits * 10 + static_cast<std::uint64_t>(ch - '0');
-      if (point)
-        ++fraction;
-    } else if (ch == '.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
+  const char* const first = s;
+  while (s < end && *s == '0') ++s;
+  for (; s < end && IsDigit(*s); ++s, ++significant)
+    digits = digits * 10 + static_cast<std::uint64_t>(*s - '0');
+  if (s < end && *s == '.') {
+    point = true;
+    ++s;
+    if (significant == 0)
+      for (; s < end && *s == '0'; ++s) ++fraction;
+    for (; s < end && IsDigit(*s); ++s, ++significant, ++fraction)
+      digits = digits * 10 + static_cast<std::uint64_t>(*s - '0');
   }
-  if (count == 0 || significant > kExactDigits)
-    return false;
+  if (s - first == static_cast<std::ptrdiff_t>(point) || significant > kExactDigits)
+    return false;  // no digit at all, or too many to hold
   long exponent = 0;
   if (s < end) {
     const char ch = *s;
