@@ -10,7 +10,7 @@ namespace {
 
 class RecordCursor {
  public:
-  explicit RecordCursor(RecordSource& source) : source_(source) {}
+  RecordCursor(RecordSource& source, std::string& record) : source_(source), record_(record) {}
 
   void Next() {
     if (!source_.NextRecord(record_))
@@ -47,7 +47,7 @@ class RecordCursor {
     return pos_ < r.size() ? r.substr(pos_) : std::string_view();
   }
   RecordSource& source_;
-  std::string record_;
+  std::string& record_;
   std::size_t pos_ = 0;
 };
 
@@ -108,7 +108,9 @@ class FieldReader {
 }  // namespace
 
 void FormattedRead(RecordSource& source, const Format& format, std::span<const Item> items) {
-  RecordCursor rec(source);
+  // The record's room is kept from one statement to the next: reads take no allocation.
+  static std::string record;
+  RecordCursor rec(source, record);
   rec.Next();
   FieldReader reader(rec);
   WalkFormat(format, items, reader);
