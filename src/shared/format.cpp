@@ -223,22 +223,35 @@ std::size_t RecentSlot(std::string_view text) {
   return (address >> 3 ^ address >> 9 ^ text.size()) & (kRecentFormats - 1);
 }
 
-}  // namespace
+// A format in the cache of every format seen, and its text there.
+struct CachedEntry {
+  const std::string* text;  // the key, which stays where it is
+  const Format* format;
+};
 
-const Format& GetFormat(std::string_view text) {
+// The format for a text from the cache, parsed when it is new. Kept out of GetFormat, so that a
+// format found among the recent ones costs only the comparison.
+[[gnu::noinline]] CachedEntry CachedFormat(std::string_view text) {
   static std::unordered_map<std::string, std::unique_ptr<const Format>, TextHash, std::equal_to<>>
       cache;
-  static std::array<RecentFormat, kRecentFormats> recent;
-  RecentFormat& slot = recent[RecentSlot(text)];
-  if (slot.text != nullptr && slot.address == text.data() && *slot.text == text)
-    return *slot.format;
   auto found = cache.find(text);
   if (found == cache.end()) {
     auto parsed = std::make_unique<const Format>(FormatParser(text).Parse());
     found = cache.emplace(std::string(text), std::move(parsed)).first;
   }
-  slot = {text.data(), &found->first, found->second.get()};
-  return *found->second;
+  return {&found->first, found->second.get()};
+}
+
+}  // namespace
+
+const Format& GetFormat(std::string_view text) {
+  static std::array<RecentFormat, kRecentFormats> recent;
+  RecentFormat& slot = recent[RecentSlot(text)];
+  if (slot.text != nullptr && slot.address == text.data() && *slot.text == text)
+    return *slot.format;
+  const CachedEntry entry = CachedFormat(text);
+  slot = {text.data(), entry.text, entry.format};
+  return *entry.format;
 }
 
 }  // namespace bravelt::detail
