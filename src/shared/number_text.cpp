@@ -266,6 +266,15 @@ bool RoundDigits(Decimal& x, int n) {
 }  // namespace
 
 void AppendIntegerText(std::string& out, std::int64_t v, int w) {
+  if (v >= 0 && v <= 9) {  // a single digit, as the codes of a grid's cells are
+    const auto blanks = static_cast<std::size_t>(w) - 1;
+    if (blanks > 8)
+      out.append(blanks, ' ');
+    else
+      for (std::size_t i = 0; i < blanks; ++i) out += ' ';
+    out += static_cast<char>('0' + v);
+    return;
+  }
   char text[24];
   const auto length =
       static_cast<std::size_t>(std::to_chars(text, text + sizeof text, v).ptr - text);

@@ -1,4 +1,5 @@
 // Values to text under a format: the walk of the format over the items, field by field.
+#include <cstdint>
 #include <string>
 
 #include "shared/record_internal.h"
@@ -50,6 +51,13 @@ void AppendField(std::string& record, const FormatElement& e, const Item& item, 
   }
 }
 
+// Integer elements one after another under the same Iw.
+template <class Integer>
+void AppendIntegers(std::string& record, const Integer* values, std::size_t count, int w) {
+  record.reserve(record.size() + count * static_cast<std::size_t>(w));
+  for (std::size_t k = 0; k < count; ++k) AppendIntegerText(record, values[k], w);
+}
+
 // The output side of the walk: fields and literals go into the current record.
 class RecordWriter {
  public:
@@ -58,8 +66,17 @@ class RecordWriter {
   std::size_t Fields(const FormatElement& e, const Item& item, std::size_t i, std::size_t most) {
     std::string& record = out_.Current();
     if (e.kind == ElementKind::I && IsInteger(item.kind)) {
-      for (std::size_t k = 0; k < most; ++k)
-        AppendIntegerText(record, GetInteger(item, i + k), e.w);
+      switch (item.kind) {
+        case ItemKind::Int8:
+          AppendIntegers(record, static_cast<const std::int8_t*>(item.data) + i, most, e.w);
+          break;
+        case ItemKind::Int16:
+          AppendIntegers(record, static_cast<const std::int16_t*>(item.data) + i, most, e.w);
+          break;
+        default:
+          AppendIntegers(record, static_cast<const std::int32_t*>(item.data) + i, most, e.w);
+          break;
+      }
     } else {
       for (std::size_t k = 0; k < most; ++k) AppendField(record, e, item, i + k);
     }
