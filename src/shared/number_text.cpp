@@ -16,69 +16,6 @@
 
 namespace bravelt::detail {
 
-bool IsInteger(ItemKind k) {
-  return k == ItemKind::Int8 || k == ItemKind::Int16 || k == ItemKind::Int32;
-}
-bool IsReal(ItemKind k) {
-  return k == ItemKind::Real32 || k == ItemKind::Real64;
-}
-
-std::int64_t GetInteger(const Item& item, std::size_t i) {
-  switch (item.kind) {
-    case ItemKind::Int8:
-      return static_cast<const std::int8_t*>(item.data)[i];
-    case ItemKind::Int16:
-      return static_cast<const std::int16_t*>(item.data)[i];
-    default:
-      return static_cast<const std::int32_t*>(item.data)[i];
-  }
-}
-
-double GetReal(const Item& item, std::size_t i) {
-  if (item.kind == ItemKind::Real32)
-    return static_cast<const float*>(item.data)[i];
-  return static_cast<const double*>(item.data)[i];
-}
-
-std::size_t TextLength(const Item& item, std::size_t i) {
-  if (item.isString)
-    return static_cast<const std::string*>(item.data)[i].size();
-  return item.length;
-}
-
-std::string_view GetText(const Item& item, std::size_t i) {
-  if (item.isString)
-    return static_cast<const std::string*>(item.data)[i];
-  return std::string_view(static_cast<const char*>(item.data) + i * item.length, item.length);
-}
-
-void StoreInteger(const Item& item, std::size_t i, std::int64_t v) {
-  switch (item.kind) {
-    case ItemKind::Int8:
-      if (v < INT8_MIN || v > INT8_MAX)
-        Fail(ErrIntegerOverflow);
-      static_cast<std::int8_t*>(item.target)[i] = static_cast<std::int8_t>(v);
-      return;
-    case ItemKind::Int16:
-      if (v < INT16_MIN || v > INT16_MAX)
-        Fail(ErrIntegerOverflow);
-      static_cast<std::int16_t*>(item.target)[i] = static_cast<std::int16_t>(v);
-      return;
-    default:
-      if (v < INT32_MIN || v > INT32_MAX)
-        Fail(ErrIntegerOverflow);
-      static_cast<std::int32_t*>(item.target)[i] = static_cast<std::int32_t>(v);
-      return;
-  }
-}
-
-void StoreReal(const Item& item, std::size_t i, double v) {
-  if (item.kind == ItemKind::Real32)
-    static_cast<float*>(item.target)[i] = static_cast<float>(v);
-  else
-    static_cast<double*>(item.target)[i] = v;
-}
-
 void StoreText(const Item& item, std::size_t i, std::string_view chars) {
   char* out;
   std::size_t length;
