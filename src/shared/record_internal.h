@@ -125,6 +125,9 @@ class OutputRecords {
 };
 // Fills the records (cleared first; their room is kept for the next statement).
 void FormatOutput(const Format& format, std::span<const Item> items, OutputRecords& out);
+// A statement that writes one text under "(A)" makes one record, the text itself: true with it
+// then, so that a file can take it as it is (false for any other statement).
+bool LoneTextRecord(const Format& format, std::span<const Item> items, std::string_view& record);
 
 // Where a read takes its records from.
 class RecordSource {

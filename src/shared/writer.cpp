@@ -102,6 +102,17 @@ class RecordWriter {
 
 }  // namespace
 
+bool LoneTextRecord(const Format& format, std::span<const Item> items, std::string_view& record) {
+  if (format.elements.size() != 1 || items.size() != 1)
+    return false;
+  const FormatElement& e = format.elements[0];
+  const Item& item = items[0];
+  if (e.kind != ElementKind::A || e.hasWidth || item.kind != ItemKind::Text || item.count != 1)
+    return false;
+  record = GetText(item, 0);
+  return true;
+}
+
 void FormatOutput(const Format& format, std::span<const Item> items, OutputRecords& out) {
   out.Clear();
   RecordWriter writer(out);
