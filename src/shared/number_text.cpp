@@ -238,6 +238,8 @@ class FieldText {
       chars_ = large_.data();
     }
   }
+  FieldText(const FieldText&) = delete;
+  FieldText& operator=(const FieldText&) = delete;
   void Put(char c) { chars_[size_++] = c; }
   void Put(std::size_t count, char c) {
     std::memset(chars_ + size_, c, count);

@@ -55,7 +55,13 @@ void AppendField(std::string& record, const FormatElement& e, const Item& item, 
 template <class Integer>
 void AppendIntegers(std::string& record, const Integer* values, std::size_t count, int w) {
   record.reserve(record.size() + count * static_cast<std::size_t>(w));
-  for (std::size_t k = 0; k < count; ++k) AppendIntegerText(record, values[k], w);
+  for (std::size_t k = 0; k < count; ++k) {
+    const Integer v = values[k];
+    if (w == 1 && v >= 0 && v <= 9)  // a row of one-digit codes, as a grid's cells are written
+      record += static_cast<char>('0' + v);
+    else
+      AppendIntegerText(record, v, w);
+  }
 }
 
 // The output side of the walk: fields and literals go into the current record.
