@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "platform/cp437.h"
@@ -63,6 +65,26 @@ void ConsoleUnit::Close() {
     Fail(ErrWriteFailed);
 }
 
+namespace {
+
+// Where the run of plain ASCII characters that begins at `from` ends: eight at a time, then one
+// by one.
+std::size_t PlainRunEnd(std::string_view text, std::size_t from) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080;
+  std::size_t end = from;
+  while (end + 8 <= text.size()) {
+    std::uint64_t eight;
+    std::memcpy(&eight, text.data() + end, sizeof eight);
+    if ((eight & kHighBits) != 0)
+      break;
+    end += 8;
+  }
+  while (end < text.size() && static_cast<unsigned char>(text[end]) < 128) ++end;
+  return end;
+}
+
+}  // namespace
+
 // The bytes of one record: its carriage control acted out, then its text. A record longer than
 // the console's 132-character buffer simply goes on: its pieces get no carriage control.
 void ConsoleUnit::AppendRecord(std::string& out, std::string_view record) {
@@ -82,11 +104,16 @@ void ConsoleUnit::AppendRecord(std::string& out, std::string_view record) {
     else if (written_)
       out += "\r\n";
   }
-  for (char c : text) {
-    if (static_cast<unsigned char>(c) < 128)
-      out += c;
-    else
-      AppendUtf8(out, Cp437ToUnicode(static_cast<unsigned char>(c)));
+  // Plain ASCII goes over in runs; each other character becomes its UTF-8 sequence.
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::size_t run = PlainRunEnd(text, i);
+    out.append(text.data() + i, run - i);
+    if (run < text.size()) {
+      AppendUtf8(out, Cp437ToUnicode(static_cast<unsigned char>(text[run])));
+      ++run;
+    }
+    i = run;
   }
   written_ = true;
 }

@@ -161,20 +161,20 @@ void FileUnit::Fill() {
     bufferStart_ += static_cast<off_t>(cursor_);
     cursor_ = 0;
   }
-  std::size_t have = buffer_.size();
-  buffer_.resize(have + kFileBlock);
+  // The block is read beside the buffer, so that only the bytes that came are copied in (a
+  // buffer grown by a block first would have the whole block cleared).
+  static char block[kFileBlock];
+  const off_t at = bufferStart_ + static_cast<off_t>(buffer_.size());
   while (true) {
-    ssize_t n =
-        ::pread(fd_, buffer_.data() + have, kFileBlock, bufferStart_ + static_cast<off_t>(have));
+    ssize_t n = ::pread(fd_, block, kFileBlock, at);
     if (n < 0) {
       if (errno == EINTR)
         continue;
-      buffer_.resize(have);
       Fail(ErrReadFailed);
     }
     if (n == 0)
       atEnd_ = true;
-    buffer_.resize(have + static_cast<std::size_t>(n));
+    buffer_.append(block, static_cast<std::size_t>(n));
     return;
   }
 }

@@ -1,7 +1,9 @@
 // Parsing a format text into its elements, kept per text so that each format is parsed once.
 #include "shared/format.h"
 
+#include <array>
 #include <cctype>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -60,6 +62,14 @@ class FormatParser {
     for (const auto& e : format_.elements)
       if (IsData(e.kind))
         format_.hasData = true;
+    std::vector<FormatElement>& elements = format_.elements;
+    for (std::size_t i = elements.size(); i-- > 1;) {
+      const FormatElement& next = elements[i];
+      FormatElement& e = elements[i - 1];
+      if (IsData(e.kind) && next.kind == e.kind && next.w == e.w && next.d == e.d &&
+          next.hasWidth == e.hasWidth)
+        e.run = next.run + 1;
+    }
     return format_;
   }
 
@@ -198,18 +208,50 @@ struct TextHash {
   std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
-}  // namespace
+// A format recently looked up, by where its text lay: most format texts are literals, so the
+// same statement passes the same address each time. The text is still compared, since a text
+// made at run time may hold another format at the same address later.
+struct RecentFormat {
+  const char* address = nullptr;
+  const std::string* text = nullptr;  // the key in the cache, which stays where it is
+  const Format* format = nullptr;
+};
+constexpr std::size_t kRecentFormats = 64;  // a power of two
 
-const Format& GetFormat(std::string_view text) {
+std::size_t RecentSlot(std::string_view text) {
+  const auto address = reinterpret_cast<std::uintptr_t>(text.data());
+  return (address >> 3 ^ address >> 9 ^ text.size()) & (kRecentFormats - 1);
+}
+
+// A format in the cache of every format seen, and its text there.
+struct CachedEntry {
+  const std::string* text;  // the key, which stays where it is
+  const Format* format;
+};
+
+// The format for a text from the cache, parsed when it is new. Kept out of GetFormat, so that a
+// format found among the recent ones costs only the comparison.
+[[gnu::noinline]] CachedEntry CachedFormat(std::string_view text) {
   static std::unordered_map<std::string, std::unique_ptr<const Format>, TextHash, std::equal_to<>>
       cache;
   auto found = cache.find(text);
-  if (found != cache.end())
-    return *found->second;
-  auto parsed = std::make_unique<const Format>(FormatParser(text).Parse());
-  const Format& result = *parsed;
-  cache.emplace(std::string(text), std::move(parsed));
-  return result;
+  if (found == cache.end()) {
+    auto parsed = std::make_unique<const Format>(FormatParser(text).Parse());
+    found = cache.emplace(std::string(text), std::move(parsed)).first;
+  }
+  return {&found->first, found->second.get()};
+}
+
+}  // namespace
+
+const Format& GetFormat(std::string_view text) {
+  static std::array<RecentFormat, kRecentFormats> recent;
+  RecentFormat& slot = recent[RecentSlot(text)];
+  if (slot.text != nullptr && slot.address == text.data() && *slot.text == text)
+    return *slot.format;
+  const CachedEntry entry = CachedFormat(text);
+  slot = {text.data(), entry.text, entry.format};
+  return *entry.format;
 }
 
 }  // namespace bravelt::detail

@@ -1,6 +1,7 @@
 // Record formats such as "(3I4,3E15.6)" parsed into a list of elements, once per format text.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <span>
 #include <string>
@@ -27,6 +28,7 @@ struct FormatElement {
   int w = 0;              // field width; for X the count of positions
   int d = 0;              // digits after the point (F, E, G)
   bool hasWidth = false;  // A with a width (A alone takes the item's length)
+  int run = 1;            // data: this element and the same descriptors right behind it
   std::string text;       // the literal's characters
 };
 
@@ -50,8 +52,11 @@ class ElementCursor {
   bool Done() const { return item_ >= items_.size(); }
   const Item& CurrentItem() const { return items_[item_]; }
   std::size_t Index() const { return element_; }
-  void Advance() {
-    if (++element_ >= items_[item_].count) {
+  // Elements left in the current item, the current one included.
+  std::size_t LeftInItem() const { return items_[item_].count - element_; }
+  void Advance(std::size_t n = 1) {
+    element_ += n;
+    if (element_ >= items_[item_].count) {
       ++item_;
       element_ = 0;
       SkipEmpty();
@@ -68,9 +73,11 @@ class ElementCursor {
 };
 
 // The walk of a format over a statement's items, the same for output and input. Each data
-// descriptor takes the next element (visitor.Field); the other elements act where they stand
+// descriptor takes the next element (visitor.Fields); the other elements act where they stand
 // (visitor.Control). A data descriptor with no element left ends the statement; the end of the
 // format with elements left starts a new record (visitor.Reversion) and the format again.
+// visitor.Fields is offered a run of the same data descriptor over up to `most` elements of one
+// item, and returns how many it took (at least one): a row such as "(80I1)" goes in one loop.
 template <class Visitor>
 void WalkFormat(const Format& format, std::span<const Item> items, Visitor& visitor) {
   ElementCursor cursor(items);
@@ -86,15 +93,18 @@ void WalkFormat(const Format& format, std::span<const Item> items, Visitor& visi
       pos = 0;
       continue;
     }
-    const FormatElement& e = elements[pos++];
+    const FormatElement& e = elements[pos];
     if (!IsData(e.kind)) {
+      ++pos;
       visitor.Control(e);
       continue;
     }
     if (cursor.Done())
       return;
-    visitor.Field(e, cursor.CurrentItem(), cursor.Index());
-    cursor.Advance();
+    const std::size_t most = std::min(static_cast<std::size_t>(e.run), cursor.LeftInItem());
+    const std::size_t taken = visitor.Fields(e, cursor.CurrentItem(), cursor.Index(), most);
+    pos += taken;
+    cursor.Advance(taken);
   }
 }
 

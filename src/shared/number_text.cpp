@@ -1,78 +1,20 @@
 // Item element access and the texts of numeric fields: I, F and E output, numeric input.
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
+#include <type_traits>
 
 #include "shared/record_internal.h"
 
 namespace bravelt::detail {
-
-bool IsInteger(ItemKind k) {
-  return k == ItemKind::Int8 || k == ItemKind::Int16 || k == ItemKind::Int32;
-}
-bool IsReal(ItemKind k) {
-  return k == ItemKind::Real32 || k == ItemKind::Real64;
-}
-
-std::int64_t GetInteger(const Item& item, std::size_t i) {
-  switch (item.kind) {
-    case ItemKind::Int8:
-      return static_cast<const std::int8_t*>(item.data)[i];
-    case ItemKind::Int16:
-      return static_cast<const std::int16_t*>(item.data)[i];
-    default:
-      return static_cast<const std::int32_t*>(item.data)[i];
-  }
-}
-
-double GetReal(const Item& item, std::size_t i) {
-  if (item.kind == ItemKind::Real32)
-    return static_cast<const float*>(item.data)[i];
-  return static_cast<const double*>(item.data)[i];
-}
-
-std::size_t TextLength(const Item& item, std::size_t i) {
-  if (item.isString)
-    return static_cast<const std::string*>(item.data)[i].size();
-  return item.length;
-}
-
-std::string_view GetText(const Item& item, std::size_t i) {
-  if (item.isString)
-    return static_cast<const std::string*>(item.data)[i];
-  return std::string_view(static_cast<const char*>(item.data) + i * item.length, item.length);
-}
-
-void StoreInteger(const Item& item, std::size_t i, std::int64_t v) {
-  switch (item.kind) {
-    case ItemKind::Int8:
-      if (v < INT8_MIN || v > INT8_MAX)
-        Fail(ErrIntegerOverflow);
-      static_cast<std::int8_t*>(item.target)[i] = static_cast<std::int8_t>(v);
-      return;
-    case ItemKind::Int16:
-      if (v < INT16_MIN || v > INT16_MAX)
-        Fail(ErrIntegerOverflow);
-      static_cast<std::int16_t*>(item.target)[i] = static_cast<std::int16_t>(v);
-      return;
-    default:
-      if (v < INT32_MIN || v > INT32_MAX)
-        Fail(ErrIntegerOverflow);
-      static_cast<std::int32_t*>(item.target)[i] = static_cast<std::int32_t>(v);
-      return;
-  }
-}
-
-void StoreReal(const Item& item, std::size_t i, double v) {
-  if (item.kind == ItemKind::Real32)
-    static_cast<float*>(item.target)[i] = static_cast<float>(v);
-  else
-    static_cast<double*>(item.target)[i] = v;
-}
 
 void StoreText(const Item& item, std::size_t i, std::string_view chars) {
   char* out;
@@ -85,23 +27,14 @@ void StoreText(const Item& item, std::size_t i, std::string_view chars) {
     out = static_cast<char*>(item.target) + i * item.length;
     length = item.length;
   }
-  for (std::size_t k = 0; k < length; ++k) out[k] = k < chars.size() ? chars[k] : ' ';
+  const std::size_t n = std::min(length, chars.size());
+  if (n > 0)
+    std::memmove(out, chars.data(), n);
+  if (length > n)
+    std::memset(out + n, ' ', length - n);
 }
 
 namespace {
-
-// Right-aligns the text appended to out since start in w characters, or makes it w asterisks
-// when it is longer.
-void FitField(std::string& out, std::size_t start, int w) {
-  std::size_t width = static_cast<std::size_t>(w);
-  std::size_t length = out.size() - start;
-  if (length > width) {
-    out.resize(start);
-    out.append(width, '*');
-  } else if (length < width) {
-    out.insert(start, width - length, ' ');
-  }
-}
 
 void FillField(std::string& out, int w, char c) {
   out.append(static_cast<std::size_t>(w), c);
@@ -125,11 +58,98 @@ struct Decimal {
   }
 };
 
+// 10^k for k = 0..22, the powers whose products with a 53-bit mantissa fit in 128 bits.
+constexpr int kMaxExactPower = 22;
+constexpr auto kPowersOfTen = [] {
+  std::array<unsigned __int128, kMaxExactPower + 1> p{};
+  p[0] = 1;
+  for (int k = 1; k <= kMaxExactPower; ++k) p[k] = p[k - 1] * 10;
+  return p;
+}();
+constexpr std::uint64_t kLowest16Digits = 1'000'000'000'000'000;  // 10^15
+constexpr std::uint64_t kPast16Digits = 10'000'000'000'000'000;   // 10^16
+
+// The eight decimal digits of v < 10^8, with leading zeros, two at a time.
+void WriteEightDigits(char* out, std::uint32_t v) {
+  static constexpr auto kPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+      pairs[2 * i] = static_cast<char>('0' + i / 10);
+      pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+  }();
+  for (int i = 6; i >= 0; i -= 2) {
+    const std::uint32_t pair = v % 100;
+    v /= 100;
+    out[i] = kPairs[2 * pair];
+    out[i + 1] = kPairs[2 * pair + 1];
+  }
+}
+
+// The 16 significant digits of a positive normal value m * 2^e, rounded to nearest (ties to
+// even), when the work fits in 128-bit integers: q = v * 10^k for the k that gives q 16 digits
+// before the point. Exact, so it gives what the library's conversion gives, and much faster.
+// False when v is out of that range (below about 1e-7 or from 1e16 on).
+bool ToDecimalExact(double v, Decimal& r) {
+  const auto bits = std::bit_cast<std::uint64_t>(v);
+  const int biased = static_cast<int>(bits >> 52 & 0x7ff);
+  if (biased == 0 || biased == 0x7ff)
+    return false;
+  const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
+  const int e = biased - 1075;
+  // v lies in [2^(e+52), 2^(e+53)): its decimal exponent is e10 or e10 + 1.
+  const int e10 = (e + 52) * 78913 >> 18;  // floor((e + 52) * log10(2)) in this range
+  for (int k = 15 - e10; k >= 14 - e10; --k) {
+    if (k < 0 || k > kMaxExactPower || e < -127 || e > 11)
+      return false;
+    unsigned __int128 n = static_cast<unsigned __int128>(m) * kPowersOfTen[k];
+    std::uint64_t q;
+    bool up = false;
+    if (e >= 0) {
+      q = static_cast<std::uint64_t>(n << e);
+    } else {
+      const int s = -e;
+      const unsigned __int128 whole = n >> s;
+      if (whole >= kPast16Digits)
+        continue;  // the exponent is e10 + 1
+      q = static_cast<std::uint64_t>(whole);
+      const unsigned __int128 rest = n - (whole << s);
+      const unsigned __int128 half = static_cast<unsigned __int128>(1) << (s - 1);
+      up = rest > half || (rest == half && (q & 1) != 0);
+    }
+    if (q >= kPast16Digits)
+      continue;
+    if (q < kLowest16Digits)
+      return false;  // cannot happen for a normal value; the library decides then
+    int p = 16 - k;  // v = 0.q * 10^p
+    if (up && ++q == kPast16Digits) {
+      q = kLowest16Digits;
+      ++p;
+    }
+    WriteEightDigits(r.digits, static_cast<std::uint32_t>(q / 100'000'000));
+    WriteEightDigits(r.digits + 8, static_cast<std::uint32_t>(q % 100'000'000));
+    r.size = 16;
+    r.p = p;
+    while (r.size > 1 && r.digits[r.size - 1] == '0') --r.size;
+    return true;
+  }
+  return false;
+}
+
 Decimal ToDecimal(double v) {
   Decimal r;
   if (v == 0) {
     r.digits[0] = '0';
     r.size = 1;
+    return r;
+  }
+  if (v < 0) {
+    if (ToDecimalExact(-v, r)) {
+      r.negative = true;
+      return r;
+    }
+  } else if (ToDecimalExact(v, r)) {
     return r;
   }
   char buf[64];
@@ -183,25 +203,78 @@ bool RoundDigits(Decimal& x, int n) {
 }  // namespace
 
 void AppendIntegerText(std::string& out, std::int64_t v, int w) {
+  if (v >= 0 && v <= 9) {  // a single digit, as the codes of a grid's cells are
+    const auto blanks = static_cast<std::size_t>(w) - 1;
+    if (blanks > 8)
+      out.append(blanks, ' ');
+    else
+      for (std::size_t i = 0; i < blanks; ++i) out += ' ';
+    out += static_cast<char>('0' + v);
+    return;
+  }
   char text[24];
-  std::string_view digits(
-      text, static_cast<std::size_t>(std::to_chars(text, text + sizeof text, v).ptr - text));
-  std::size_t start = out.size();
-  out += digits;
-  FitField(out, start, w);
+  const auto length =
+      static_cast<std::size_t>(std::to_chars(text, text + sizeof text, v).ptr - text);
+  const auto width = static_cast<std::size_t>(w);
+  if (length > width)
+    return FillField(out, w, '*');
+  // Most fields are a few characters wide: character by character is then the cheapest way.
+  if (width - length > 8)
+    out.append(width - length, ' ');
+  else
+    for (std::size_t i = length; i < width; ++i) out += ' ';
+  for (std::size_t i = 0; i < length; ++i) out += text[i];
 }
+
+namespace {
+
+// The characters of one numeric field as they are made, on the stack unless the field is
+// unusually long; `most` bounds their number.
+class FieldText {
+ public:
+  explicit FieldText(std::size_t most) {
+    if (most > sizeof small_) {
+      large_.resize(most);
+      chars_ = large_.data();
+    }
+  }
+  FieldText(const FieldText&) = delete;
+  FieldText& operator=(const FieldText&) = delete;
+  void Put(char c) { chars_[size_++] = c; }
+  void Put(std::size_t count, char c) {
+    std::memset(chars_ + size_, c, count);
+    size_ += count;
+  }
+  // Appends the text right-aligned in w characters, or w asterisks when it is longer.
+  void AppendTo(std::string& out, int w) const {
+    const auto width = static_cast<std::size_t>(w);
+    if (size_ > width)
+      return FillField(out, w, '*');
+    out.append(width - size_, ' ');
+    out.append(chars_, size_);
+  }
+
+ private:
+  char small_[64];
+  std::string large_;
+  char* chars_ = small_;
+  std::size_t size_ = 0;
+};
+
+}  // namespace
 
 void AppendFixedText(std::string& out, double v, int w, int d, int cap) {
   if (!std::isfinite(v))
     return FillField(out, w, '*');
-  std::size_t start = out.size();
   Decimal x = ToDecimal(v);
+  const auto decimals = static_cast<std::size_t>(d);
   if (x.p < -d) {  // every shown digit would be zero
+    FieldText text(decimals + 2);
     if (d == 0)
-      out += "0.";
-    else
-      out.append(1, '.').append(static_cast<std::size_t>(d), '0');
-    return FitField(out, start, w);
+      text.Put('0');
+    text.Put('.');
+    text.Put(decimals, '0');
+    return text.AppendTo(out, w);
   }
   int m = x.p;
   int n = d + x.p;
@@ -209,16 +282,18 @@ void AppendFixedText(std::string& out, double v, int w, int d, int cap) {
     ++m;
     ++n;
   }
+  FieldText text(static_cast<std::size_t>(std::abs(m)) + static_cast<std::size_t>(std::abs(n)) +
+                 decimals + 8);
   if (x.negative && !x.AllZero())
-    out += '-';
+    text.Put('-');
   if (m == 0 && n == 0)
-    out += '0';
-  for (int i = 0; i < m; ++i) out += x.Digit(i);
-  out += '.';
+    text.Put('0');
+  for (int i = 0; i < m; ++i) text.Put(x.Digit(i));
+  text.Put('.');
   if (m < 0)
-    out.append(static_cast<std::size_t>(-m), '0');
-  for (int i = std::max(m, 0); i < n; ++i) out += x.Digit(i);
-  FitField(out, start, w);
+    text.Put(static_cast<std::size_t>(-m), '0');
+  for (int i = std::max(m, 0); i < n; ++i) text.Put(x.Digit(i));
+  text.AppendTo(out, w);
 }
 
 void AppendExponentText(std::string& out, double v, int w, int d, int cap) {
@@ -230,20 +305,20 @@ void AppendExponentText(std::string& out, double v, int w, int d, int cap) {
   int magnitude = p < 0 ? -p : p;
   if (magnitude > 999)
     return FillField(out, w, '*');
-  std::size_t start = out.size();
+  FieldText text(static_cast<std::size_t>(d) + 8);
   if (x.negative && !x.AllZero())
-    out += '-';
-  out += '.';
-  for (int i = 0; i < d; ++i) out += x.Digit(i);
+    text.Put('-');
+  text.Put('.');
+  for (int i = 0; i < d; ++i) text.Put(x.Digit(i));
   // Beyond an exponent of 99 the "E" gives its place to a third digit.
   if (magnitude <= 99)
-    out += 'E';
-  out += p < 0 ? '-' : '+';
+    text.Put('E');
+  text.Put(p < 0 ? '-' : '+');
   if (magnitude > 99)
-    out += static_cast<char>('0' + magnitude / 100);
-  out += static_cast<char>('0' + magnitude / 10 % 10);
-  out += static_cast<char>('0' + magnitude % 10);
-  FitField(out, start, w);
+    text.Put(static_cast<char>('0' + magnitude / 100));
+  text.Put(static_cast<char>('0' + magnitude / 10 % 10));
+  text.Put(static_cast<char>('0' + magnitude % 10));
+  text.AppendTo(out, w);
 }
 
 namespace {
@@ -345,6 +420,9 @@ std::int64_t ParseIntegerText(std::string_view field) {
 
 namespace {
 
+// Significant digits that an unsigned 64-bit integer holds whatever they are.
+constexpr long kExactDigits = 19;
+
 // The digits of a real with their optional point, copied to text without the point.
 struct Mantissa {
   std::size_t length = 0;  // digits copied
@@ -374,9 +452,98 @@ Mantissa ReadMantissa(FieldChars& c, char* text) {
   return m;
 }
 
+// The value digits * 10^exponent in the kind Real when both the digits and the power of ten
+// are exact in Real: one multiplication or division then rounds it correctly, as the
+// conversion of the text would (for float: digits up to 2^24, powers up to 10^10; for
+// double: 2^53 and 10^22). False otherwise.
+template <class Real>
+bool ExactQuotient(std::uint64_t digits, long exponent, double& value) {
+  constexpr bool kSingle = std::is_same_v<Real, float>;
+  constexpr std::uint64_t kMaxDigits = std::uint64_t{1} << (kSingle ? 24 : 53);
+  constexpr long kMaxPower = kSingle ? 10 : 22;
+  static constexpr Real kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                     1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  if (digits > kMaxDigits || exponent < -kMaxPower || exponent > kMaxPower)
+    return false;
+  const Real d = static_cast<Real>(digits);
+  value = exponent < 0 ? d / kPowers[-exponent] : d * kPowers[exponent];
+  return true;
+}
+
+// A real field of the plain shape read in one pass: blanks, an optional sign, digits with at
+// most one point, an optional exponent ("E" or "D" and an optionally signed integer, or a bare
+// sign and an integer), blanks. True with the value when its digits and power of ten give it
+// exactly; false for any other field (blanks inside it, an error, many digits, a large
+// exponent), which the general reading then takes.
+bool ReadPlainReal(std::string_view field, int d, bool single, double& value) {
+  const char* s = field.data();
+  const char* end = s + field.size();
+  while (s < end && IsBlank(*s)) ++s;
+  while (end > s && IsBlank(end[-1])) --end;
+  bool negative = false;
+  if (s < end && (*s == '+' || *s == '-')) {
+    negative = *s == '-';
+    ++s;
+  }
+  // The digits: leading zeros, then the significant ones (while there are at most
+  // kExactDigits of them, digits holds them exactly).
+  std::uint64_t digits = 0;
+  int significant = 0;
+  int fraction = 0;
+  bool point = false;
+  const char* const first = s;
+  while (s < end && *s == '0') ++s;
+  for (; s < end && IsDigit(*s); ++s, ++significant)
+    digits = digits * 10 + static_cast<std::uint64_t>(*s - '0');
+  if (s < end && *s == '.') {
+    point = true;
+    ++s;
+    if (significant == 0)
+      for (; s < end && *s == '0'; ++s) ++fraction;
+    for (; s < end && IsDigit(*s); ++s, ++significant, ++fraction)
+      digits = digits * 10 + static_cast<std::uint64_t>(*s - '0');
+  }
+  if (s - first == static_cast<std::ptrdiff_t>(point) || significant > kExactDigits)
+    return false;  // no digit at all, or too many to hold
+  long exponent = 0;
+  if (s < end) {
+    const char ch = *s;
+    if (ch == 'E' || ch == 'e' || ch == 'D' || ch == 'd')
+      ++s;
+    else if (ch != '+' && ch != '-')
+      return false;
+    bool negativeExponent = false;
+    if (s < end && (*s == '+' || *s == '-')) {
+      negativeExponent = *s == '-';
+      ++s;
+    }
+    if (s == end)
+      return false;
+    for (; s < end; ++s) {
+      if (!IsDigit(*s))
+        return false;
+      if (exponent < 100000)
+        exponent = exponent * 10 + (*s - '0');
+    }
+    if (negativeExponent)
+      exponent = -exponent;
+  }
+  exponent -= point ? fraction : d;
+  if (!(single ? ExactQuotient<float>(digits, exponent, value)
+               : ExactQuotient<double>(digits, exponent, value)))
+    return false;
+  if (negative)
+    value = -value;
+  return true;
+}
+
 }  // namespace
 
 double ParseRealText(std::string_view field, int d, bool single) {
+  double plain;
+  if (ReadPlainReal(field, d, single, plain))
+    return plain;
   // The number is rebuilt as "-digits" "e" exponent for a correctly rounded conversion, in a
   // stack buffer unless the field is unusually long.
   char small[160];

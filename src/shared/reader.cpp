@@ -10,7 +10,7 @@ namespace {
 
 class RecordCursor {
  public:
-  explicit RecordCursor(RecordSource& source) : source_(source) {}
+  RecordCursor(RecordSource& source, std::string& record) : source_(source), record_(record) {}
 
   void Next() {
     if (!source_.NextRecord(record_))
@@ -39,6 +39,13 @@ class RecordCursor {
     return field;
   }
 
+  // The value of the next character when it is a digit, which is then taken; -1 otherwise.
+  int TakeDigit() {
+    if (pos_ >= record_.size() || record_[pos_] < '0' || record_[pos_] > '9')
+      return -1;
+    return record_[pos_++] - '0';
+  }
+
   void Skip(int n) { pos_ += static_cast<std::size_t>(n); }
 
  private:
@@ -47,11 +54,14 @@ class RecordCursor {
     return pos_ < r.size() ? r.substr(pos_) : std::string_view();
   }
   RecordSource& source_;
-  std::string record_;
+  std::string& record_;
   std::size_t pos_ = 0;
 };
 
-void ReadField(RecordCursor& rec, const FormatElement& e, const Item& item, std::size_t i) {
+// One field into one element. Inline in each loop that reads fields: the call would cost as
+// much as a short field.
+[[gnu::always_inline]] inline void ReadField(RecordCursor& rec, const FormatElement& e,
+                                             const Item& item, std::size_t i) {
   switch (e.kind) {
     case ElementKind::I:
       if (!IsInteger(item.kind))
@@ -83,12 +93,29 @@ void ReadField(RecordCursor& rec, const FormatElement& e, const Item& item, std:
   }
 }
 
+// A row of one-digit codes under I1: a digit is its value; any other character is read as
+// every field is.
+[[gnu::noinline]] void ReadDigitRow(RecordCursor& rec, const FormatElement& e, const Item& item,
+                                    std::size_t i, std::size_t count) {
+  for (std::size_t k = 0; k < count; ++k) {
+    const int digit = rec.TakeDigit();
+    if (digit >= 0)
+      StoreInteger(item, i + k, digit);
+    else
+      ReadField(rec, e, item, i + k);
+  }
+}
+
 // The input side of the walk: fields come from the current record.
 class FieldReader {
  public:
   explicit FieldReader(RecordCursor& rec) : rec_(rec) {}
-  void Field(const FormatElement& e, const Item& item, std::size_t i) {
-    ReadField(rec_, e, item, i);
+  std::size_t Fields(const FormatElement& e, const Item& item, std::size_t i, std::size_t most) {
+    if (e.kind == ElementKind::I && e.w == 1 && IsInteger(item.kind))
+      ReadDigitRow(rec_, e, item, i, most);
+    else
+      for (std::size_t k = 0; k < most; ++k) ReadField(rec_, e, item, i + k);
+    return most;
   }
   void Control(const FormatElement& e) {
     if (e.kind == ElementKind::X)
@@ -107,7 +134,9 @@ class FieldReader {
 }  // namespace
 
 void FormattedRead(RecordSource& source, const Format& format, std::span<const Item> items) {
-  RecordCursor rec(source);
+  // The record's room is kept from one statement to the next: reads take no allocation.
+  static std::string record;
+  RecordCursor rec(source, record);
   rec.Next();
   FieldReader reader(rec);
   WalkFormat(format, items, reader);

@@ -15,17 +15,75 @@
 
 namespace bravelt::detail {
 
-bool IsInteger(ItemKind k);
-bool IsReal(ItemKind k);
+// Element access, inline: the walk of a format calls these for every field.
+inline bool IsInteger(ItemKind k) {
+  return k == ItemKind::Int8 || k == ItemKind::Int16 || k == ItemKind::Int32;
+}
+inline bool IsReal(ItemKind k) {
+  return k == ItemKind::Real32 || k == ItemKind::Real64;
+}
 
-// Element access.
-std::int64_t GetInteger(const Item& item, std::size_t i);
-double GetReal(const Item& item, std::size_t i);  // a float widened exactly
-std::string_view GetText(const Item& item, std::size_t i);
-void StoreInteger(const Item& item, std::size_t i, std::int64_t v);       // range-checked
-void StoreReal(const Item& item, std::size_t i, double v);                // already in range
-void StoreText(const Item& item, std::size_t i, std::string_view chars);  // blank-padded or cut
-std::size_t TextLength(const Item& item, std::size_t i);
+inline std::int64_t GetInteger(const Item& item, std::size_t i) {
+  switch (item.kind) {
+    case ItemKind::Int8:
+      return static_cast<const std::int8_t*>(item.data)[i];
+    case ItemKind::Int16:
+      return static_cast<const std::int16_t*>(item.data)[i];
+    default:
+      return static_cast<const std::int32_t*>(item.data)[i];
+  }
+}
+
+// A float is widened exactly.
+inline double GetReal(const Item& item, std::size_t i) {
+  if (item.kind == ItemKind::Real32)
+    return static_cast<const float*>(item.data)[i];
+  return static_cast<const double*>(item.data)[i];
+}
+
+inline std::size_t TextLength(const Item& item, std::size_t i) {
+  if (item.isString)
+    return static_cast<const std::string*>(item.data)[i].size();
+  return item.length;
+}
+
+inline std::string_view GetText(const Item& item, std::size_t i) {
+  if (item.isString)
+    return static_cast<const std::string*>(item.data)[i];
+  return std::string_view(static_cast<const char*>(item.data) + i * item.length, item.length);
+}
+
+// Range-checked against the element's type.
+inline void StoreInteger(const Item& item, std::size_t i, std::int64_t v) {
+  switch (item.kind) {
+    case ItemKind::Int8:
+      if (v < INT8_MIN || v > INT8_MAX)
+        Fail(ErrIntegerOverflow);
+      static_cast<std::int8_t*>(item.target)[i] = static_cast<std::int8_t>(v);
+      return;
+    case ItemKind::Int16:
+      if (v < INT16_MIN || v > INT16_MAX)
+        Fail(ErrIntegerOverflow);
+      static_cast<std::int16_t*>(item.target)[i] = static_cast<std::int16_t>(v);
+      return;
+    default:
+      if (v < INT32_MIN || v > INT32_MAX)
+        Fail(ErrIntegerOverflow);
+      static_cast<std::int32_t*>(item.target)[i] = static_cast<std::int32_t>(v);
+      return;
+  }
+}
+
+// The value is already in the element's range.
+inline void StoreReal(const Item& item, std::size_t i, double v) {
+  if (item.kind == ItemKind::Real32)
+    static_cast<float*>(item.target)[i] = static_cast<float>(v);
+  else
+    static_cast<double*>(item.target)[i] = v;
+}
+
+// Blank-padded or cut to the element's length.
+void StoreText(const Item& item, std::size_t i, std::string_view chars);
 
 // Output texts of one field appended to a record (right-aligned in w, asterisks when too long).
 void AppendIntegerText(std::string& out, std::int64_t v, int w);
@@ -67,6 +125,9 @@ class OutputRecords {
 };
 // Fills the records (cleared first; their room is kept for the next statement).
 void FormatOutput(const Format& format, std::span<const Item> items, OutputRecords& out);
+// A statement that writes one text under "(A)" makes one record, the text itself: true with it
+// then, so that a file can take it as it is (false for any other statement).
+bool LoneTextRecord(const Format& format, std::span<const Item> items, std::string_view& record);
 
 // Where a read takes its records from.
 class RecordSource {

@@ -203,6 +203,13 @@ void Units::CloseAll(RunEnd end) {
 int Units::WriteItems(int unit, std::string_view format, std::span<const Item> items, bool status) {
   try {
     const detail::Format& f = detail::GetFormat(format);
+    if (std::string_view text; unit != Console && detail::LoneTextRecord(f, items, text)) {
+      auto found = table_->files.find(unit);
+      if (found == table_->files.end())
+        Fail(ErrUnitNotConnected);
+      found->second->WriteRecord(text);
+      return kStatusOk;
+    }
     detail::OutputRecords& out = table_->output;
     detail::FormatOutput(f, items, out);
     if (unit == Console) {

@@ -1,4 +1,5 @@
 // Values to text under a format: the walk of the format over the items, field by field.
+#include <cstdint>
 #include <string>
 
 #include "shared/record_internal.h"
@@ -50,14 +51,43 @@ void AppendField(std::string& record, const FormatElement& e, const Item& item, 
   }
 }
 
+// Integer elements one after another under the same Iw.
+template <class Integer>
+void AppendIntegers(std::string& record, const Integer* values, std::size_t count, int w) {
+  record.reserve(record.size() + count * static_cast<std::size_t>(w));
+  for (std::size_t k = 0; k < count; ++k) {
+    const Integer v = values[k];
+    if (w == 1 && v >= 0 && v <= 9)  // a row of one-digit codes, as a grid's cells are written
+      record += static_cast<char>('0' + v);
+    else
+      AppendIntegerText(record, v, w);
+  }
+}
+
 // The output side of the walk: fields and literals go into the current record.
 class RecordWriter {
  public:
   explicit RecordWriter(OutputRecords& out) : out_(out) {}
 
-  void Field(const FormatElement& e, const Item& item, std::size_t i) {
-    AppendField(out_.Current(), e, item, i);
+  std::size_t Fields(const FormatElement& e, const Item& item, std::size_t i, std::size_t most) {
+    std::string& record = out_.Current();
+    if (e.kind == ElementKind::I && IsInteger(item.kind)) {
+      switch (item.kind) {
+        case ItemKind::Int8:
+          AppendIntegers(record, static_cast<const std::int8_t*>(item.data) + i, most, e.w);
+          break;
+        case ItemKind::Int16:
+          AppendIntegers(record, static_cast<const std::int16_t*>(item.data) + i, most, e.w);
+          break;
+        default:
+          AppendIntegers(record, static_cast<const std::int32_t*>(item.data) + i, most, e.w);
+          break;
+      }
+    } else {
+      for (std::size_t k = 0; k < most; ++k) AppendField(record, e, item, i + k);
+    }
     backslash_ = false;
+    return most;
   }
   void Control(const FormatElement& e) {
     backslash_ = e.kind == ElementKind::Backslash;
@@ -77,6 +107,17 @@ class RecordWriter {
 };
 
 }  // namespace
+
+bool LoneTextRecord(const Format& format, std::span<const Item> items, std::string_view& record) {
+  if (format.elements.size() != 1 || items.size() != 1)
+    return false;
+  const FormatElement& e = format.elements[0];
+  const Item& item = items[0];
+  if (e.kind != ElementKind::A || e.hasWidth || item.kind != ItemKind::Text || item.count != 1)
+    return false;
+  record = GetText(item, 0);
+  return true;
+}
 
 void FormatOutput(const Format& format, std::span<const Item> items, OutputRecords& out) {
   out.Clear();

@@ -223,6 +223,14 @@ TEST(FormattedInput, CodesStopAtTheRecordEnd) {
   io.ReadText(sixty, "(80I1)", codes);
   for (int k = 0; k < 80; ++k)
     EXPECT_EQ(codes[static_cast<std::size_t>(k)], k < 60 ? 1 + k % 9 : 0) << k;
+
+  // A blank among the digits reads as zero, and so does a comma, which ends its field; a sign
+  // alone or another character is an error.
+  std::array<std::int8_t, 6> row{};
+  io.ReadText("4 5,,67", "(6I1)", row);
+  EXPECT_EQ(row, (std::array<std::int8_t, 6>{4, 0, 5, 0, 0, 6}));
+  EXPECT_EQ(io.ReadTextStatus("12-4", "(6I1)", row), kIoErrorBase + ErrInvalidCharacter);
+  EXPECT_EQ(io.ReadTextStatus("12x4", "(6I1)", row), kIoErrorBase + ErrInvalidCharacter);
 }
 
 using FileInput = test::InWorkDir;

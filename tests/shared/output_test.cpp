@@ -71,6 +71,19 @@ TEST(RealOutput, TableOfFieldTexts) {
       {123.0, false, "(E6.2)", "******"},
       {1.0e10, false, "(F5.1)", "*****"},
       {4.9e-324, false, "(E12.4)", "   .4941-323"},
+      // Sixteen significant digits: a value halfway between two goes to the even one; values
+      // at the ends of the range and beyond it.
+      {1125899906842624.5, false, "(F20.1)", "  1125899906842624.0"},
+      {1125899906842625.5, false, "(F20.1)", "  1125899906842626.0"},
+      {4503599627370495.5, false, "(E24.17)", "  .45035996273704960E+16"},
+      {0.1 + 0.2, false, "(E25.17)", "   .30000000000000000E+00"},
+      {9999999999999998.0, false, "(F20.1)", "  9999999999999998.0"},
+      {1.0e16, false, "(E22.16)", " .1000000000000000E+17"},
+      {1.0e-7, false, "(E22.16)", " .1000000000000000E-06"},
+      {9.99999999999999955e-8, false, "(E22.16)", " .1000000000000000E-06"},
+      {0.99999999999999989, false, "(F19.16)", "  .9999999999999999"},
+      {-2.5e-7, false, "(F12.9)", " -.000000250"},
+      {123456.789, false, "(F30.20)", "   123456.78900000000000000000"},
   };
   for (const RealCase& c : cases) EXPECT_EQ(One(c), c.text) << c.value << " under " << c.format;
 }
@@ -106,6 +119,16 @@ TEST(RecordWalk, RevertsToANewRecordWhenItemsOutlastTheFormat) {
   std::vector<std::int32_t> six = {1, 2, 3, 4, 5, 6};
   EXPECT_EQ(FormatRecords("(' N',2I3)", six),
             (std::vector<std::string>{" N  1  2", " N  3  4", " N  5  6"}));
+}
+
+TEST(RecordWalk, RepeatedDescriptorsGoOnAcrossItemsAndWidths) {
+  std::array<std::int16_t, 5> codes = {7, -3, 0, 12, 9};
+  EXPECT_EQ(FormatRecords("(3I1,2I3)", codes)[0], "7*0 12  9");
+  std::array<std::int32_t, 2> first = {1, 2};
+  std::array<std::int32_t, 3> second = {3, 4, 5};
+  EXPECT_EQ(FormatRecords("(4I2)", first, second), (std::vector<std::string>{" 1 2 3 4", " 5"}));
+  float x[2] = {1.5f, 2.5f};
+  EXPECT_EQ(FormatRecords("(3F4.1,I2)", std::span<float>(x), 0.5f, 7)[0], " 1.5 2.5  .5 7");
 }
 
 TEST(RecordWalk, StopsAtTheFirstDataDescriptorWithoutAnItem) {

@@ -66,6 +66,7 @@ TEST_F(UnitsTest, ReadAndWriteFailuresNameTheStatementAndTheUnit) {
       {[&] { io.Read(5, "(I4)", i); }, StopMessage(6202, "READ", "a.aux")},
       {[&] { io.Read(5, "(I4)", i); }, StopMessage(6201, "READ", "a.aux")},
       {[&] { io.Write(9, "(I4)", i); }, StopMessage(6304, "WRITE", "9")},
+      {[&] { io.Write(9, "(A)", "text"); }, StopMessage(6304, "WRITE", "9")},
       {[&] { io.ReadText("ab", "(I2)", i); }, StopMessage(6202, "READ", "internal")},
   };
   for (const Case& c : cases) {
@@ -85,9 +86,12 @@ TEST_F(UnitsTest, WrittenRecordsEndWithCrLf) {
     io.Write(77, "(3I4,3E15.6)", nr, nc, iout, x0, x1, y0);
     io.Write(77, "()");
     io.Write(77, "(' end',\\)");
+    io.Write(77, "(A)", std::string(" as it is "));
+    io.Write(77, "(A)", "");
   }  // the unit table closes the file
   EXPECT_EQ(dir_.Read("IZVOR.AUX"),
-            "   3   4   1    .500000E+00    .122500E+02   -.300000E+01\r\n\r\n end\r\n");
+            "   3   4   1    .500000E+00    .122500E+02   -.300000E+01\r\n\r\n end\r\n"
+            " as it is \r\n\r\n");
 }
 
 TEST_F(UnitsTest, AWriteAfterReadsReplacesTheRestOfTheFile) {
