@@ -82,9 +82,9 @@ struct StepRange {
   Wide first, last;
 };
 
-// The steps 0..stepCount at which the index (stepCount x start + step x span) / stepCount lies
-// in 1..limit; the index moves one way only, so they form one range (first > last when there is
-// none).
+// The walk positions from 0 to stepCount at which the index (stepCount x start + step x span) /
+// stepCount lies in 1..limit; the index moves one way only, so they form one range (first > last
+// when there is none).
 StepRange StepsInside(Wide stepCount, Wide start, Wide span, Wide limit) {
   auto at = [&](Wide step) { return (stepCount * start + step * span) / stepCount; };
   if (span >= 0) {
