@@ -15,8 +15,8 @@ constexpr std::size_t kOutputBlock = 16384;
 // Never destroyed: the terminal is given back, through this buffer, by a handler that runs at
 // exit, after the destructors of objects made later than its registration.
 std::string& Pending() {
-  static std::string* const pending = new std::string;
-  return *pending;
+  static std::string* const kPending = new std::string;
+  return *kPending;
 }
 
 }  // namespace
