@@ -78,10 +78,6 @@ void RestoreVideoMode() {
   terminal::ScreenReset();
 }
 
-void RecoverAfterStop() {
-  terminal::GiveScreenBack();
-}
-
 }  // namespace TextScreen
 
 }  // namespace bravelt

@@ -27,9 +27,6 @@ void SetTextColor(std::int16_t color);
 void SetBackColor(std::int32_t color);
 // Back to the start-up video mode: attributes reset, screen cleared, cursor home and visible.
 void RestoreVideoMode();
-// At the end of a run: plain colours again when colours were set, and the cursor shown when it
-// was hidden, so that the terminal is usable; the screen is left as it is.
-void RecoverAfterStop();
 }  // namespace TextScreen
 
 }  // namespace bravelt

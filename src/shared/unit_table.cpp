@@ -7,21 +7,13 @@
 
 #include "platform/dos_names.h"
 #include "platform/stop.h"
+#include "shared/text_fields.h"
 #include "shared/units_internal.h"
 
 namespace bravelt {
 
 using detail::Fail;
 using detail::IoError;
-
-namespace {
-
-std::string Trimmed(std::string_view name) {
-  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
-  return std::string(name);
-}
-
-}  // namespace
 
 namespace {
 
@@ -94,11 +86,11 @@ std::string MessageName(const UnitTable& t, int unit) {
 void Units::Open(int unit, std::string_view name, FileStatus status) {
   int result = OpenStatus(unit, name, status);
   if (result != kStatusOk)
-    Failure(result - kIoErrorBase, false, Statement::Open, Trimmed(name));
+    Failure(result - kIoErrorBase, false, Statement::Open, WithoutTrailingBlanks(name));
 }
 
 int Units::OpenStatus(int unit, std::string_view name, FileStatus status) {
-  std::string given = Trimmed(name);
+  std::string given = WithoutTrailingBlanks(name);
   if (unit == Console)
     return kStatusOk;
   auto found = table_->files.find(unit);
@@ -114,7 +106,7 @@ int Units::OpenStatus(int unit, std::string_view name, FileStatus status) {
 }
 
 void Units::OpenReplacement(int unit, std::string_view name) {
-  std::string given = Trimmed(name);
+  std::string given = WithoutTrailingBlanks(name);
   CloseForReopen(unit);
   FileUnit::Opened opened = FileUnit::OpenReplacement(given);
   if (!opened.file)
@@ -173,7 +165,7 @@ void Units::CloseTogether(std::initializer_list<int> units) {
 }
 
 bool Units::Exists(std::string_view name) {
-  std::string path = HostPath(Trimmed(name));
+  std::string path = HostPath(WithoutTrailingBlanks(name));
   struct stat st;
   return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }

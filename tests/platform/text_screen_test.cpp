@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/terminal.h"
 #include "redirect.h"
 #include "virtual_screen.h"
 
@@ -134,18 +135,18 @@ TEST(TextScreen, CursorOnAndOff) {
 // Console records and screen text together: plain text, CR LF and a text written at a position.
 // After a stop the terminal gets plain colours and a visible cursor back, and only what the
 // program left changed is restored.
-TEST(TextScreen, RecoverAfterStopUndoesOnlyWhatIsLeftChanged) {
+TEST(TextScreen, GivingTheScreenBackUndoesOnlyWhatIsLeftChanged) {
   std::string changed = CaptureStdout([] {
     TextScreen::SetBackColor(14);
     TextScreen::DisplayCursor(false);
-    TextScreen::RecoverAfterStop();
+    terminal::GiveScreenBack();
   });
   EXPECT_EQ(changed, "\x1b[103m\x1b[?25l\x1b[0m\x1b[?25h");
   std::string restored = CaptureStdout([] {
     TextScreen::SetTextColor(1);
     TextScreen::SetCursorShape(kCursorHidden);
     TextScreen::RestoreVideoMode();
-    TextScreen::RecoverAfterStop();
+    terminal::GiveScreenBack();
   });
   EXPECT_EQ(restored, "\x1b[34m\x1b[?25l\x1b[0m\x1b[2J\x1b[H\x1b[?25h");
 }
